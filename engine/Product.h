@@ -1,0 +1,4 @@
+#pragma once
+
+// The product name: the source of the game's own errors, and part of its captions and questions.
+inline constexpr const char *ProductName = "Tanglery";
