@@ -65,6 +65,10 @@ struct GenerationOptions {
     bool HiddenTreasure = false;   // Check2
     bool OverheadSelected = false; // Option1
     FrontierSearch Search = FrontierSearch::Indexed;
+    // -1 (the game): the growth order is drawn. 0..2 (tests, benchmarks): the
+    // draw is still taken, so the sequence of draws is unchanged, but this
+    // order is used.
+    int ForceGrowthOrder = -1;
 };
 
 // Builds a new maze of MazeLength x MazeWidth x MazeDepth into m and zeroes the
