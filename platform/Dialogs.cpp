@@ -1,0 +1,156 @@
+#include "platform/Dialogs.h"
+
+#include "platform/GameTimer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+
+std::function<MsgBoxResult(const MsgBoxRequest &)> &MsgBoxResponder()
+{
+    static std::function<MsgBoxResult(const MsgBoxRequest &)> responder;
+    return responder;
+}
+
+std::function<void()> &BeepRecorder()
+{
+    static std::function<void()> recorder;
+    return recorder;
+}
+
+std::function<FileDialogResult(const FileDialogSpec &)> &FileDialogResponder()
+{
+    static std::function<FileDialogResult(const FileDialogSpec &)> responder;
+    return responder;
+}
+
+} // namespace
+
+QString MsgBoxDisplayText(const QString &text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+MsgBoxResult MsgBox(QWidget *parent, const QString &text, MsgBoxButtons buttons, const QString &title)
+{
+    GameTimer::HoldTicks hold;
+    const QString shown = MsgBoxDisplayText(text);
+    if (MsgBoxResponder()) return MsgBoxResponder()(MsgBoxRequest{title, text, shown, buttons});
+
+    QMessageBox box(parent);
+    box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(shown);
+    if (buttons == MsgBoxButtons::YesNoQuestion) {
+        box.setIcon(QMessageBox::Question);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+    } else {
+        box.setIcon(QMessageBox::NoIcon);
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+    }
+    const int answer = box.exec();
+    if (buttons == MsgBoxButtons::YesNoQuestion)
+        return answer == QMessageBox::Yes ? MsgBoxResult::Yes : MsgBoxResult::No;
+    return MsgBoxResult::Ok;
+}
+
+void SetMsgBoxResponderForTest(std::function<MsgBoxResult(const MsgBoxRequest &)> responder)
+{
+    MsgBoxResponder() = std::move(responder);
+}
+
+void Beep()
+{
+    if (BeepRecorder()) {
+        BeepRecorder()();
+        return;
+    }
+    QApplication::beep();
+}
+
+void SetBeepRecorderForTest(std::function<void()> recorder) { BeepRecorder() = std::move(recorder); }
+
+QStringList QtNameFilters(const QString &oldFilter)
+{
+    // "Desc|pattern|Desc|pattern": Qt wants "Desc (pattern)"; a description that already
+    // shows its pattern in brackets is given the real one anyway, which Qt reads.
+    QStringList out;
+    const QStringList parts = oldFilter.split(QLatin1Char('|'));
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString desc = parts[i].trimmed();
+        QString patterns = parts[i + 1].trimmed();
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        const int bracket = desc.lastIndexOf(QLatin1Char('('));
+        if (bracket > 0) desc = desc.left(bracket).trimmed();
+        out.append(desc + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+    }
+    if (out.isEmpty() && !oldFilter.isEmpty()) out.append(oldFilter);
+    return out;
+}
+
+FileDialogResult ShowFileDialog(QWidget *parent, const FileDialogSpec &spec)
+{
+    GameTimer::HoldTicks hold;
+    if (FileDialogResponder()) return FileDialogResponder()(spec);
+
+    const QString keepDir = QDir::currentPath();
+    QFileDialog dialog(parent, spec.title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setAcceptMode(spec.mode == FileDialogMode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (spec.mode == FileDialogMode::Open) {
+        dialog.setFileMode((spec.flags & FileDialogFlags::FileMustExist) ? QFileDialog::ExistingFile
+                                                                         : QFileDialog::AnyFile);
+    } else {
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // Qt asks before overwriting unless told not to.
+        if (!(spec.flags & FileDialogFlags::OverwritePrompt))
+            dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    }
+    const QStringList filters = QtNameFilters(spec.filter);
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    if (!spec.defaultExt.isEmpty()) dialog.setDefaultSuffix(spec.defaultExt);
+    QString dir = spec.initialDir;
+    if (dir.isEmpty() || !QFileInfo(dir).isDir()) dir = keepDir;
+    dialog.setDirectory(dir);
+    if (!spec.fileName.isEmpty()) dialog.selectFile(QFileInfo(spec.fileName).fileName());
+
+    FileDialogResult result;
+    while (true) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            result.error = CancelError;
+            break;
+        }
+        const QString chosen = dialog.selectedFiles().constFirst();
+        const QFileInfo info(chosen);
+        if ((spec.flags & FileDialogFlags::PathMustExist) && !info.absoluteDir().exists()) {
+            QMessageBox::warning(&dialog, spec.title, QStringLiteral("The folder does not exist."));
+            continue;
+        }
+        if (spec.mode == FileDialogMode::Open && (spec.flags & FileDialogFlags::CreatePrompt) && !info.exists()) {
+            if (QMessageBox::question(&dialog, spec.title,
+                                      info.fileName() + QStringLiteral(" does not exist.\nCreate the file?"))
+                != QMessageBox::Yes)
+                continue;
+        }
+        result.accepted = true;
+        result.fileName = info.absoluteFilePath();
+        break;
+    }
+    if (QDir::currentPath() != keepDir) QDir::setCurrent(keepDir);
+    return result;
+}
+
+void SetFileDialogResponderForTest(std::function<FileDialogResult(const FileDialogSpec &)> responder)
+{
+    FileDialogResponder() = std::move(responder);
+}

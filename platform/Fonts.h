@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// Registers the game's fonts with Qt (the bitmap "MS Sans Serif" of fonts-wine, which
+// fontconfig does not list). Safe to call more than once; returns whether it was found.
+bool LoadGameFonts();
+
+// Point size to pixel size of the old display (96 dots per inch): 8.25 pt -> 11 px.
+int PointsToPixels(double points);
+
+// The Qt font for an old font name and size in points: "MS Sans Serif" -> the fonts-wine font,
+// "Arial" -> Liberation Sans, "Wingdings 3" -> DejaVu Sans (see MapFontText), anything else by
+// its name. Pixel sized; no antialiasing, so colours stay exact.
+QFont GameFont(const QString &oldName, double points, bool bold);
+
+// Text as it must be drawn in the font's stand-in: for "Wingdings 3" the arrow codes &HE1 to
+// &HE4 become the arrows left, right, up, down (U+2190, U+2192, U+2191, U+2193); other fonts
+// keep the text.
+QString MapFontText(const QString &oldName, const QString &text);

@@ -1,0 +1,56 @@
+#include "platform/Form.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+Form::Form(FormFrame frame, QWidget *parent) : QMainWindow(parent), frame_(frame)
+{
+    client_ = new QWidget(this);
+    setCentralWidget(client_);
+    SetFrame(frame);
+}
+
+void Form::SetFrame(FormFrame frame)
+{
+    frame_ = frame;
+    Qt::WindowFlags flags = Qt::Window;
+    if (frame == FormFrame::Borderless) flags |= Qt::FramelessWindowHint | Qt::Tool;
+    else flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    const bool shown = isVisible();
+    setWindowFlags(flags);
+    if (shown) show();
+    if (widthTwips_ > 0) SetSizeTwips(widthTwips_, heightTwips_);
+}
+
+void Form::SetSizeTwips(int widthTwips, int heightTwips)
+{
+    widthTwips_ = widthTwips;
+    heightTwips_ = heightTwips;
+    const QSize client = ClientSizeForForm(widthTwips, heightTwips, frame_);
+    client_->setFixedSize(client);
+    // The window is the client area plus whatever our own menu bar takes.
+    int menuHeight = 0;
+    if (frame_ == FormFrame::FramedWithMenu && menuWidget()) menuHeight = menuBar()->sizeHint().height();
+    setFixedSize(client.width(), client.height() + menuHeight);
+}
+
+void Form::CenterOnScreen()
+{
+    QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    const QSize outer(TwipsToPixels(widthTwips_), TwipsToPixels(heightTwips_));
+    const QSize size = widthTwips_ > 0 ? outer : frameGeometry().size();
+    move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    if (OnQueryClose && !OnQueryClose()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}

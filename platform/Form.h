@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/Geometry.h"
+
+#include <QMainWindow>
+#include <functional>
+
+// A top-level form of the game: a caption, an outer size in twips that includes the old frame
+// (see Geometry.h), and a client area (ClientArea(), the central widget) of fixed pixel size in
+// which controls, canvases and sprites are placed. Menus go into menuBar() as usual; a form
+// with menus is sized as FramedWithMenu.
+class Form : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form(FormFrame frame = FormFrame::Framed, QWidget *parent = nullptr);
+
+    QWidget *ClientArea() const { return client_; }
+    void SetCaption(const QString &caption) { setWindowTitle(caption); }
+    QString Caption() const { return windowTitle(); }
+
+    // Outer size in twips, as the game gives it; the client area gets what the frame leaves.
+    void SetSizeTwips(int widthTwips, int heightTwips);
+    int WidthTwips() const { return widthTwips_; }
+    int HeightTwips() const { return heightTwips_; }
+    FormFrame Frame() const { return frame_; }
+    void SetFrame(FormFrame frame);
+
+    // Puts the form in the middle of its screen.
+    void CenterOnScreen();
+
+    // The old Form_QueryUnload: return false to keep the form open when the user closes it.
+    std::function<bool()> OnQueryClose;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QWidget *client_ = nullptr;
+    FormFrame frame_;
+    int widthTwips_ = 0;
+    int heightTwips_ = 0;
+};

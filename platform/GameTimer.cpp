@@ -1,0 +1,87 @@
+#include "platform/GameTimer.h"
+
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+std::vector<GameTimer *> &Registry()
+{
+    static std::vector<GameTimer *> timers;
+    return timers;
+}
+
+int holdCount = 0;
+bool inTick = false;
+
+} // namespace
+
+GameTimer::GameTimer(const QString &name, int interval, bool enabled)
+    : name_(name), interval_(std::max(0, interval)), enabled_(enabled)
+{
+    timer_ = new QTimer();
+    timer_->setTimerType(Qt::PreciseTimer);
+    QObject::connect(timer_, &QTimer::timeout, [this] { Tick(); });
+    Registry().push_back(this);
+    Apply(true);
+}
+
+GameTimer::~GameTimer()
+{
+    auto &r = Registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    delete timer_;
+}
+
+void GameTimer::Apply(bool restart)
+{
+    if (!Running()) {
+        timer_->stop();
+        return;
+    }
+    if (restart || !timer_->isActive()) timer_->start(interval_);
+}
+
+void GameTimer::SetInterval(int ms)
+{
+    interval_ = std::max(0, ms);
+    // A running timer starts counting again; a stopped one only keeps the value.
+    if (enabled_) Apply(true);
+}
+
+void GameTimer::SetEnabled(bool enabled)
+{
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    Apply(true);
+}
+
+void GameTimer::Tick()
+{
+    if (!Running() || TicksHeld()) return;
+    inTick = true;
+    struct Leave { ~Leave() { inTick = false; } } leave;
+    if (handler_) handler_();
+}
+
+bool GameTimer::FireForTest()
+{
+    if (!Running() || TicksHeld()) return false;
+    timer_->start(interval_);
+    Tick();
+    return true;
+}
+
+bool GameTimer::TicksHeld() { return holdCount > 0 || inTick; }
+
+GameTimer::HoldTicks::HoldTicks() { ++holdCount; }
+GameTimer::HoldTicks::~HoldTicks() { --holdCount; }
+
+std::vector<GameTimer *> GameTimer::AllTimers() { return Registry(); }
+
+GameTimer *GameTimer::FindTimer(const QString &name)
+{
+    for (GameTimer *t : Registry())
+        if (t->name_ == name) return t;
+    return nullptr;
+}

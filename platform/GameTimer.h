@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QTimer;
+
+// An interval timer with the old semantics.
+// - Interval in milliseconds; Enabled. It ticks every Interval ms while enabled and Interval > 0;
+//   an interval of 0 never ticks (the timer stays enabled).
+// - SetInterval() on a running timer restarts its countdown with the new interval (even the
+//   same value); on a disabled timer it only stores the value.
+// - SetEnabled(true) on an enabled timer changes nothing; disabling and enabling again restarts
+//   the countdown.
+// - A tick never runs inside another game handler: not inside another tick, nor while a
+//   HoldTicks is alive (the message-box and dialog wrappers hold one while their box is up,
+//   and any handler that runs a nested event loop should too). A tick that falls due while
+//   held is skipped; the countdown goes on.
+// Ticks use Qt::PreciseTimer.
+class GameTimer {
+public:
+    explicit GameTimer(const QString &name, int interval = 0, bool enabled = false);
+    ~GameTimer();
+    GameTimer(const GameTimer &) = delete;
+    GameTimer &operator=(const GameTimer &) = delete;
+
+    const QString &Name() const { return name_; }
+    int Interval() const { return interval_; }
+    void SetInterval(int ms);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // True while the timer counts down to a tick (enabled with an interval above 0).
+    bool Running() const { return enabled_ && interval_ > 0; }
+
+    // The tick handler (the old Name_Timer event).
+    void SetHandler(std::function<void()> handler) { handler_ = std::move(handler); }
+
+    // Holds every timer's ticks for its lifetime (nestable).
+    class HoldTicks {
+    public:
+        HoldTicks();
+        ~HoldTicks();
+        HoldTicks(const HoldTicks &) = delete;
+        HoldTicks &operator=(const HoldTicks &) = delete;
+    };
+    // True while ticks are held or a tick is running.
+    static bool TicksHeld();
+
+    // --- Test seams ---
+    // Runs one tick now if the timer would tick (running, not held, not inside a tick), and
+    // restarts its countdown as a real tick would. Returns whether the handler ran.
+    bool FireForTest();
+    // Every timer alive, in order of creation.
+    static std::vector<GameTimer *> AllTimers();
+    static GameTimer *FindTimer(const QString &name);
+
+private:
+    void Tick();
+    void Apply(bool restart);
+
+    QString name_;
+    int interval_ = 0;
+    bool enabled_ = false;
+    std::function<void()> handler_;
+    QTimer *timer_ = nullptr;
+};

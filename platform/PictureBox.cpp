@@ -1,0 +1,341 @@
+#include "platform/PictureBox.h"
+
+#include "platform/Fonts.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int Px(double v) { return int(std::floor(v + 0.5)); }
+
+} // namespace
+
+PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    font_ = GameFont(fontName_, fontSize_, fontBold_);
+    image_ = QImage(0, 0, QImage::Format_RGB32);
+}
+
+void PictureBox::SetBorderWidth(int pixels)
+{
+    border_ = std::max(0, pixels);
+    resize(image_.width() + 2 * border_, image_.height() + 2 * border_);
+    update();
+}
+
+void PictureBox::SetSurfaceSize(int width, int height)
+{
+    width = std::max(0, width);
+    height = std::max(0, height);
+    if (width != image_.width() || height != image_.height()) {
+        QImage grown(width, height, QImage::Format_RGB32);
+        grown.fill(BgrToRgb(backColor_));
+        QPainter p(&grown);
+        p.drawImage(0, 0, image_);
+        p.end();
+        image_ = grown;
+    }
+    resize(width + 2 * border_, height + 2 * border_);
+    SurfaceResized();
+    update();
+}
+
+QSize PictureBox::sizeHint() const
+{
+    return QSize(image_.width() + 2 * border_, image_.height() + 2 * border_);
+}
+
+void PictureBox::SetPicture(const QImage &picture)
+{
+    picture_ = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_RGB32);
+    if (autoSize_ && !picture_.isNull()) {
+        image_ = QImage(picture_.width(), picture_.height(), QImage::Format_RGB32);
+        resize(image_.width() + 2 * border_, image_.height() + 2 * border_);
+        SurfaceResized();
+    }
+    ResetImage();
+}
+
+void PictureBox::ClearPicture()
+{
+    picture_ = QImage();
+    ResetImage();
+}
+
+void PictureBox::Cls()
+{
+    ResetImage();
+}
+
+void PictureBox::SetBackColor(GameColor c)
+{
+    backColor_ = c;
+    ResetImage();
+}
+
+void PictureBox::ResetImage()
+{
+    image_.fill(BgrToRgb(backColor_));
+    if (!picture_.isNull()) {
+        QPainter p(&image_);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, picture_);
+    }
+    currentX_ = 0;
+    currentY_ = 0;
+    Changed();
+}
+
+void PictureBox::Changed() { update(); }
+
+void PictureBox::Stamp(int x, int y, QRgb rgb)
+{
+    if (drawWidth_ <= 1) {
+        if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height())
+            reinterpret_cast<QRgb *>(image_.scanLine(y))[x] = rgb;
+        return;
+    }
+    // A w x w square centred on the pixel (for even w one more to the left and top).
+    int lo = drawWidth_ / 2;
+    FillRectClipped(x - lo, y - lo, x - lo + drawWidth_ - 1, y - lo + drawWidth_ - 1, rgb);
+}
+
+void PictureBox::FillRectClipped(int x1, int y1, int x2, int y2, QRgb rgb)
+{
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, image_.width() - 1);
+    y2 = std::min(y2, image_.height() - 1);
+    for (int y = y1; y <= y2; ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(image_.scanLine(y));
+        for (int x = x1; x <= x2; ++x) row[x] = rgb;
+    }
+}
+
+void PictureBox::Line(double x1, double y1, double x2, double y2)
+{
+    Line(x1, y1, x2, y2, foreColor_);
+}
+
+void PictureBox::Line(double fx1, double fy1, double fx2, double fy2, GameColor color)
+{
+    int x1 = Px(fx1), y1 = Px(fy1), x2 = Px(fx2), y2 = Px(fy2);
+    QRgb rgb = BgrToRgb(color);
+    // Bresenham from the first point, stopping before the last one.
+    int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+    int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    int x = x1, y = y1;
+    while (x != x2 || y != y2) {
+        Stamp(x, y, rgb);
+        int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x += sx; }
+        if (e2 <= dx) { err += dx; y += sy; }
+    }
+    currentX_ = fx2;
+    currentY_ = fy2;
+    Changed();
+}
+
+void PictureBox::Box(double fx1, double fy1, double fx2, double fy2, GameColor color, bool filled)
+{
+    int x1 = Px(fx1), y1 = Px(fy1), x2 = Px(fx2), y2 = Px(fy2);
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    QRgb rgb = BgrToRgb(color);
+    if (filled) {
+        FillRectClipped(x1, y1, x2, y2, rgb);
+    } else {
+        if (fillStyle_ == ::FillStyle::Solid && x2 - x1 >= 2 && y2 - y1 >= 2)
+            FillRectClipped(x1 + 1, y1 + 1, x2 - 1, y2 - 1, BgrToRgb(fillColor_));
+        for (int x = x1; x <= x2; ++x) { Stamp(x, y1, rgb); Stamp(x, y2, rgb); }
+        for (int y = y1; y <= y2; ++y) { Stamp(x1, y, rgb); Stamp(x2, y, rgb); }
+    }
+    currentX_ = fx2;
+    currentY_ = fy2;
+    Changed();
+}
+
+void PictureBox::Circle(double fx, double fy, double radius, GameColor color)
+{
+    int cx = Px(fx), cy = Px(fy), r = Px(std::fabs(radius));
+    QRgb rgb = BgrToRgb(color);
+    // Midpoint circle; with a solid fill style the spans inside the outline are filled first.
+    if (fillStyle_ == ::FillStyle::Solid) {
+        QRgb fill = BgrToRgb(fillColor_);
+        for (int dy = -r; dy <= r; ++dy) {
+            int half = int(std::floor(std::sqrt(double(r) * r - double(dy) * dy)));
+            FillRectClipped(cx - half, cy + dy, cx + half, cy + dy, fill);
+        }
+    }
+    int x = r, y = 0, err = 1 - r;
+    while (x >= y) {
+        const int pts[8][2] = {{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}};
+        for (const auto &p : pts) Stamp(cx + p[0], cy + p[1], rgb);
+        ++y;
+        if (err < 0) {
+            err += 2 * y + 1;
+        } else {
+            --x;
+            err += 2 * (y - x) + 1;
+        }
+    }
+    currentX_ = fx;
+    currentY_ = fy;
+    Changed();
+}
+
+void PictureBox::PSet(double x, double y, GameColor color)
+{
+    Stamp(Px(x), Px(y), BgrToRgb(color));
+    currentX_ = x;
+    currentY_ = y;
+    Changed();
+}
+
+GameColor PictureBox::Point(double fx, double fy) const
+{
+    int x = Px(fx), y = Px(fy);
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return 0xFFFFFFFFu;
+    return RgbToBgr(image_.pixel(x, y));
+}
+
+void PictureBox::PaintPicture(const QImage &source, int dx, int dy, int dw, int dh, int sx, int sy,
+                              int sw, int sh, RasterOp op)
+{
+    if (source.isNull()) return;
+    // Copy first when the source is our own image (or shares its data).
+    QImage src = source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
+    if (src.constBits() == image_.constBits()) src = src.copy();
+    if (sw == Omitted) sw = src.width() - sx;
+    if (sh == Omitted) sh = src.height() - sy;
+    if (dw == Omitted) dw = sw;
+    if (dh == Omitted) dh = sh;
+    if (sw == 0 || sh == 0 || dw == 0 || dh == 0) return;
+    // Destination pixel span; a negative size mirrors and extends back from dx / dy.
+    const bool mirrorX = (dw < 0) != (sw < 0);
+    const bool mirrorY = (dh < 0) != (sh < 0);
+    const int adw = std::abs(dw), adh = std::abs(dh);
+    const int asw = std::abs(sw), ash = std::abs(sh);
+    const int left = dw < 0 ? dx + dw + 1 : dx;
+    const int top = dh < 0 ? dy + dh + 1 : dy;
+    const int srcLeft = sw < 0 ? sx + sw + 1 : sx;
+    const int srcTop = sh < 0 ? sy + sh + 1 : sy;
+
+    const int x0 = std::max(left, 0), x1 = std::min(left + adw, image_.width());
+    const int y0 = std::max(top, 0), y1 = std::min(top + adh, image_.height());
+    for (int y = y0; y < y1; ++y) {
+        int j = y - top;
+        if (mirrorY) j = adh - 1 - j;
+        // Nearest neighbour: the source row under the destination pixel's centre.
+        int syy = srcTop + int((2LL * j + 1) * ash / (2LL * adh));
+        if (syy < 0 || syy >= src.height()) continue;
+        const QRgb *srow = reinterpret_cast<const QRgb *>(src.constScanLine(syy));
+        QRgb *drow = reinterpret_cast<QRgb *>(image_.scanLine(y));
+        for (int x = x0; x < x1; ++x) {
+            int i = x - left;
+            if (mirrorX) i = adw - 1 - i;
+            int sxx = srcLeft + int((2LL * i + 1) * asw / (2LL * adw));
+            if (sxx < 0 || sxx >= src.width()) continue;
+            QRgb s = srow[sxx] | 0xFF000000u;
+            switch (op) {
+            case RasterOp::SrcCopy: drow[x] = s; break;
+            case RasterOp::SrcAnd: drow[x] = (drow[x] & s) | 0xFF000000u; break;
+            case RasterOp::MergePaint: drow[x] = (drow[x] | ~s) | 0xFF000000u; break;
+            }
+        }
+    }
+    Changed();
+}
+
+void PictureBox::SetFontName(const QString &name)
+{
+    fontName_ = name;
+    font_ = GameFont(fontName_, fontSize_, fontBold_);
+}
+
+void PictureBox::SetFontSize(double points)
+{
+    fontSize_ = points;
+    font_ = GameFont(fontName_, fontSize_, fontBold_);
+}
+
+void PictureBox::SetFontBold(bool bold)
+{
+    fontBold_ = bold;
+    font_ = GameFont(fontName_, fontSize_, fontBold_);
+}
+
+int PictureBox::TextWidth(const QString &text) const
+{
+    return QFontMetrics(font_).horizontalAdvance(MapFontText(fontName_, text));
+}
+
+int PictureBox::TextHeight(const QString &) const
+{
+    return QFontMetrics(font_).height();
+}
+
+void PictureBox::Print(const QString &text, bool continueLine)
+{
+    const QString shown = MapFontText(fontName_, text);
+    QFontMetrics fm(font_);
+    {
+        QPainter p(&image_);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setFont(font_);
+        p.setPen(BgrColor(foreColor_));
+        p.drawText(QPointF(Px(currentX_), Px(currentY_) + fm.ascent()), shown);
+    }
+    if (continueLine) {
+        currentX_ += fm.horizontalAdvance(shown);
+    } else {
+        currentX_ = 0;
+        currentY_ += fm.height();
+    }
+    Changed();
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const int w = width(), h = height();
+    if (border_ > 0) {
+        // The sunken 3-D edge: shadow and dark shadow at top and left, highlight and face below.
+        p.fillRect(rect(), QColor(192, 192, 192));
+        p.setPen(QColor(128, 128, 128));
+        p.drawLine(0, 0, w - 1, 0);
+        p.drawLine(0, 0, 0, h - 1);
+        p.setPen(QColor(255, 255, 255));
+        p.drawLine(0, h - 1, w - 1, h - 1);
+        p.drawLine(w - 1, 0, w - 1, h - 1);
+        if (border_ > 1) {
+            p.setPen(QColor(0, 0, 0));
+            p.drawLine(1, 1, w - 2, 1);
+            p.drawLine(1, 1, 1, h - 2);
+        }
+    }
+    p.drawImage(border_, border_, image_);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent *event)
+{
+    if (OnKeyDown) OnKeyDown(event); else QWidget::keyPressEvent(event);
+}
+
+void PictureBox::keyReleaseEvent(QKeyEvent *event)
+{
+    if (OnKeyUp) OnKeyUp(event); else QWidget::keyReleaseEvent(event);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    if (OnMouseDown) OnMouseDown(event); else QWidget::mousePressEvent(event);
+}

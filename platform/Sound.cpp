@@ -1,0 +1,194 @@
+#include "platform/Sound.h"
+
+#include "platform/Assets.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QPointer>
+#include <QSoundEffect>
+#include <QThread>
+#include <QUrl>
+#include <QtEndian>
+
+int WaveInfo::DurationMs() const
+{
+    const qint64 bytesPerSecond = qint64(sampleRate) * channels * (bitsPerSample / 8);
+    return bytesPerSecond > 0 ? int(dataBytes * 1000 / bytesPerSecond) : 0;
+}
+
+WaveInfo ReadWaveHeader(const QString &path)
+{
+    WaveInfo info;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return info;
+    const qint64 size = file.size();
+    char riff[12];
+    if (file.read(riff, 12) != 12) return info;
+    if (memcmp(riff, "RIFF", 4) != 0 || memcmp(riff + 8, "WAVE", 4) != 0) return info;
+    bool haveFormat = false;
+    int formatTag = 0;
+    // Walk the chunks: a PCM "fmt " chunk, then a "data" chunk that the file really holds.
+    for (int chunks = 0; chunks < 64; ++chunks) {
+        char head[8];
+        if (file.read(head, 8) != 8) return info;
+        const quint32 length = qFromLittleEndian<quint32>(head + 4);
+        const qint64 start = file.pos();
+        if (memcmp(head, "fmt ", 4) == 0) {
+            if (length < 16) return info;
+            char fmt[16];
+            if (file.read(fmt, 16) != 16) return info;
+            formatTag = qFromLittleEndian<quint16>(fmt);
+            info.channels = qFromLittleEndian<quint16>(fmt + 2);
+            info.sampleRate = int(qFromLittleEndian<quint32>(fmt + 4));
+            info.bitsPerSample = qFromLittleEndian<quint16>(fmt + 14);
+            haveFormat = true;
+        } else if (memcmp(head, "data", 4) == 0) {
+            if (!haveFormat || formatTag != 1) return info;
+            if (info.channels < 1 || info.channels > 2 || info.sampleRate < 1000 || info.sampleRate > 192000
+                || (info.bitsPerSample != 8 && info.bitsPerSample != 16))
+                return info;
+            if (length == 0 || start + qint64(length) > size) return info;
+            info.dataBytes = length;
+            info.valid = true;
+            return info;
+        }
+        if (!file.seek(start + length + (length & 1))) return info;
+    }
+    return info;
+}
+
+namespace {
+
+// The default output: one QSoundEffect per file, all living on a thread of their own, so
+// that a blocking pause of the interface thread does not starve the audio output.
+class SoundWorker : public QObject {
+public:
+    void Play(const QString &path)
+    {
+        QSoundEffect *effect = effects_.value(path);
+        if (!effect) {
+            effect = new QSoundEffect(this);
+            effect->setSource(QUrl::fromLocalFile(path));
+            effects_.insert(path, effect);
+        }
+        if (current_ && current_ != effect) current_->stop();
+        effect->stop();
+        effect->play();
+        current_ = effect;
+    }
+    void Stop()
+    {
+        for (QSoundEffect *effect : std::as_const(effects_)) effect->stop();
+        current_ = nullptr;
+    }
+
+private:
+    QHash<QString, QSoundEffect *> effects_;
+    QPointer<QSoundEffect> current_;
+};
+
+class ThreadSoundSink : public SoundSink {
+public:
+    ThreadSoundSink()
+    {
+        thread_ = new QThread();
+        thread_->setObjectName(QStringLiteral("sound"));
+        worker_ = new SoundWorker();
+        worker_->moveToThread(thread_);
+        QObject::connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
+        thread_->start();
+        if (QCoreApplication::instance())
+            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, worker_,
+                             [this] { Shutdown(); }, Qt::DirectConnection);
+    }
+    ~ThreadSoundSink() override { Shutdown(); }
+
+    void Play(const QString &, const QString &path) override
+    {
+        if (!running_) return;
+        SoundWorker *worker = worker_;
+        QMetaObject::invokeMethod(worker, [worker, path] { worker->Play(path); }, Qt::QueuedConnection);
+    }
+    void StopAll() override
+    {
+        if (!running_) return;
+        SoundWorker *worker = worker_;
+        QMetaObject::invokeMethod(worker, [worker] { worker->Stop(); }, Qt::QueuedConnection);
+    }
+
+private:
+    void Shutdown()
+    {
+        if (!running_) return;
+        running_ = false;
+        SoundWorker *worker = worker_;
+        QMetaObject::invokeMethod(worker, [worker] { worker->Stop(); }, Qt::QueuedConnection);
+        thread_->quit();
+        thread_->wait(2000);
+        delete thread_;
+        thread_ = nullptr;
+    }
+
+    QThread *thread_ = nullptr;
+    SoundWorker *worker_ = nullptr;
+    bool running_ = true;
+};
+
+SoundPlayer *gameSound = nullptr;
+
+} // namespace
+
+SoundPlayer::SoundPlayer(std::unique_ptr<SoundSink> sink) : sink_(std::move(sink))
+{
+    if (!sink_) sink_ = std::make_unique<ThreadSoundSink>();
+}
+
+SoundPlayer::~SoundPlayer() = default;
+
+QString SoundPlayer::PathOf(const QString &name) const
+{
+    const QString file = name + QStringLiteral(".wav");
+    return folder_.isEmpty() ? AssetPath(file) : folder_ + QLatin1Char('/') + file;
+}
+
+bool SoundPlayer::Play(const QString &name)
+{
+    if (suppressed_) return false; // dropped, not queued
+    if (name.isEmpty()) {
+        sink_->StopAll();
+        return false;
+    }
+    const QString path = PathOf(name);
+    if (!ReadWaveHeader(path).valid) {
+        // A file that cannot play still cuts off the sound before it.
+        sink_->StopAll();
+        return false;
+    }
+    sink_->Play(name, path);
+    return true;
+}
+
+void SoundPlayer::StopAll() { sink_->StopAll(); }
+
+SoundPlayer &GameSound()
+{
+    // Never destroyed: its thread is shut down when the application quits.
+    if (!gameSound) gameSound = new SoundPlayer();
+    return *gameSound;
+}
+
+RecordingSoundSink &UseRecordingSoundForTest()
+{
+    auto sink = std::make_unique<RecordingSoundSink>();
+    RecordingSoundSink &ref = *sink;
+    if (gameSound) {
+        const bool suppressed = gameSound->Suppressed();
+        delete gameSound;
+        gameSound = new SoundPlayer(std::move(sink));
+        gameSound->SetSuppressed(suppressed);
+    } else {
+        gameSound = new SoundPlayer(std::move(sink));
+    }
+    return ref;
+}
