@@ -1,0 +1,49 @@
+#include "control/LevelImages.h"
+
+bool LevelImageKeeper::Save(int n, PictureBox &picture1, PictureBox &picture3, const QRect &rect)
+{
+    picture3.ClearPicture();
+    picture3.SetSurfaceSize(rect.width(), rect.height());
+    // The saved bitmap carries the view's background (the display's palette).
+    picture3.SetPicture(picture1.Picture());
+    picture3.PaintPicture(picture1.Image(), 0, 0, rect.width(), rect.height(), rect.left(), rect.top(),
+                          rect.width(), rect.height());
+    const QImage image = picture3.Image();
+    picture3.hide();
+    if (store_->Save(n, image)) {
+        unwritten_.remove(n);
+        return true;
+    }
+    unwritten_.insert(n, image);
+    return false;
+}
+
+bool LevelImageKeeper::Show(int n, PictureBox &picture1, PictureBox &picture3, const QImage &background,
+                            const QRect &rect)
+{
+    QImage image;
+    auto kept = unwritten_.constFind(n);
+    if (kept != unwritten_.constEnd())
+        image = *kept;
+    else
+        image = store_->Load(n);
+    picture3.SetSurfaceSize(rect.width(), rect.height());
+    picture3.SetPicture(image);
+    picture1.Cls();
+    picture1.SetPicture(background);
+    if (image.isNull()) return false;
+    picture1.PaintPicture(picture3.Image(), rect.left(), rect.top(), rect.width(), rect.height(), 0, 0,
+                          rect.width(), rect.height());
+    return true;
+}
+
+void LevelImageKeeper::DeleteAll()
+{
+    unwritten_.clear();
+    store_->DeleteAll();
+}
+
+bool ViewKeepsLevelImages(bool overheadSelected, bool appleSelected, int mazeDepth, int mazeWidth)
+{
+    return (overheadSelected && mazeDepth > 1) || (appleSelected && mazeWidth > 1);
+}

@@ -1,0 +1,140 @@
+#include "control/ProgressForm.h"
+
+#include "platform/Assets.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+constexpr int PictureWidth = 422;
+constexpr int PictureHeight = 180;
+
+} // namespace
+
+QImage ProgressForm::DesignPicture()
+{
+    QImage picture(AssetPath(QStringLiteral("progress.png")));
+    if (picture.isNull()) {
+        picture = QImage(PictureWidth, PictureHeight, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+    }
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+ProgressForm::ProgressForm(MazeModel &model, QWidget *mainWindow)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                           | Qt::MSWindowsFixedSizeDialogHint),
+      m_(model), mainWindow_(mainWindow), surface_(new PictureBox(this))
+{
+    setObjectName(QStringLiteral("Progress"));
+    setWindowTitle(QStringLiteral("Tanglery Maze Generation"));
+    if (mainWindow_) setWindowIcon(mainWindow_->windowIcon());
+    const QSize client = ClientSizeForForm(DesignWidthTwips, DesignHeightTwips, FormFrame::Framed);
+    setFixedSize(client);
+    surface_->setObjectName(QStringLiteral("ProgressSurface"));
+    surface_->move(0, 0);
+    surface_->SetSurfaceSize(client.width(), client.height());
+    surface_->SetBackColor(White);
+    surface_->SetPicture(DesignPicture());
+    surface_->SetForeColor(Blue);
+    surface_->SetFontName(QStringLiteral("MS Sans Serif"));
+    surface_->SetFontSize(8.25);
+    surface_->SetFontBold(true);
+    setCursor(Qt::WaitCursor);
+    surface_->setCursor(Qt::WaitCursor);
+    // Never a key target: the planning and drawing run inside one event anyway.
+    setFocusPolicy(Qt::NoFocus);
+    Form_Load();
+}
+
+ProgressForm::~ProgressForm() = default;
+
+void ProgressForm::Form_Load()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    const int outerW = TwipsToPixels(DesignWidthTwips);
+    const int outerH = TwipsToPixels(DesignHeightTwips);
+    move(area.left() + (area.width() - outerW) / 2, area.top() + (area.height() - outerH) / 2);
+}
+
+void ProgressForm::Show()
+{
+    show();
+    repaint();
+}
+
+void ProgressForm::ShowInPlaceOfMainWindow()
+{
+    if (mainWindow_ && mainWindow_->isVisible()) {
+        mainWindow_->hide();
+        Show();
+    } else if (!isVisible()) {
+        Show();
+    }
+    setCursor(Qt::WaitCursor);
+}
+
+void ProgressForm::ShowMainWindowAgain()
+{
+    hide();
+    if (mainWindow_) mainWindow_->show();
+    if (OnUnload) OnUnload();
+}
+
+void ProgressForm::ShowStatus(const QString &text, int x, GameColor colour)
+{
+    surface_->Cls();
+    surface_->SetForeColor(colour);
+    surface_->SetCurrentX(x);
+    surface_->SetCurrentY(TextY);
+    surface_->Print(text);
+    surface_->SetForeColor(Blue);
+    surface_->repaint();
+}
+
+bool ProgressForm::Erased() const
+{
+    return surface_->Point(130, 23) == White || surface_->Point(291, 23) == White
+           || surface_->Point(78, 62) == White;
+}
+
+void ProgressForm::RepaintProgressIfErased()
+{
+    if (!Erased()) return;
+    // The picture is painted again; the earlier text and bar are gone.
+    const QString text = QString::fromStdString(m_.ProgressText);
+    const bool replanning = text.size() >= 5 && text.at(4) == QLatin1Char('R');
+    ShowStatus(text, m_.ProgressTextX, replanning ? Green : Red);
+    surface_->SetForeColor(Blue);
+    // The start of the bar: a line from (34, 103) to (34, 124), its last point not drawn.
+    surface_->Line(BarLeft, BarTop, BarLeft, BarBottom + 1, Blue);
+    surface_->repaint();
+}
+
+void ProgressForm::DrawBar(float length, bool outline)
+{
+    if (outline)
+        surface_->Box(OutlineLeft, OutlineTop, OutlineRight, OutlineBottom, Black, false);
+    surface_->Box(BarLeft, BarTop, BarLeft + double(length), BarBottom, Blue, true);
+    surface_->repaint();
+}
+
+void ProgressForm::ShowPlanning(bool replanning)
+{
+    if (!replanning) ShowInPlaceOfMainWindow();
+    const QString text = QString::fromStdString(m_.ProgressText);
+    ShowStatus(text, m_.ProgressTextX, replanning ? Green : Red);
+}
+
+bool ProgressForm::MainWindowHidden() const
+{
+    return !mainWindow_ || !mainWindow_->isVisible();
+}
+
+void ProgressForm::EndPlanning()
+{
+    ShowMainWindowAgain();
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+// The Progress window: shown in place of the main window while a maze of more than 1000
+// cells is planned, and while all levels of an overhead maze or all cross-sections of an
+// apple maze are drawn. It shows a status text and a bar that grows to 354 pixels.
+//
+// The window keeps only its picture when it is covered: the text and the bar are the
+// program's drawing, and RepaintProgressIfErased puts them back when the probe pixels of the
+// picture have been wiped. All of this runs inside one event (generation, drawing all
+// levels): every change is shown with repaint(), never by running the event loop.
+
+#include "engine/Generate.h"
+#include "engine/Maze.h"
+#include "platform/Geometry.h"
+#include "platform/PictureBox.h"
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+class ProgressForm : public QWidget, public PlanningProgress {
+    Q_OBJECT
+public:
+    // The window's outer size in twips, as designed.
+    static constexpr int DesignWidthTwips = 6315;
+    static constexpr int DesignHeightTwips = 2595;
+    // Where the texts go (y) and the bar's geometry.
+    static constexpr int TextY = 74;
+    static constexpr int BarLeft = 34, BarTop = 103, BarBottom = 123;
+    static constexpr int OutlineLeft = 30, OutlineTop = 100, OutlineRight = 391, OutlineBottom = 126;
+    static constexpr GameColor Red = 0x000000FF;
+    static constexpr GameColor Green = 0x0000FF00;
+    static constexpr GameColor Blue = 0x00FF0000;
+    static constexpr GameColor White = 0x00FFFFFF;
+    static constexpr GameColor Black = 0x00000000;
+
+    // model: the maze model whose progress variables (ProgressText, ProgressTextX,
+    // ProgressCount, ProgressBarLength, ProgressDrawn) the window shows.
+    // mainWindow: the window that the Progress window replaces while it is up.
+    ProgressForm(MazeModel &model, QWidget *mainWindow);
+    ~ProgressForm() override;
+
+    // Form_Load: centres the window on the screen.
+    void Form_Load();
+
+    // The drawing surface (the window's client area, with its picture).
+    PictureBox &Surface() { return *surface_; }
+    const PictureBox &Surface() const { return *surface_; }
+
+    // Hides the main window (when visible) and shows this one, not modal, with the hourglass.
+    void ShowInPlaceOfMainWindow();
+    // Unloads the window's contents and shows the main window again.
+    void ShowMainWindowAgain();
+
+    // Clear the window (its picture stays) and print text at (x, TextY) in colour.
+    void ShowStatus(const QString &text, int x, GameColor colour);
+
+    // RepaintProgressIfErased: when a probe pixel of the picture is white, the window is
+    // refreshed and the status text and the start of the bar are drawn again.
+    void RepaintProgressIfErased();
+    // True when one of the probe pixels (130, 23), (291, 23), (78, 62) is pure white.
+    bool Erased() const;
+
+    // The bar from (34, 103) to (34 + length, 123), filled in blue; with outline, the
+    // black outline box (30, 100)-(391, 126) first.
+    void DrawBar(float length, bool outline);
+
+    // --- PlanningProgress ---
+    void ShowPlanning(bool replanning) override;
+    bool MainWindowHidden() const override;
+    void RepaintIfErased() override { RepaintProgressIfErased(); }
+    void DrawPlanningBar(float barLength) override { DrawBar(barLength, false); }
+    void EndPlanning() override;
+
+    // Called when the window is to be unloaded (the owner deletes it later).
+    std::function<void()> OnUnload;
+
+    // The window's picture: assets/progress.png, or a plain white picture of 422 x 180.
+    static QImage DesignPicture();
+
+private:
+    void Show();
+
+    MazeModel &m_;
+    QWidget *mainWindow_;
+    PictureBox *surface_;
+};
