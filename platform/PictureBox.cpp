@@ -234,15 +234,15 @@ void PictureBox::PaintPicture(const QImage &source, int dx, int dy, int dw, int 
     for (int y = y0; y < y1; ++y) {
         int j = y - top;
         if (mirrorY) j = adh - 1 - j;
-        // Nearest neighbour: the source row under the destination pixel's centre.
-        int syy = srcTop + int((2LL * j + 1) * ash / (2LL * adh));
+        // Nearest neighbour as the old stretch copy did it: source row j * sh / dh, rounded down.
+        int syy = srcTop + int(qint64(j) * ash / adh);
         if (syy < 0 || syy >= src.height()) continue;
         const QRgb *srow = reinterpret_cast<const QRgb *>(src.constScanLine(syy));
         QRgb *drow = reinterpret_cast<QRgb *>(image_.scanLine(y));
         for (int x = x0; x < x1; ++x) {
             int i = x - left;
             if (mirrorX) i = adw - 1 - i;
-            int sxx = srcLeft + int((2LL * i + 1) * asw / (2LL * adw));
+            int sxx = srcLeft + int(qint64(i) * asw / adw);
             if (sxx < 0 || sxx >= src.width()) continue;
             QRgb s = srow[sxx] | 0xFF000000u;
             switch (op) {
