@@ -1,0 +1,2 @@
+#include "Sounds.h"
+int MakeSounds(const QDir &) { return 0; }
