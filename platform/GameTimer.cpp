@@ -85,3 +85,5 @@ GameTimer *GameTimer::FindTimer(const QString &name)
         if (t->name_ == name) return t;
     return nullptr;
 }
+
+int GameTimer::RemainingTimeForTest() const { return timer_->isActive() ? timer_->remainingTime() : -1; }

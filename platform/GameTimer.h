@@ -54,6 +54,8 @@ public:
     // Every timer alive, in order of creation.
     static std::vector<GameTimer *> AllTimers();
     static GameTimer *FindTimer(const QString &name);
+    // Milliseconds to the next tick, or -1 while the timer does not count down.
+    int RemainingTimeForTest() const;
 
 private:
     void Tick();
