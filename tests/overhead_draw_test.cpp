@@ -131,11 +131,12 @@ void OverheadDrawTest::trailBoxAndJoins()
     Canvas y;
     m.Exited = 0;
     m.Cells[5] &= ~FlagValue(OnPath);
+    m.Cells[8] &= ~FlagValue(OnPath);
     m.WorkCell = 5;
     DecodeCell(m);
     DrawOverheadTrail(y.box, m, 311, 210);
     QCOMPARE(y.at(313, 212), OverheadTrailYellow);
-    QCOMPARE(y.at(316, 222), OverheadTrailCyan);    // south join to the player's cell 8
+    QCOMPARE(y.at(316, 222), OverheadTrailCyan);    // south join to the player's cell 8, off the path
 }
 
 void OverheadDrawTest::treasureDotHasCutCorners()
