@@ -1,5 +1,8 @@
 #include "engine/Generate.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -8,42 +11,92 @@ namespace {
 // carved entry it meets is removed with every later entry moved down one
 // place. Done literally, that shift costs a pass over the rest of the list
 // for every removal. The same k-th entry comes from this index: the list
-// stays append-only (entry i keeps its place), a Fenwick tree counts the
-// entries still present, and the k-th present entry is found in log time.
+// stays append-only (entry i keeps its place i), one bit per place tells
+// whether the entry is still present, and three levels of counts (per block
+// of 64 places, per group of 8 blocks, per part of 8 groups) lead to the
+// block of the k-th present entry; the bit within the block is found by
+// counting. Appending and removing change one bit and three counts; a search
+// reads at most 5 + 8 + 8 counts for the largest maze, all within a few
+// kilobytes, so it stays in the first-level cache.
 class FrontierIndex {
 public:
     void Reset(int capacity)
     {
-        tree_.assign(static_cast<std::size_t>(capacity) + 1, 0);
-        size_ = capacity;
-        top_ = 1;
-        while (top_ * 2 <= size_) top_ *= 2;
+        const int blocks = capacity / 64 + 1;
+        bits_.assign(static_cast<std::size_t>(blocks), 0);
+        blockCount_.assign(static_cast<std::size_t>(blocks), 0);
+        groupCount_.assign(static_cast<std::size_t>(blocks / 8 + 1), 0);
+        superCount_.assign(static_cast<std::size_t>(blocks / 64 + 1), 0);
+        appended_ = 0;
     }
-    void Add(int position, int delta)
+    // Appends a present entry at the next place.
+    void Append()
     {
-        for (int i = position; i <= size_; i += i & -i) tree_[i] += delta;
+        const int p = ++appended_;
+        bits_[p >> 6] |= std::uint64_t{1} << (p & 63);
+        ++blockCount_[p >> 6];
+        ++groupCount_[p >> 9];
+        ++superCount_[p >> 12];
     }
-    // The position of the k-th present entry (1-based); k must not exceed the count.
+    // Marks the entry at place p as removed.
+    void Remove(int p)
+    {
+        bits_[p >> 6] &= ~(std::uint64_t{1} << (p & 63));
+        --blockCount_[p >> 6];
+        --groupCount_[p >> 9];
+        --superCount_[p >> 12];
+    }
+    // The place of the k-th present entry (1-based); k must not exceed the count.
     int Find(int k) const
     {
-        int position = 0;
-        for (int step = top_; step > 0; step >>= 1) {
-            const int next = position + step;
-            if (next <= size_ && tree_[next] < k) {
-                position = next;
-                k -= tree_[next];
-            }
-        }
-        return position + 1;
+        int super = 0;
+        while (superCount_[super] < k) k -= superCount_[super++];
+        int group = super * 8;
+        while (groupCount_[group] < k) k -= groupCount_[group++];
+        int block = group * 8;
+        while (blockCount_[block] < k) k -= blockCount_[block++];
+        return block * 64 + SelectInWord(bits_[block], k);
     }
+    int Appended() const { return appended_; }
 
 private:
-    std::vector<std::int32_t> tree_;
-    int size_ = 0;
-    int top_ = 1;
+    // The place (0..63) of the k-th set bit of word, by counting the bits of
+    // all eight bytes at once: no branch, no loop.
+    static int SelectInWord(std::uint64_t word, int k)
+    {
+        constexpr std::uint64_t Ones = 0x0101010101010101ull, Highs = 0x8080808080808080ull;
+        std::uint64_t s = word - ((word >> 1) & 0x5555555555555555ull);
+        s = (s & 0x3333333333333333ull) + ((s >> 2) & 0x3333333333333333ull);
+        s = (s + (s >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+        const std::uint64_t sums = s * Ones;  // byte i: set bits in bytes 0..i
+        const std::uint64_t before = static_cast<std::uint64_t>(k - 1);
+        // High bit of byte i set when bytes 0..i hold no more than k - 1 set bits.
+        const std::uint64_t full = ((before * Ones | Highs) - sums) & Highs;
+        const int place = static_cast<int>(((full >> 7) * Ones) >> 56) * 8;
+        const int rank = static_cast<int>(before - (((sums << 8) >> place) & 0xFF));
+        return place + SelectInByte[((word >> place) & 0xFF) | static_cast<unsigned>(rank) << 8];
+    }
+    // SelectInByte[byte | r << 8]: the place of the (r + 1)-th set bit of byte.
+    static constexpr std::array<std::uint8_t, 2048> SelectInByte = [] {
+        std::array<std::uint8_t, 2048> t{};
+        for (unsigned byte = 0; byte < 256; ++byte) {
+            unsigned r = 0;
+            for (unsigned bit = 0; bit < 8; ++bit)
+                if (byte & (1u << bit)) t[byte | (r++ << 8)] = static_cast<std::uint8_t>(bit);
+        }
+        return t;
+    }();
+    std::vector<std::uint64_t> bits_;
+    std::vector<std::int32_t> blockCount_;
+    std::vector<std::int32_t> groupCount_;
+    std::vector<std::int32_t> superCount_;
+    int appended_ = 0;
 };
 
 inline bool IsCarved(std::int32_t value) { return value < FrontierValue; }
+
+void ScanNeighborsByProbe(MazeModel& m, PlanningProgress* progress);
+void AdvancePlanningBar(MazeModel& m, PlanningProgress* progress);
 
 struct Generator {
     MazeModel& m;
@@ -51,22 +104,25 @@ struct Generator {
     const GenerationOptions& options;
     PlanningProgress* progress;
     FrontierIndex index;
-    int appended = 0;  // entries ever appended to FrontierList (indexed search)
 
     int Pick(int n) { return PickOf(n, rnd.Rnd()); }
 
     bool Indexed() const
     {
-        return options.Search == FrontierSearch::Indexed && m.GrowthMode == RandomEntry;
+        return options.Form == GenerationForm::Indexed && m.GrowthMode == RandomEntry;
+    }
+    void Scan()
+    {
+        if (options.Form == GenerationForm::Literal) ScanNeighborsByProbe(m, progress);
+        else ScanNeighbors(m, progress);
     }
 
     void Append(std::int16_t cell)
     {
         ++m.FrontierCount;
         if (Indexed()) {
-            ++appended;
-            m.FrontierList[appended] = cell;
-            index.Add(appended, 1);
+            m.FrontierList[index.Appended() + 1] = cell;
+            index.Append();
         } else {
             m.FrontierList[m.FrontierCount] = cell;
         }
@@ -88,11 +144,10 @@ void Generator::Carve()
         m.GrowthMode = static_cast<std::int16_t>(options.ForceGrowthOrder);
     if (Indexed()) {
         index.Reset(m.CellCount);
-        appended = 0;
     }
     std::int32_t* cells = m.Cells.data();
     for (;;) {
-        ScanNeighbors(m, progress);
+        Scan();
         if (m.NeighbourCount > 0) {
             m.PickIndex = static_cast<std::int16_t>(Pick(m.NeighbourCount));
             for (int i = 1; i <= m.NeighbourCount; ++i) {
@@ -108,7 +163,7 @@ void Generator::Carve()
         }
         if (!TakeFrontierCell()) return;
         m.JoinScan = 1;
-        ScanNeighbors(m, progress);
+        Scan();
         m.JoinScan = 0;
         if (m.JoinCount == 0) continue;  // cannot happen: a frontier cell borders a carved one
         const int k = Pick(m.JoinCount);
@@ -132,7 +187,7 @@ bool Generator::TakeFrontierCell()
                 const int position = index.Find(m.PickIndex);
                 m.GrowCell = m.FrontierList[position];
                 if (!IsCarved(cells[m.GrowCell])) return true;
-                index.Add(position, -1);
+                index.Remove(position);
                 --m.FrontierCount;
             } else {
                 m.GrowCell = m.FrontierList[m.PickIndex];
@@ -259,7 +314,20 @@ void CollectNeighbor(MazeModel& m)
     }
 }
 
-void ScanNeighbors(MazeModel& m, PlanningProgress* progress)
+namespace {
+
+// The planning bar advances at every scan while the main window is hidden.
+void AdvancePlanningBar(MazeModel& m, PlanningProgress* progress)
+{
+    if (!progress || !progress->MainWindowHidden()) return;
+    progress->RepaintIfErased();
+    if (StepProgressBar(m, static_cast<float>(m.CellCount), m.JoinScan == 0))
+        progress->DrawPlanningBar(m.ProgressBarLength);
+}
+
+// The scan probe by probe through CollectNeighbor, in the order west, north,
+// east, south, the level above, the level below.
+void ScanNeighborsByProbe(MazeModel& m, PlanningProgress* progress)
 {
     m.NeighbourCount = 0;
     m.JoinCount = 0;
@@ -280,10 +348,58 @@ void ScanNeighbors(MazeModel& m, PlanningProgress* progress)
         m.OpeningBit = p.opening;
         CollectNeighbor(m);
     }
-    if (!progress || !progress->MainWindowHidden()) return;
-    progress->RepaintIfErased();
-    if (StepProgressBar(m, static_cast<float>(m.CellCount), m.JoinScan == 0))
-        progress->DrawPlanningBar(m.ProgressBarLength);
+    AdvancePlanningBar(m, progress);
+}
+
+} // namespace
+
+// The same scan with the grow cell's column and row worked out once: a west
+// probe qualifies exactly when the grow cell is not in the first column (the
+// step would wrap into the row before), an east probe when it is not in the
+// last, a north probe when it is not in the first row of its level, a south
+// probe when it is not in the last; the level probes only need to stay
+// within the maze. The lists come out entry for entry as CollectNeighbor
+// builds them.
+void ScanNeighbors(MazeModel& m, PlanningProgress* progress)
+{
+    const int g = m.GrowCell;
+    const int length = m.MazeLength;
+    const int perLevel = length * m.MazeWidth;
+    const int column = (g - 1) % length + 1;
+    const int row = ((g - 1) / length) % m.MazeWidth + 1;
+    std::int32_t* cells = m.Cells.data();
+    int neighbours = 0, joins = 0;
+    auto collect = [&](int w, std::int16_t probe, std::int16_t opening) {
+        const bool carved = cells[w] < FrontierValue;
+        if (m.JoinScan == 1) {
+            if (!carved) return;
+            ++joins;
+            m.CellFlags[joins] = w;
+            m.JoinNeighbourBit[joins] = probe;
+            m.JoinSourceBit[joins] = opening;
+            m.JoinSource[joins] = static_cast<std::int16_t>(g);
+        } else {
+            if (carved) return;
+            ++neighbours;
+            m.NeighbourCell[neighbours] = static_cast<std::int16_t>(w);
+            m.NeighbourBit[neighbours] = probe;
+            m.NeighbourSourceBit[neighbours] = opening;
+            m.NeighbourSource[neighbours] = static_cast<std::int16_t>(g);
+        }
+    };
+    if (column > 1) collect(g - 1, 1, 8);
+    if (row > 1) collect(g - length, 2, 4);
+    if (column < length) collect(g + 1, 8, 1);
+    if (row < m.MazeWidth) collect(g + length, 4, 2);
+    if (g + perLevel <= m.CellCount) collect(g + perLevel, 16, 32);
+    if (g - perLevel >= 1) collect(g - perLevel, 32, 16);
+    m.NeighbourCount = static_cast<std::int16_t>(neighbours);
+    m.JoinCount = static_cast<std::int16_t>(joins);
+    // As after the last probe.
+    m.WorkCell = static_cast<std::int16_t>(g - perLevel);
+    m.ProbeBit = 32;
+    m.OpeningBit = 16;
+    AdvancePlanningBar(m, progress);
 }
 
 void RemoveFrontierCell(MazeModel& m)
@@ -314,7 +430,7 @@ bool GenerateMaze(MazeModel& m, RunCounters& counters, RandomSource& rnd,
     m.ClosedCell = 0;
     m.ClosedCellValue = 0;
 
-    Generator g{m, rnd, options, progress, {}, 0};
+    Generator g{m, rnd, options, progress, {}};
     for (int pass = 1; !g.Pass(pass); ++pass) {
     }
 

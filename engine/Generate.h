@@ -54,17 +54,22 @@ public:
     virtual void EndPlanning() = 0;
 };
 
-// How the RandomEntry order finds its k-th remaining frontier entry: both give
-// the same mazes for the same draws.
-enum class FrontierSearch {
-    Indexed,   // a Fenwick tree over the append-only list: logarithmic per pick
-    Shifted,   // RemoveFrontierCell moves every later entry down one place
+// Two forms of the same algorithm: the same draws give the same mazes.
+enum class GenerationForm {
+    // The game's: each scan works out the grow cell's column and row once,
+    // and the RandomEntry order finds its k-th remaining frontier entry with
+    // a Fenwick tree over the append-only list (logarithmic per pick).
+    Indexed,
+    // Step by step as the algorithm reads: every probe through
+    // CollectNeighbor, and RemoveFrontierCell moving every later entry down
+    // one place. Kept as the reference the indexed form is checked against.
+    Literal,
 };
 
 struct GenerationOptions {
     bool HiddenTreasure = false;   // Check2
     bool OverheadSelected = false; // Option1
-    FrontierSearch Search = FrontierSearch::Indexed;
+    GenerationForm Form = GenerationForm::Indexed;
     // -1 (the game): the growth order is drawn. 0..2 (tests, benchmarks): the
     // draw is still taken, so the sequence of draws is unchanged, but this
     // order is used.

@@ -151,8 +151,8 @@ private slots:
     void pickOf();
     void mazeProperties_data();
     void mazeProperties();
-    void indexedFrontierMatchesShift_data();
-    void indexedFrontierMatchesShift();
+    void indexedFormMatchesLiteral_data();
+    void indexedFormMatchesLiteral();
     void removeFrontierCell();
     void treasure_data();
     void treasure();
@@ -218,41 +218,46 @@ void EngineGenerateTest::mazeProperties()
     }
 }
 
-void EngineGenerateTest::indexedFrontierMatchesShift_data()
+void EngineGenerateTest::indexedFormMatchesLiteral_data()
 {
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("depth");
     QTest::addColumn<bool>("extremes");
-    QTest::newRow("3x3x1") << 3 << 3 << 1 << false;
-    QTest::newRow("17x9x2 extreme draws") << 17 << 9 << 2 << true;
-    QTest::newRow("50x35x10") << 50 << 35 << 10 << false;
-    QTest::newRow("50x35x10 extreme draws") << 50 << 35 << 10 << true;
+    QTest::addColumn<int>("order");
+    const char* names[] = {"RandomEntry", "NewestFirst", "OldestFirst"};
+    for (int order = 0; order < 3; ++order) {
+        QTest::addRow("3x3x1 %s", names[order]) << 3 << 3 << 1 << false << order;
+        QTest::addRow("17x9x2 extreme draws %s", names[order]) << 17 << 9 << 2 << true << order;
+        QTest::addRow("50x35x10 %s", names[order]) << 50 << 35 << 10 << false << order;
+    }
+    QTest::newRow("50x35x10 extreme draws RandomEntry") << 50 << 35 << 10 << true << int(RandomEntry);
 }
 
-// The indexed frontier picks, entry for entry, what the shifting list picks:
-// the same draws give the same maze and use up the same number of draws.
-void EngineGenerateTest::indexedFrontierMatchesShift()
+// The indexed form picks, entry for entry, what the literal form picks: the
+// same draws give the same maze and use up the same number of draws.
+void EngineGenerateTest::indexedFormMatchesLiteral()
 {
     QFETCH(int, length);
     QFETCH(int, width);
     QFETCH(int, depth);
     QFETCH(bool, extremes);
-    for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+    QFETCH(int, order);
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
         MazeModel results[2];
-        std::size_t draws[2];
+        std::vector<int> draws[2];
         for (int i = 0; i < 2; ++i) {
             results[i] = SizedModel(length, width, depth);
             RunCounters counters;
             SwitchRandom inner(seed, extremes);
             SpyRandom rnd(inner, results[i]);
             GenerationOptions options;
-            options.ForceGrowthOrder = RandomEntry;
-            options.Search = i == 0 ? FrontierSearch::Indexed : FrontierSearch::Shifted;
+            options.ForceGrowthOrder = order;
+            options.Form = i == 0 ? GenerationForm::Indexed : GenerationForm::Literal;
             QVERIFY(GenerateMaze(results[i], counters, rnd, options));
-            draws[i] = rnd.growCellAtDraw.size();
+            draws[i] = rnd.growCellAtDraw;
         }
-        QCOMPARE(draws[0], draws[1]);
+        QCOMPARE(draws[0], draws[1]);  // the same draws, each taken at the same grow cell
         QVERIFY(results[0].Cells == results[1].Cells);
         QCOMPARE(results[0].EntranceCell, results[1].EntranceCell);
         QCOMPARE(results[0].ExitCell, results[1].ExitCell);
