@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -69,4 +71,39 @@ QString MapFontText(const QString &oldName, const QString &text)
         }
     }
     return out;
+}
+
+namespace {
+bool SimulatedBold(const QString &oldName, const QFont &font)
+{
+    return font.bold() && oldName.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+int GameTextWidth(const QString &oldName, const QFont &font, const QString &text)
+{
+    const QString shown = MapFontText(oldName, text);
+    const int width = QFontMetrics(font).horizontalAdvance(shown);
+    return SimulatedBold(oldName, font) ? width + int(shown.size()) : width;
+}
+
+void DrawGameText(QPainter &painter, const QString &oldName, const QFont &font, QPointF topLeft, const QString &text)
+{
+    const QString shown = MapFontText(oldName, text);
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(font);
+    const QFontMetrics fm(font);
+    const qreal baseline = topLeft.y() + fm.ascent();
+    if (!SimulatedBold(oldName, font)) {
+        painter.drawText(QPointF(topLeft.x(), baseline), shown);
+    } else {
+        qreal x = topLeft.x();
+        for (const QChar c : shown) {
+            painter.drawText(QPointF(x, baseline), QString(c));
+            painter.drawText(QPointF(x + 1, baseline), QString(c));
+            x += fm.horizontalAdvance(c) + 1;
+        }
+    }
+    painter.restore();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QFont>
+#include <QPointF>
 #include <QString>
+
+class QPainter;
 
 // Registers the game's fonts with Qt (the bitmap "MS Sans Serif" of fonts-wine, which
 // fontconfig does not list). Safe to call more than once; returns whether it was found.
@@ -19,3 +22,11 @@ QFont GameFont(const QString &oldName, double points, bool bold);
 // &HE4 become the arrows left, right, up, down (U+2190, U+2192, U+2191, U+2193); other fonts
 // keep the text.
 QString MapFontText(const QString &oldName, const QString &text);
+
+// The bitmap "MS Sans Serif" has no bold face; bold is simulated as the old display did it:
+// every character drawn twice, one pixel apart, and one pixel wider. These two take care of it
+// (for every other font they are plain QFontMetrics / QPainter calls on the mapped text).
+// The text is the game's text (before MapFontText); the font comes from GameFont().
+int GameTextWidth(const QString &oldName, const QFont &font, const QString &text);
+// Draws text with its left end at x and its top at y, in the painter's pen colour.
+void DrawGameText(QPainter &painter, const QString &oldName, const QFont &font, QPointF topLeft, const QString &text);

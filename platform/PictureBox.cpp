@@ -275,7 +275,7 @@ void PictureBox::SetFontBold(bool bold)
 
 int PictureBox::TextWidth(const QString &text) const
 {
-    return QFontMetrics(font_).horizontalAdvance(MapFontText(fontName_, text));
+    return GameTextWidth(fontName_, font_, text);
 }
 
 int PictureBox::TextHeight(const QString &) const
@@ -285,20 +285,16 @@ int PictureBox::TextHeight(const QString &) const
 
 void PictureBox::Print(const QString &text, bool continueLine)
 {
-    const QString shown = MapFontText(fontName_, text);
-    QFontMetrics fm(font_);
     {
         QPainter p(&image_);
-        p.setRenderHint(QPainter::TextAntialiasing, false);
-        p.setFont(font_);
         p.setPen(BgrColor(foreColor_));
-        p.drawText(QPointF(Px(currentX_), Px(currentY_) + fm.ascent()), shown);
+        DrawGameText(p, fontName_, font_, QPointF(Px(currentX_), Px(currentY_)), text);
     }
     if (continueLine) {
-        currentX_ += fm.horizontalAdvance(shown);
+        currentX_ += TextWidth(text);
     } else {
         currentX_ = 0;
-        currentY_ += fm.height();
+        currentY_ += TextHeight();
     }
     Changed();
 }
