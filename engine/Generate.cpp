@@ -97,6 +97,7 @@ inline bool IsCarved(std::int32_t value) { return value < FrontierValue; }
 
 void ScanNeighborsByProbe(MazeModel& m, PlanningProgress* progress);
 void AdvancePlanningBar(MazeModel& m, PlanningProgress* progress);
+void ScanFromGrowCell(MazeModel& m);
 
 struct Generator {
     MazeModel& m;
@@ -113,8 +114,12 @@ struct Generator {
     }
     void Scan()
     {
-        if (options.Form == GenerationForm::Literal) ScanNeighborsByProbe(m, progress);
-        else ScanNeighbors(m, progress);
+        if (options.Form == GenerationForm::Literal) {
+            ScanNeighborsByProbe(m, progress);
+        } else {
+            ScanFromGrowCell(m);
+            if (progress) AdvancePlanningBar(m, progress);
+        }
     }
 
     void Append(std::int16_t cell)
@@ -360,7 +365,9 @@ void ScanNeighborsByProbe(MazeModel& m, PlanningProgress* progress)
 // probe when it is not in the last; the level probes only need to stay
 // within the maze. The lists come out entry for entry as CollectNeighbor
 // builds them.
-void ScanNeighbors(MazeModel& m, PlanningProgress* progress)
+namespace {
+
+[[gnu::always_inline]] inline void ScanFromGrowCell(MazeModel& m)
 {
     const int g = m.GrowCell;
     const int length = m.MazeLength;
@@ -399,6 +406,14 @@ void ScanNeighbors(MazeModel& m, PlanningProgress* progress)
     m.WorkCell = static_cast<std::int16_t>(g - perLevel);
     m.ProbeBit = 32;
     m.OpeningBit = 16;
+}
+
+} // namespace
+
+
+void ScanNeighbors(MazeModel& m, PlanningProgress* progress)
+{
+    ScanFromGrowCell(m);
     AdvancePlanningBar(m, progress);
 }
 
