@@ -1,0 +1,119 @@
+// Level images: "mzt n.bmp" in a private folder of the process, lossless, and nothing of the
+// user's touched.
+#include "platform/LevelImageStore.h"
+
+#include <QtTest>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+class LevelImagesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fileNames_data();
+    void fileNames();
+    void roundTripIsLosslessAnd24Bit();
+    void folderIsPrivateAndGoesAway();
+    void deletesOnlyItsOwnFiles();
+    void failedWriteIsNotFatal();
+};
+
+void LevelImagesTest::fileNames_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("level 0") << 0 << "mzt 0.bmp";
+    QTest::newRow("cross-section 12") << 12 << "mzt 12.bmp";
+    QTest::newRow("34") << 34 << "mzt 34.bmp";
+}
+
+void LevelImagesTest::fileNames()
+{
+    QFETCH(int, n);
+    QFETCH(QString, name);
+    QCOMPARE(LevelImageStore::FileName(n), name);
+}
+
+void LevelImagesTest::roundTripIsLosslessAnd24Bit()
+{
+    LevelImageStore store;
+    QImage image(37, 21, QImage::Format_RGB32); // an odd width: BMP rows are padded
+    QRandomGenerator rng(5);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, 0xFF000000u | (rng.generate() & 0xFFFFFF));
+    QVERIFY(store.Save(3, image));
+    QVERIFY(store.Exists(3));
+    QCOMPARE(QFileInfo(store.PathOf(3)).fileName(), QString("mzt 3.bmp"));
+    QFile file(store.PathOf(3));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray head = file.read(30);
+    QCOMPARE(head.left(2), QByteArray("BM"));
+    QCOMPARE(int(uchar(head[28])), 24);
+    const QImage back = store.Load(3);
+    QCOMPARE(back.format(), QImage::Format_RGB32);
+    QCOMPARE(back, image);
+    QVERIFY(store.Load(4).isNull()); // never written
+}
+
+void LevelImagesTest::folderIsPrivateAndGoesAway()
+{
+    QString folder;
+    {
+        LevelImageStore store;
+        folder = store.Folder();
+        QVERIFY(!folder.isEmpty());
+        QVERIFY(!folder.startsWith(QDir::currentPath() + "/mzt"));
+        const QFile::Permissions p = QFileInfo(folder).permissions();
+        QVERIFY(p & QFile::ExeOwner);
+        QVERIFY(!(p & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther)));
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(store.Save(0, image));
+    }
+    QVERIFY(!QFileInfo::exists(folder)); // removed with the store, as at exit
+}
+
+void LevelImagesTest::deletesOnlyItsOwnFiles()
+{
+    QTemporaryDir user;
+    const QString keep = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(user.path()));
+    for (const char *name : {"mzt holiday.bmp", "mzt 0.bmp"}) {
+        QFile decoy(name);
+        QVERIFY(decoy.open(QIODevice::WriteOnly));
+        decoy.write("mine");
+    }
+    {
+        LevelImageStore store;
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QVERIFY(store.Save(0, image));
+        QVERIFY(store.Save(1, image));
+        QVERIFY(!QFileInfo(store.PathOf(0)).absolutePath().startsWith(user.path()));
+        store.DeleteAll();
+        QVERIFY(!store.Exists(0));
+        QVERIFY(!store.Exists(1));
+    }
+    QVERIFY(QFile::exists("mzt holiday.bmp"));
+    QVERIFY(QFile::exists("mzt 0.bmp"));
+    QFile decoy("mzt 0.bmp");
+    QVERIFY(decoy.open(QIODevice::ReadOnly));
+    QCOMPARE(decoy.readAll(), QByteArray("mine"));
+    QDir::setCurrent(keep);
+}
+
+void LevelImagesTest::failedWriteIsNotFatal()
+{
+    LevelImageStore store;
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QVERIFY(!store.Save(0, QImage()));
+    QVERIFY(QDir(store.Folder()).removeRecursively()); // the folder vanished from outside
+    QVERIFY(!store.Save(0, image));
+    QVERIFY(store.Load(0).isNull());
+    store.DeleteAll();
+}
+
+QTEST_MAIN(LevelImagesTest)
+#include "platform_levelimages_test.moc"
