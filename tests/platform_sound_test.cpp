@@ -1,0 +1,158 @@
+// The sound layer: named effects through a recording sink, cut-offs, suppression, and files
+// that are missing or damaged; the real output must never block, sound device or not.
+#include "platform/Assets.h"
+#include "platform/Sound.h"
+#include "platform/System.h"
+
+#include <QtTest>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QtEndian>
+
+namespace {
+
+QByteArray Wave(int sampleRate, int bits, int channels, int frames)
+{
+    QByteArray data(frames * channels * bits / 8, '\0');
+    QByteArray out;
+    auto u32 = [&](quint32 v) { char b[4]; qToLittleEndian(v, b); out.append(b, 4); };
+    auto u16 = [&](quint16 v) { char b[2]; qToLittleEndian(v, b); out.append(b, 2); };
+    out.append("RIFF");
+    u32(36 + data.size());
+    out.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(channels);
+    u32(sampleRate);
+    u32(sampleRate * channels * bits / 8);
+    u16(channels * bits / 8);
+    u16(bits);
+    out.append("data");
+    u32(data.size());
+    out.append(data);
+    return out;
+}
+
+void Write(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+class SoundTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void recordsPlaysAndStops();
+    void suppressedDropsRequests();
+    void headers_data();
+    void headers();
+    void badFilesPlayNothingButCutOff();
+    void gameAssetsAreWholeWaves();
+    void realOutputNeverBlocks();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void SoundTest::initTestCase()
+{
+    QVERIFY(dir_.isValid());
+    Write(dir_.filePath("good.wav"), Wave(22050, 16, 1, 22050 / 5));
+    QByteArray truncated = Wave(22050, 16, 1, 22050);
+    truncated.chop(1000);
+    Write(dir_.filePath("truncated.wav"), truncated);
+    Write(dir_.filePath("headeronly.wav"), Wave(22050, 16, 1, 0));
+    Write(dir_.filePath("garbage.wav"), QByteArray("this is not a wave file at all, honestly"));
+    Write(dir_.filePath("empty.wav"), QByteArray());
+}
+
+void SoundTest::recordsPlaysAndStops()
+{
+    auto *sink = new RecordingSoundSink;
+    SoundPlayer player{std::unique_ptr<SoundSink>(sink)};
+    player.SetFolderForTest(dir_.path());
+    QVERIFY(player.Play("good"));
+    QVERIFY(player.Play("good"));
+    player.StopAll();
+    QVERIFY(!player.Play("")); // the empty name stops all sound
+    QCOMPARE(sink->events, (QStringList{"play good", "play good", "stop", "stop"}));
+}
+
+void SoundTest::suppressedDropsRequests()
+{
+    RecordingSoundSink &sink = UseRecordingSoundForTest();
+    GameSound().SetSuppressed(true);
+    QVERIFY(!GameSound().Play("gulp"));
+    QVERIFY(sink.events.isEmpty());
+    GameSound().SetSuppressed(false);
+    QVERIFY(GameSound().Play("silence"));
+    QVERIFY(GameSound().Play("gulp")); // replaces the silence
+    QCOMPARE(sink.events, (QStringList{"play silence", "play gulp"}));
+}
+
+void SoundTest::headers_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("ms");
+    QTest::newRow("good") << "good" << true << 200;
+    QTest::newRow("truncated data") << "truncated" << false << 0;
+    QTest::newRow("header only") << "headeronly" << false << 0;
+    QTest::newRow("garbage") << "garbage" << false << 0;
+    QTest::newRow("empty") << "empty" << false << 0;
+    QTest::newRow("missing") << "missing" << false << 0;
+}
+
+void SoundTest::headers()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, valid);
+    QFETCH(int, ms);
+    const WaveInfo info = ReadWaveHeader(dir_.filePath(name + ".wav"));
+    QCOMPARE(info.valid, valid);
+    if (valid) QCOMPARE(info.DurationMs(), ms);
+}
+
+void SoundTest::badFilesPlayNothingButCutOff()
+{
+    auto *sink = new RecordingSoundSink;
+    SoundPlayer player{std::unique_ptr<SoundSink>(sink)};
+    player.SetFolderForTest(dir_.path());
+    for (const char *name : {"missing", "garbage", "headeronly", "truncated"}) QVERIFY(!player.Play(name));
+    QCOMPARE(sink->events, (QStringList{"stop", "stop", "stop", "stop"}));
+}
+
+void SoundTest::gameAssetsAreWholeWaves()
+{
+    const QStringList names{"oh", "dog1", "dog2", "bark1", "bark2", "gulp", "steps", "silence",
+                            "fanfare", "get", "laugh", "buzz", "splash", "swoop"};
+    for (const QString &name : names) {
+        const WaveInfo info = ReadWaveHeader(AssetPath(name + ".wav"));
+        QVERIFY2(info.valid, qPrintable(name));
+        QVERIFY2(info.DurationMs() > 0, qPrintable(name));
+    }
+}
+
+void SoundTest::realOutputNeverBlocks()
+{
+    // Whether or not a sound server is reachable here, nothing may wait on it.
+    QElapsedTimer clock;
+    clock.start();
+    {
+        SoundPlayer player;
+        player.SetFolderForTest(dir_.path());
+        QVERIFY(player.Play("good"));
+        player.Play("good");
+        player.Play("garbage");
+        QTest::qWait(50);
+        player.StopAll();
+    }
+    QVERIFY(clock.elapsed() < 4000);
+}
+
+QTEST_MAIN(SoundTest)
+#include "platform_sound_test.moc"
