@@ -97,7 +97,10 @@ inline bool IsCarved(std::int32_t value) { return value < FrontierValue; }
 
 void ScanNeighborsByProbe(MazeModel& m, PlanningProgress* progress);
 void AdvancePlanningBar(MazeModel& m, PlanningProgress* progress);
-void ScanFromGrowCell(MazeModel& m);
+// Edge marks of a cell: which of the four same-level probes stay in its row and level.
+enum : std::uint8_t { WestInside = 1, NorthInside = 2, EastInside = 4, SouthInside = 8 };
+std::uint8_t EdgeMarks(const MazeModel& m, int cell);
+void ScanFromGrowCell(MazeModel& m, std::uint8_t marks);
 
 struct Generator {
     MazeModel& m;
@@ -105,6 +108,7 @@ struct Generator {
     const GenerationOptions& options;
     PlanningProgress* progress;
     FrontierIndex index;
+    std::vector<std::uint8_t> marks;  // EdgeMarks of every cell, worked out once per pass
 
     int Pick(int n) { return PickOf(n, rnd.Rnd()); }
 
@@ -117,7 +121,7 @@ struct Generator {
         if (options.Form == GenerationForm::Literal) {
             ScanNeighborsByProbe(m, progress);
         } else {
-            ScanFromGrowCell(m);
+            ScanFromGrowCell(m, marks[m.GrowCell]);
             if (progress) AdvancePlanningBar(m, progress);
         }
     }
@@ -233,6 +237,17 @@ bool Generator::Pass(int pass)
     }
 
     for (std::int32_t i = 0; i <= m.CellCount; ++i) m.Cells[i] = UncarvedValue;
+
+    if (options.Form == GenerationForm::Indexed) {
+        marks.resize(static_cast<std::size_t>(m.CellCount) + 1);
+        std::uint8_t* mark = marks.data() + 1;
+        for (int level = 0; level < m.MazeDepth; ++level)
+            for (int row = 1; row <= m.MazeWidth; ++row)
+                for (int column = 1; column <= m.MazeLength; ++column)
+                    *mark++ = static_cast<std::uint8_t>(
+                        (column > 1 ? WestInside : 0) | (row > 1 ? NorthInside : 0) |
+                        (column < m.MazeLength ? EastInside : 0) | (row < m.MazeWidth ? SouthInside : 0));
+    }
 
     if (!options.HiddenTreasure) {
         m.GrowCell = static_cast<std::int16_t>(Pick(m.CellCount));
@@ -356,24 +371,27 @@ void ScanNeighborsByProbe(MazeModel& m, PlanningProgress* progress)
     AdvancePlanningBar(m, progress);
 }
 
-} // namespace
+std::uint8_t EdgeMarks(const MazeModel& m, int cell)
+{
+    const int column = (cell - 1) % m.MazeLength + 1;
+    const int row = ((cell - 1) / m.MazeLength) % m.MazeWidth + 1;
+    return static_cast<std::uint8_t>((column > 1 ? WestInside : 0) | (row > 1 ? NorthInside : 0) |
+                                     (column < m.MazeLength ? EastInside : 0) |
+                                     (row < m.MazeWidth ? SouthInside : 0));
+}
 
-// The same scan with the grow cell's column and row worked out once: a west
-// probe qualifies exactly when the grow cell is not in the first column (the
-// step would wrap into the row before), an east probe when it is not in the
-// last, a north probe when it is not in the first row of its level, a south
-// probe when it is not in the last; the level probes only need to stay
-// within the maze. The lists come out entry for entry as CollectNeighbor
-// builds them.
-namespace {
-
-[[gnu::always_inline]] inline void ScanFromGrowCell(MazeModel& m)
+// The scan of ScanNeighbors from the grow cell's edge marks, with no division
+// per probe: a west probe qualifies exactly when the grow cell is not in the
+// first column (the step would wrap into the row before), an east probe when
+// it is not in the last, a north probe when it is not in the first row of
+// its level, a south probe when it is not in the last; the level probes only
+// need to stay within the maze. The lists come out entry for entry as
+// CollectNeighbor builds them.
+[[gnu::always_inline]] inline void ScanFromGrowCell(MazeModel& m, std::uint8_t marks)
 {
     const int g = m.GrowCell;
     const int length = m.MazeLength;
     const int perLevel = length * m.MazeWidth;
-    const int column = (g - 1) % length + 1;
-    const int row = ((g - 1) / length) % m.MazeWidth + 1;
     std::int32_t* cells = m.Cells.data();
     int neighbours = 0, joins = 0;
     auto collect = [&](int w, std::int16_t probe, std::int16_t opening) {
@@ -394,10 +412,10 @@ namespace {
             m.NeighbourSource[neighbours] = static_cast<std::int16_t>(g);
         }
     };
-    if (column > 1) collect(g - 1, 1, 8);
-    if (row > 1) collect(g - length, 2, 4);
-    if (column < length) collect(g + 1, 8, 1);
-    if (row < m.MazeWidth) collect(g + length, 4, 2);
+    if (marks & WestInside) collect(g - 1, 1, 8);
+    if (marks & NorthInside) collect(g - length, 2, 4);
+    if (marks & EastInside) collect(g + 1, 8, 1);
+    if (marks & SouthInside) collect(g + length, 4, 2);
     if (g + perLevel <= m.CellCount) collect(g + perLevel, 16, 32);
     if (g - perLevel >= 1) collect(g - perLevel, 32, 16);
     m.NeighbourCount = static_cast<std::int16_t>(neighbours);
@@ -413,7 +431,7 @@ namespace {
 
 void ScanNeighbors(MazeModel& m, PlanningProgress* progress)
 {
-    ScanFromGrowCell(m);
+    ScanFromGrowCell(m, EdgeMarks(m, m.GrowCell));
     AdvancePlanningBar(m, progress);
 }
 
@@ -445,7 +463,7 @@ bool GenerateMaze(MazeModel& m, RunCounters& counters, RandomSource& rnd,
     m.ClosedCell = 0;
     m.ClosedCellValue = 0;
 
-    Generator g{m, rnd, options, progress, {}};
+    Generator g{m, rnd, options, progress, {}, {}};
     for (int pass = 1; !g.Pass(pass); ++pass) {
     }
 
