@@ -1,9 +1,62 @@
 #include "control/Startup.h"
 
+#include "control/MazeForm.h"
+#include "control/MazeTitleForm.h"
+#include "platform/Fonts.h"
+
 #include <QApplication>
+
+TangleryProgram::TangleryProgram() = default;
+
+TangleryProgram::~TangleryProgram()
+{
+    if (title_) title_->Timer1.SetEnabled(false);
+}
+
+void TangleryProgram::Start()
+{
+    LoadGameFonts();
+    title_ = std::make_unique<MazeTitleForm>();
+    title_->OnDisplayAccepted = [this] { LoadMainWindow(); };
+    title_->OnDisplayRefused = [this] { End(); };
+    title_->Form_Load();
+}
+
+void TangleryProgram::LoadMainWindow()
+{
+    // The picture stores load with the main window, before its controls.
+    main_ = std::make_unique<MazeForm>();
+    main_->UnloadTitle = [this] { UnloadTitle(); };
+    main_->OnProgramEnd = [this] { End(); };
+    main_->Form_Load();
+}
+
+void TangleryProgram::UnloadTitle()
+{
+    // The title window is unloaded inside its own tick: hide it now, free it afterwards.
+    if (!title_) return;
+    title_->Timer1.SetEnabled(false);
+    title_->hide();
+    title_.release()->deleteLater();
+}
+
+void TangleryProgram::End()
+{
+    if (ended_) return;
+    ended_ = true;
+    if (title_) {
+        title_->Timer1.SetEnabled(false);
+        title_->hide();
+    }
+    if (OnEnd) OnEnd();
+}
 
 int RunTanglery(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setQuitOnLastWindowClosed(false);
+    TangleryProgram program;
+    program.OnEnd = [] { QCoreApplication::exit(0); };
+    program.Start();
+    return app.exec();
 }

@@ -1,4 +1,36 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
+class MazeForm;
+class MazeTitleForm;
+
 // Starts the game: the title window, the display check, then the main window. Returns the exit code.
 int RunTanglery(int argc, char **argv);
+
+// The program's windows from start to end, without the application's event loop (tests drive
+// it with the timer seam). Start() loads the title window; its tick loads the picture stores and
+// the main window, or refuses the display; OnEnd runs when the program is to end.
+class TangleryProgram {
+public:
+    TangleryProgram();
+    ~TangleryProgram();
+
+    void Start();
+
+    MazeTitleForm *Title() const { return title_.get(); }
+    MazeForm *Main() const { return main_.get(); }
+    bool Ended() const { return ended_; }
+
+    std::function<void()> OnEnd;
+
+private:
+    void LoadMainWindow();
+    void UnloadTitle();
+    void End();
+
+    std::unique_ptr<MazeTitleForm> title_;
+    std::unique_ptr<MazeForm> main_;
+    bool ended_ = false;
+};

@@ -1,0 +1,3 @@
+#include "control/IceForm.h"
+
+IceForm::IceForm() { setAttribute(Qt::WA_DontShowOnScreen); }
