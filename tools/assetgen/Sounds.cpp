@@ -29,7 +29,7 @@ bool Speak(const QString &ssml, const QString &voice, const QStringList &soxEffe
     if (!tmp.isValid()) return false;
     const QString raw = tmp.filePath("raw.wav"), shaped = tmp.filePath("shaped.wav");
     if (!Run("espeak-ng", {"-m", "-v", voice, "-w", raw, ssml})) return false;
-    QStringList args{raw, "-b", "16", "-c", "1", shaped};
+    QStringList args{"-D", raw, "-b", "16", "-c", "1", shaped};  // no dither: the same file every run
     args << soxEffects << "rate" << QString::number(Rate);
     if (!Run("sox", args)) return false;
     return ReadWav(shaped, out);

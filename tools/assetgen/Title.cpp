@@ -28,6 +28,16 @@ InkMask Dilate(const InkMask &m, int radius)
     return out;
 }
 
+// Shrinks a mask by a round brush: the pixels whose whole neighbourhood is ink.
+InkMask Erode(const InkMask &m, int radius)
+{
+    InkMask inverse = m;
+    for (auto &v : inverse.ink) v = !v;
+    InkMask grown = Dilate(inverse, radius);
+    for (auto &v : grown.ink) v = !v;
+    return grown;
+}
+
 void Paint(QImage &img, const InkMask &m, int dx, int dy, QRgb c)
 {
     for (int y = 0; y < m.height; ++y)
@@ -116,7 +126,9 @@ QImage DrawTitlePicture()
     const int inkW = name.right - name.left + 1, inkH = name.bottom - name.top + 1;
     const int dx = (W - inkW) / 2 - name.left - 8, dy = (H - inkH) / 2 - name.top - 4;
 
-    InkMask clearing = Dilate(name, 7), edge = Dilate(name, 2);
+    // The clearing follows the letters but closes the gaps between them, so no crumbs of maze
+    // are left inside the word.
+    InkMask clearing = Erode(Dilate(name, 16), 9), edge = Dilate(name, 2);
     Paint(img, clearing, dx, dy, Palette::White);
     Paint(img, edge, dx + 3, dy + 3, 0x000000);
     Paint(img, name, dx + 3, dy + 3, 0x600000);
