@@ -1,0 +1,338 @@
+#include <QtTest>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <random>
+
+#include "engine/Generate.h"
+#include "engine/Maze.h"
+#include "engine/MazeFile.h"
+#include "mazefile_samples.h"
+
+namespace {
+
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines)
+{
+    std::string s;
+    for (const std::string& l : lines) s += l + "\r\n";
+    return s;
+}
+
+bool NamesLine(const std::string& description, int line)
+{
+    const QString d = QString::fromStdString(description);
+    return QRegularExpression(QStringLiteral("\\b[Ll]ine %1\\b").arg(line)).match(d).hasMatch();
+}
+
+// Every header item of two records, compared by name.
+void CompareRecords(const MazeFileRecord& a, const MazeFileRecord& b)
+{
+    std::vector<std::string> av, bv;
+    auto collect = [](std::vector<std::string>& out) {
+        return [&out](int, MazeFileItemType, const char* name, const auto& field) {
+            double v = static_cast<double>(field);
+            std::string s = name;
+            s += '=';
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%.9g", v);
+            out.push_back(s + buf);
+        };
+    };
+    ForEachMazeFileItem(a, collect(av));
+    ForEachMazeFileItem(b, collect(bv));
+    QCOMPARE(av.size(), std::size_t(MazeFileHeaderItems));
+    for (std::size_t i = 0; i < av.size(); ++i) QCOMPARE(QString::fromStdString(bv[i]), QString::fromStdString(av[i]));
+    QCOMPARE(b.Cells.size(), a.Cells.size());
+    for (std::size_t i = 1; i + 1 < a.Cells.size(); ++i) QCOMPARE(b.Cells[i], a.Cells[i]);
+}
+
+} // namespace
+
+class MazeFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void goldenFile()
+    {
+        const std::string text = WriteMazeFileText(GoldenRecord());
+        QCOMPARE(QByteArray::fromStdString(text), QByteArray(GoldenText));
+        QCOMPARE(int(SplitLines(text).size()), 25 + 9);
+
+        MazeFileRecord back;
+        MazeFileError err;
+        QVERIFY2(ReadMazeFileText(text, back, err), err.Description.c_str());
+        CompareRecords(GoldenRecord(), back);
+    }
+
+    void goldenMatchesCorpus()
+    {
+        QFile f(QStringLiteral(TANGLERY_TEST_DATA "/mazefiles/good-golden-3x3x1.maz"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray(GoldenText));
+    }
+
+    // Every one of the 120 header items and every cell comes back as written,
+    // whatever its value (the type-level reader does not judge content).
+    void roundTripOfAllItems()
+    {
+        MazeFileRecord r;
+        int i = 0;
+        ForEachMazeFileItem(r, [&](int, MazeFileItemType type, const char*, auto& field) {
+            ++i;
+            using Field = std::decay_t<decltype(field)>;
+            if constexpr (std::is_same_v<Field, bool>) field = (i % 3) != 0;
+            else if constexpr (std::is_same_v<Field, float>) field = (i % 2 ? 1.0f : -1.0f) * float(i) / 7.0f;
+            else if constexpr (std::is_same_v<Field, std::int16_t>) field = std::int16_t(i * 271 - 16000);
+            else field = std::int32_t(i * 17'000'001 - 1'000'000'000);
+            (void)type;
+        });
+        r.MazeLength = 7;
+        r.MazeWidth = 5;
+        r.MazeDepth = 3;
+        r.CellCount = 105;
+        r.Cells.assign(107, 0);
+        for (int k = 1; k <= 105; ++k) r.Cells[k] = (k * 40961) % CellValueLimit;
+        QCOMPARE(i, MazeFileHeaderItems);
+
+        const std::string text = WriteMazeFileText(r);
+        QCOMPARE(int(SplitLines(text).size()), 25 + 105);
+        MazeFileRecord back;
+        MazeFileError err;
+        QVERIFY2(ParseMazeFile(text, back, err), err.Description.c_str());
+        CompareRecords(r, back);
+        QCOMPARE(WriteMazeFileText(back), text);
+    }
+
+    void roundTripOfGeneratedMazes()
+    {
+        for (const Sample& s : GoodSamples()) {
+            const std::string text = WriteMazeFileText(s.Record);
+            MazeFileRecord back;
+            MazeFileError err;
+            QVERIFY2(ReadMazeFileText(text, back, err), (s.Name + ": " + err.Description).c_str());
+            CompareRecords(s.Record, back);
+        }
+    }
+
+    void largestMaze()
+    {
+        const Sample s = GeneratedSample("largest", OverheadView, 50, 35, 10, 7, 1, 1, 1, 1);
+        const std::string text = WriteMazeFileText(s.Record);
+        QCOMPARE(int(SplitLines(text).size()), 25 + 17500);
+        QVERIFY(text.size() < MaxMazeFileBytes / 4);
+        MazeFileRecord back;
+        MazeFileError err;
+        QVERIFY2(ReadMazeFileText(text, back, err), err.Description.c_str());
+    }
+
+    void singleForm_data()
+    {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << 0.0f << "0";
+        QTest::newRow("negative zero") << -0.0f << "0";
+        QTest::newRow("whole") << 12.0f << "12";
+        QTest::newRow("negative whole") << -3.0f << "-3";
+        QTest::newRow("half") << 0.5f << ".5";
+        QTest::newRow("negative half") << -0.5f << "-.5";
+        QTest::newRow("fraction") << 3.25f << "3.25";
+        QTest::newRow("tenth") << 0.1f << ".1";
+        QTest::newRow("small") << 0.0625f << ".0625";
+        QTest::newRow("seven digits") << 1234567.0f << "1234567";
+        QTest::newRow("mixed") << 123.456f << "123.456";
+        QTest::newRow("large whole") << 16777216.0f << "16777216";
+        QTest::newRow("huge") << 1.5e20f << "1.5E+20";
+        QTest::newRow("tiny") << 1e-12f << "1E-12";
+        QTest::newRow("not a number") << std::nanf("") << "0";
+    }
+    void singleForm()
+    {
+        QFETCH(float, value);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(FormatMazeFileSingle(value)), text);
+    }
+
+    // Any single reads back bit for bit, in at most 9 significant digits.
+    void singleRoundTrip()
+    {
+        std::mt19937 gen(5);
+        MazeFileRecord r = GoldenRecord();
+        for (int n = 0; n < 20000; ++n) {
+            std::uint32_t bits = gen();
+            float v;
+            std::memcpy(&v, &bits, sizeof v);
+            if (!std::isfinite(v)) continue;
+            if (n % 2) v = std::ldexp(float(gen() % 100000) / 997.0f, int(gen() % 20) - 10);
+            const std::string s = FormatMazeFileSingle(v);
+            // Significant digits: those of the mantissa without leading zeros.
+            std::string mantissa = s.substr(0, s.find('E'));
+            std::string digits;
+            for (char c : mantissa)
+                if (c >= '0' && c <= '9' && !(digits.empty() && c == '0')) digits += c;
+            if (s.find('E') == std::string::npos && mantissa.find('.') == std::string::npos)
+                while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+            QVERIFY2(digits.size() <= 9, s.c_str());
+            r.ElapsedSeconds = v;
+            MazeFileRecord back;
+            MazeFileError err;
+            QVERIFY2(ParseMazeFile(WriteMazeFileText(r), back, err), err.Description.c_str());
+            if (v == 0.0f) QCOMPARE(back.ElapsedSeconds, 0.0f);
+            else QVERIFY2(std::memcmp(&back.ElapsedSeconds, &v, sizeof v) == 0, s.c_str());
+        }
+    }
+
+    void elapsedForSave_data()
+    {
+        QTest::addColumn<float>("elapsed");
+        QTest::addColumn<float>("saved");
+        QTest::newRow("2 stays") << 2.0f << 2.0f;
+        QTest::newRow("3 gives 0") << 3.0f << 0.0f;
+        QTest::newRow("10 gives 7") << 10.0f << 7.0f;
+        QTest::newRow("0 stays") << 0.0f << 0.0f;
+        QTest::newRow("never negative") << 2.5f << 0.0f;
+    }
+    void elapsedForSave()
+    {
+        QFETCH(float, elapsed);
+        QFETCH(float, saved);
+        QCOMPARE(ElapsedForSave(elapsed), saved);
+    }
+
+    // The reader takes every form the format allows.
+    void readerTolerance_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        const std::string golden = GoldenText;
+        auto replaceLine = [&](int line, const std::string& with) {
+            std::vector<std::string> lines = SplitLines(golden);
+            lines[line - 1] = with;
+            return QByteArray::fromStdString(JoinLines(lines));
+        };
+        std::string lf = golden;
+        for (std::size_t p; (p = lf.find("\r\n")) != std::string::npos;) lf.replace(p, 2, "\n");
+        QTest::newRow("LF line ends") << QByteArray::fromStdString(lf);
+        QTest::newRow("no final line end") << QByteArray::fromStdString(golden.substr(0, golden.size() - 2));
+        QTest::newRow("trailing blank lines") << QByteArray::fromStdString(golden + "\r\n\r\n");
+        QTest::newRow("leading zero") << replaceLine(18, "0,0,0,3,0.75,3,#TRUE#");
+        QTest::newRow("exponent") << replaceLine(18, "0,0,0,3,7.5E-1,3e0,#TRUE#");
+        QTest::newRow("plus sign and point") << replaceLine(21, "+3.,0.0,0,0");
+        QTest::newRow("whole single in integer") << replaceLine(3, "3,3,1,9.0,36,36,1.2e2,2");
+        QTest::newRow("lower-case Booleans") << replaceLine(1, "#true#,#False#,#FALSE#,#FALSE#");
+        QTest::newRow("items on other lines") << replaceLine(1, "#TRUE#,#FALSE#\r\n#FALSE#,#FALSE#");
+        QTest::newRow("comma for a line end") << QByteArray::fromStdString([&] {
+            std::vector<std::string> lines = SplitLines(golden);
+            lines[0] += "," + lines[1];
+            lines.erase(lines.begin() + 1);
+            return JoinLines(lines);
+        }());
+    }
+    void readerTolerance()
+    {
+        QFETCH(QByteArray, text);
+        MazeFileRecord back;
+        MazeFileError err;
+        QVERIFY2(ReadMazeFileText(text.toStdString(), back, err), err.Description.c_str());
+        CompareRecords(GoldenRecord(), back);
+    }
+
+    // Damaged files: each is refused with its error number and a description that names the line.
+    void badFiles()
+    {
+        for (const BadSample& b : BadSamples()) {
+            MazeFileRecord out;
+            MazeFileError err;
+            const bool ok = ReadMazeFileText(b.Text, out, err);
+            const std::string what = b.Name + ": " + err.Description;
+            QVERIFY2(!ok, b.Name.c_str());
+            QVERIFY2(err.Number == b.Number, (what + " (number " + std::to_string(err.Number) + ")").c_str());
+            QVERIFY2(err.Line == b.Line, (what + " (line " + std::to_string(err.Line) + ")").c_str());
+            QVERIFY2(NamesLine(err.Description, b.Line), what.c_str());
+            if (err.Number != MazeFileDamaged)
+                QVERIFY2(err.Description.rfind(FileErrorDescription(err.Number), 0) == 0, what.c_str());
+        }
+    }
+
+    void tooLarge()
+    {
+        std::string text(MaxMazeFileBytes + 1, ' ');
+        MazeFileRecord out;
+        MazeFileError err;
+        QVERIFY(!ReadMazeFileText(text, out, err));
+        QCOMPARE(err.Number, MazeFileDamaged);
+    }
+
+    // Values no file can spell but a record can hold.
+    void nonFiniteTimes()
+    {
+        MazeFileRecord r = GoldenRecord();
+        MazeFileError err;
+        QVERIFY(ValidateMazeFile(r, err));
+        r.ElapsedSeconds = std::numeric_limits<float>::infinity();
+        QVERIFY(!ValidateMazeFile(r, err));
+        QCOMPARE(err.Line, 7);
+        r = GoldenRecord();
+        r.IceFlowTime = std::nanf("");
+        QVERIFY(!ValidateMazeFile(r, err));
+        QCOMPARE(err.Line, 23);
+    }
+
+    // The cell a 3-D capture closed counts with its kept value.
+    void closedCell()
+    {
+        MazeFileRecord r = GoldenRecord();
+        r.LoadedOption1 = false;
+        r.LoadedOption3 = true;
+        r.ClosedCell = 5;
+        r.ClosedCellValue = r.Cells[5] | FlagValue(Visited);
+        r.Cells[5] = 0;
+        MazeFileError err;
+        QVERIFY2(ValidateMazeFile(r, err), err.Description.c_str());
+        r.ClosedCell = 0;
+        QVERIFY(!ValidateMazeFile(r, err));
+        QCOMPARE(err.Number, MazeFileDamaged);
+    }
+
+    void errorTable()
+    {
+        QCOMPARE(QString(FileErrorDescription(53)), QString("File not found"));
+        QCOMPARE(QString(FileErrorDescription(62)), QString("Input past end of file"));
+        QCOMPARE(QString(FileErrorDescription(13)), QString("Type mismatch"));
+        QCOMPARE(QString(FileErrorDescription(6)), QString("Overflow"));
+        QCOMPARE(QString(FileErrorDescription(70)), QString("Permission denied"));
+        QCOMPARE(QString(FileErrorDescription(61)), QString("Disk full"));
+        QCOMPARE(QString(FileErrorDescription(75)), QString("Path/File access error"));
+        QCOMPARE(MakeFileError(53).Description, std::string("File not found"));
+    }
+
+    // TANGLERY_WRITE_CORPUS=<folder> writes the seed files of the fuzz corpus.
+    void writeCorpus()
+    {
+        const QByteArray dir = qgetenv("TANGLERY_WRITE_CORPUS");
+        if (dir.isEmpty()) QSKIP("TANGLERY_WRITE_CORPUS not set");
+        QDir().mkpath(QString::fromUtf8(dir));
+        auto write = [&](const std::string& name, const std::string& text) {
+            QFile f(QString::fromUtf8(dir) + "/" + QString::fromStdString(name) + ".maz");
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(text.data(), qint64(text.size()));
+        };
+        write("good-golden-3x3x1", GoldenText);
+        for (const Sample& s : GoodSamples()) write("good-" + s.Name, WriteMazeFileText(s.Record));
+        for (const BadSample& b : BadSamples()) write("bad-" + b.Name, b.Text);
+    }
+};
+
+QTEST_APPLESS_MAIN(MazeFileTest)
+#include "engine_mazefile_test.moc"

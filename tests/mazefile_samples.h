@@ -1,0 +1,370 @@
+#pragma once
+
+// Maze files for the tests: a hand-built 3 x 3 x 1 maze with its exact bytes,
+// generated mazes of every viewpoint, and a table of damaged files.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Generate.h"
+#include "engine/Maze.h"
+#include "engine/MazeFile.h"
+
+// A 3 x 3 x 1 overhead maze, entered and three moves in:
+//   1 - 2 - 3
+//   |
+//   4   5 - 6        entrance west of 4, exit east of 6
+//   |       |
+//   7 - 8 - 9
+inline MazeFileRecord GoldenRecord()
+{
+    MazeFileRecord r;
+    r.LoadedOption1 = true;
+    r.LoadedCheck1 = 1;
+    r.LoadedCheck3 = 1;
+    r.MazeLength = 3;
+    r.MazeWidth = 3;
+    r.MazeDepth = 1;
+    r.CellCount = 9;
+    r.LevelImageWidth = 36;
+    r.LevelImageHeight = 36;
+    r.LevelImageLeft = 120;
+    r.LevelImageTop = 2;
+    r.TreasureColumn = 2;
+    r.TreasureRow = 2;
+    r.HazardRow = 2;
+    r.HazardLeft = 302;
+    r.HazardTop = 214;
+    r.ExitMarkX = 330;
+    r.EntranceCell = 4;
+    r.ExitCell = 6;
+    r.HazardCell = 6;
+    r.TreasureCell = 5;
+    r.LoadedMarkerLeft = 290;
+    r.LoadedMarkerTop = 214;
+    r.LoadedMarkerEnabled = true;
+    r.LoadedMarkerVisible = true;
+    r.ElapsedSeconds = 12.5f;
+    r.FacingRing = {0, 1, 2, 3, 4};
+    r.ApproachStep = 1;
+    r.Entered = true;
+    r.FacingStep = 1;
+    r.LastFacingStep = 1;
+    r.WorkCell = 7;
+    r.PreviousCell = 4;
+    r.PlayerCell = 7;
+    r.PlayerRow = 3;
+    r.StandardizedRating = 0.75f;
+    r.MoveCount = 3;
+    r.InputEnabled = true;
+    r.EntranceRow = 2;
+    r.ExitRow = 2;
+    r.OverheadExcessMoves = 0.5f;
+    r.OverheadMoves = 3;
+    r.OverheadTimedMoves = 2;
+    r.OverheadTime = 12.5f;
+    const std::int32_t entered = FlagValue(Visited) | FlagValue(EnteredFromWest) | FlagValue(ExitedSouth) |
+                                 FlagValue(OnPath);
+    r.Cells = {0, 3, 9, 8, 14 | entered, 1, 11, 5 | FlagValue(Visited) | FlagValue(OnPath) |
+               FlagValue(EnteredFromNorth), 9, 12, 0};
+    return r;
+}
+
+inline const char GoldenText[] =
+    "#TRUE#,#FALSE#,#FALSE#,#FALSE#\r\n"
+    "1,0,1,0\r\n"
+    "3,3,1,9,36,36,120,2\r\n"
+    "2,2,0,0,2,0,302,214\r\n"
+    "0,0,0,330,0,4,6,6,5\r\n"
+    "290,214,#TRUE#,#TRUE#\r\n"
+    "12.5,0,0,0\r\n"
+    "1,2,3,4\r\n"
+    "1,#TRUE#,#FALSE#,#FALSE#,1,1,0,7,4,7\r\n"
+    "#FALSE#,#FALSE#,#FALSE#\r\n"
+    "#FALSE#,300\r\n"
+    "#FALSE#,#FALSE#,#FALSE#\r\n"
+    "#FALSE#,200\r\n"
+    "#FALSE#,400\r\n"
+    "#FALSE#,400\r\n"
+    "#FALSE#,85\r\n"
+    "#FALSE#,85\r\n"
+    "0,0,0,3,.75,3,#TRUE#\r\n"
+    "0,0,0,0,0,0,2,2\r\n"
+    ".5,0,0,0\r\n"
+    "3,0,0,0\r\n"
+    "2,0,0,0\r\n"
+    "12.5,0,0,0\r\n"
+    "0,0,0,0,0,0,0,0,0,0\r\n"
+    "0,0,0,0,0,0\r\n"
+    "3\r\n"
+    "9\r\n"
+    "8\r\n"
+    "2363918\r\n"
+    "1\r\n"
+    "11\r\n"
+    "2360325\r\n"
+    "9\r\n"
+    "12\r\n";
+
+struct Sample {
+    std::string Name;
+    MazeFileRecord Record;
+};
+
+// A generated maze in the state a fresh start of its view leaves it, with the
+// player somewhere inside and a few run bits set.
+inline Sample GeneratedSample(const std::string& name, int view, int length, int width, int depth,
+                              std::uint32_t seed, int trail, int treasure, int hazard, int numbering)
+{
+    MazeModel m;
+    RunCounters counters;
+    m.MazeLength = std::int16_t(length);
+    m.MazeWidth = std::int16_t(width);
+    m.MazeDepth = std::int16_t(depth);
+    SeededRandom rnd(seed);
+    GenerationOptions options;
+    options.HiddenTreasure = treasure != 0;
+    options.OverheadSelected = view == OverheadView;
+    GenerateMaze(m, counters, rnd, options);
+
+    MazeFileRecord r;
+    r.LoadedOption1 = view == OverheadView;
+    r.LoadedOption2 = view == AppleView;
+    r.LoadedOption3 = view == WalkThruView;
+    r.LoadedOption4 = view == IceFlowView;
+    r.LoadedCheck1 = std::int16_t(trail);
+    r.LoadedCheck2 = std::int16_t(treasure);
+    r.LoadedCheck3 = std::int16_t(hazard);
+    r.LoadedCheck4 = std::int16_t(numbering);
+    r.MazeLength = m.MazeLength;
+    r.MazeWidth = m.MazeWidth;
+    r.MazeDepth = m.MazeDepth;
+    r.CellCount = m.CellCount;
+    r.LevelImageWidth = std::int16_t(12 * length + 2);
+    r.LevelImageHeight = std::int16_t(12 * width + 2);
+    r.LevelImageLeft = 10;
+    r.LevelImageTop = 2;
+    r.TreasureColumn = m.TreasureColumn;
+    r.TreasureRow = m.TreasureRow;
+    r.TreasureLevel = m.TreasureLevel;
+    r.TreasureCell = m.TreasureCell;
+    r.HazardLevel = m.ExitLevel;
+    r.HazardRow = m.ExitRow;
+    r.HazardCell = m.HazardCell;
+    r.ExitLevel = m.ExitLevel;
+    r.ExitRow = m.ExitRow;
+    r.ExitCell = m.ExitCell;
+    r.EntranceLevel = m.EntranceLevel;
+    r.EntranceRow = m.EntranceRow;
+    r.EntranceCell = m.EntranceCell;
+    r.PlayerLevel = m.EntranceLevel;
+    r.PlayerRow = m.EntranceRow;
+    r.PlayerCell = r.WorkCell = r.PreviousCell = m.EntranceCell;
+    r.Entered = true;
+    r.ApproachStep = 1;
+    r.ElapsedSeconds = float(seed % 50);
+    r.MoveCount = 1;
+    r.InputEnabled = true;
+    r.LoadedMarkerLeft = 40;
+    r.LoadedMarkerTop = std::int16_t(20 + 12 * m.EntranceRow);
+    r.LoadedMarkerEnabled = r.LoadedMarkerVisible = true;
+    if (view == WalkThruView) {
+        r.FacingRing = {0, 2, 3, 4, 1};
+        r.FacingStep = length;
+        r.LastFacingStep = std::int16_t(length);
+        r.PriorFacingStep = 1;
+    }
+    if (view == AppleView) {
+        r.PlayerRow = std::int16_t(m.EntranceRow - 1);
+        r.LoadedTimer5Enabled = true;
+    }
+    if (view == IceFlowView) {
+        r.LoadedManLookingEnabled = true;
+        r.LoadedManLookingInterval = 50;
+        r.LoadedWolf1RunningEnabled = true;
+        r.Wolf1Steps = std::int16_t(40 - 2 * length);
+        r.Wolf1StepsRun = 3;
+        r.Wolf1RunningFrame = 3;
+        r.FlowingWaterFrame = 4;
+        r.ManLookingFrame = 2;
+        r.IceColumnBase = std::int16_t(19 - length);
+        r.IceGridLeft = 31;
+    }
+    switch (view) {
+    case OverheadView: r.OverheadMoves = 1; r.OverheadTime = r.ElapsedSeconds; break;
+    case AppleView: r.AppleMoves = 1; r.AppleTime = r.ElapsedSeconds; break;
+    case WalkThruView: r.WalkThruMoves = 1; r.WalkThruTime = r.ElapsedSeconds; break;
+    default: r.IceFlowMoves = 1; r.IceFlowTime = r.ElapsedSeconds; break;
+    }
+    r.Cells = m.Cells;
+    r.Cells[0] = 0;
+    r.Cells[r.Cells.size() - 1] = 0;
+    r.Cells[m.EntranceCell] |= FlagValue(Visited) | FlagValue(EnteredFromWest);
+    return {name, r};
+}
+
+inline std::vector<Sample> GoodSamples()
+{
+    return {
+        GeneratedSample("overhead-3x3x1", OverheadView, 3, 3, 1, 1, 1, 0, 0, 0),
+        GeneratedSample("overhead-12x8x3-all", OverheadView, 12, 8, 3, 2, 1, 1, 1, 1),
+        GeneratedSample("overhead-50x35x2", OverheadView, 50, 35, 2, 3, 0, 0, 1, 1),
+        GeneratedSample("apple-35x5x4", AppleView, 35, 5, 4, 4, 1, 1, 1, 1),
+        GeneratedSample("apple-3x3x10", AppleView, 3, 3, 10, 5, 0, 0, 0, 1),
+        GeneratedSample("walkthrough-20x10x1", WalkThruView, 20, 10, 1, 6, 1, 1, 1, 0),
+        GeneratedSample("walkthrough-50x35x1", WalkThruView, 50, 35, 1, 7, 0, 0, 1, 0),
+        GeneratedSample("iceflow-16x6x1", IceFlowView, 16, 6, 1, 8, 1, 0, 1, 1),
+        GeneratedSample("iceflow-3x35x1", IceFlowView, 3, 35, 1, 9, 0, 0, 0, 0),
+    };
+}
+
+struct BadSample {
+    std::string Name;
+    std::string Text;
+    int Number;
+    int Line;
+};
+
+inline std::vector<std::string> GoldenLines()
+{
+    std::vector<std::string> lines;
+    const std::string text = GoldenText;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find("\r\n", start);
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+inline std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string s;
+    for (const std::string& l : lines) s += l + "\r\n";
+    return s;
+}
+
+// The golden file with one line replaced.
+inline std::string WithLine(int line, const std::string& text)
+{
+    std::vector<std::string> lines = GoldenLines();
+    lines[std::size_t(line - 1)] = text;
+    return Joined(lines);
+}
+
+// The golden maze written with one change.
+inline std::string WithRecord(const std::function<void(MazeFileRecord&)>& change)
+{
+    MazeFileRecord r = GoldenRecord();
+    change(r);
+    return WriteMazeFileText(r);
+}
+
+inline void Resize(MazeFileRecord& r, int length, int width, int depth)
+{
+    r.MazeLength = std::int16_t(length);
+    r.MazeWidth = std::int16_t(width);
+    r.MazeDepth = std::int16_t(depth);
+    r.CellCount = length * width * depth;
+    r.Cells.assign(std::size_t(r.CellCount) + 2, 0);
+}
+
+inline std::vector<BadSample> BadSamples()
+{
+    const int D = MazeFileDamaged;
+    std::vector<BadSample> t;
+    auto add = [&](std::string name, std::string text, int number, int line) {
+        t.push_back({std::move(name), std::move(text), number, line});
+    };
+    auto first = [](int n) {
+        std::vector<std::string> lines = GoldenLines();
+        lines.resize(std::size_t(n));
+        return Joined(lines);
+    };
+
+    // Items of the wrong type, numbers too large, files cut short or too long.
+    add("number-for-boolean", WithLine(1, "#TRUE#,#FALSE#,#FALSE#,1"), 13, 1);
+    add("boolean-for-number", WithLine(2, "1,0,#TRUE#,0"), 13, 2);
+    add("word-for-number", WithLine(3, "3,3,1,9,36,36,120,x"), 13, 3);
+    add("blank-in-number", WithLine(3, "3,3,1,9,3 6,36,120,2"), 13, 3);
+    add("empty-item", WithLine(7, ",0,0,0"), 13, 7);
+    add("empty-line", WithLine(10, ""), 13, 10);
+    add("hex-number", WithLine(19, "0,0,0,0,&H10,0,2,2"), 13, 19);
+    add("int16-overflow", WithLine(3, "3,3,1,9,99999,36,120,2"), 6, 3);
+    add("int32-overflow", WithLine(7, "12.5,0,0,3000000000"), 6, 7);
+    add("single-overflow", WithLine(7, "1E+39,0,0,0"), 6, 7);
+    add("marker-overflow", WithLine(6, "40000,214,#TRUE#,#TRUE#"), 6, 6);
+    add("interval-too-large-for-16-bits", WithLine(11, "#FALSE#,40000"), 6, 11);
+    add("cell-not-a-number", WithLine(30, "one"), 13, 30);
+    add("cell-overflow", WithLine(30, "1e400"), 6, 30);
+    add("empty-file", "", 62, 1);
+    add("header-cut-short", first(20), 62, 20);
+    add("cells-cut-short", first(31), 62, 31);
+    add("item-left-over", Joined(GoldenLines()) + "5\r\n", D, 35);
+    add("cell-count-not-the-product", WithLine(3, "3,3,1,10,36,36,120,2"), D, 3);
+    add("maze-too-large", WithLine(3, "100,100,100,1000000,36,36,120,2"), D, 3);
+    add("negative-size", WithLine(3, "-3,3,-1,9,36,36,120,2"), D, 3);
+
+    // Content that breaks the maze.
+    add("no-viewpoint", WithRecord([](MazeFileRecord& r) { r.LoadedOption1 = false; }), D, 1);
+    add("two-viewpoints", WithRecord([](MazeFileRecord& r) { r.LoadedOption2 = true; }), D, 1);
+    add("option-not-0-or-1", WithRecord([](MazeFileRecord& r) { r.LoadedCheck2 = -1; }), D, 2);
+    add("walkthrough-with-numbering", WithRecord([](MazeFileRecord& r) {
+            r.LoadedOption1 = false; r.LoadedOption3 = true; r.LoadedCheck4 = 1; }), D, 2);
+    add("iceflow-with-treasure", WithRecord([](MazeFileRecord& r) {
+            r.LoadedOption1 = false; r.LoadedOption4 = true; r.LoadedCheck2 = 1; }), D, 2);
+    add("length-over-limit", WithRecord([](MazeFileRecord& r) { Resize(r, 60, 3, 1); }), D, 3);
+    add("iceflow-length-17", WithRecord([](MazeFileRecord& r) {
+            r.LoadedOption1 = false; r.LoadedOption4 = true; Resize(r, 17, 3, 1); }), D, 3);
+    add("walkthrough-two-levels", WithRecord([](MazeFileRecord& r) {
+            r.LoadedOption1 = false; r.LoadedOption3 = true; Resize(r, 3, 3, 2); }), D, 3);
+    add("width-2", WithRecord([](MazeFileRecord& r) { Resize(r, 3, 2, 1); }), D, 3);
+    add("level-image-too-wide", WithRecord([](MazeFileRecord& r) { r.LevelImageWidth = 900; }), D, 3);
+    add("treasure-outside", WithRecord([](MazeFileRecord& r) { r.LoadedCheck2 = 1; r.TreasureColumn = 4; }), D, 4);
+    add("hazard-level-outside", WithRecord([](MazeFileRecord& r) { r.HazardLevel = 2; }), D, 4);
+    add("entrance-not-west", WithRecord([](MazeFileRecord& r) { r.EntranceCell = 5; }), D, 5);
+    add("entrance-zero", WithRecord([](MazeFileRecord& r) { r.EntranceCell = 0; }), D, 5);
+    add("exit-outside", WithRecord([](MazeFileRecord& r) { r.ExitCell = 12; }), D, 5);
+    add("exit-level-wrong", WithRecord([](MazeFileRecord& r) { r.ExitLevel = 1; }), D, 5);
+    add("exit-passed-2", WithRecord([](MazeFileRecord& r) { r.ExitPassed = 2; }), D, 5);
+    add("hazard-cell-outside", WithRecord([](MazeFileRecord& r) { r.HazardCell = 10; }), D, 5);
+    add("treasure-cell-mismatch", WithRecord([](MazeFileRecord& r) { r.LoadedCheck2 = 1; r.TreasureCell = 6; }), D, 5);
+    add("negative-time", WithRecord([](MazeFileRecord& r) { r.ElapsedSeconds = -1; }), D, 7);
+    add("negative-treasure-time", WithRecord([](MazeFileRecord& r) { r.TreasureTime = -5; }), D, 7);
+    add("closed-cell-outside", WithRecord([](MazeFileRecord& r) { r.ClosedCell = 10; }), D, 7);
+    add("closed-value-generation-mark", WithRecord([](MazeFileRecord& r) { r.ClosedCellValue = UncarvedValue; }), D, 7);
+    add("facing-ring-broken", WithRecord([](MazeFileRecord& r) { r.FacingRing = {0, 1, 1, 2, 3}; }), D, 8);
+    add("walkthrough-facing-zero", WithRecord([](MazeFileRecord& r) {
+            r.LoadedOption1 = false; r.LoadedOption3 = true; r.FacingRing = {}; }), D, 8);
+    add("walkthrough-facing-step-2", WithRecord([](MazeFileRecord& r) {
+            r.LoadedOption1 = false; r.LoadedOption3 = true; r.FacingStep = 2; }), D, 9);
+    add("approach-step-2", WithRecord([](MazeFileRecord& r) { r.ApproachStep = 2; }), D, 9);
+    add("player-cell-outside", WithRecord([](MazeFileRecord& r) { r.PlayerCell = 11; }), D, 9);
+    add("previous-cell-negative", WithRecord([](MazeFileRecord& r) { r.PreviousCell = -1; }), D, 9);
+    add("interval-zero", WithRecord([](MazeFileRecord& r) { r.LoadedManLookingInterval = 0; }), D, 11);
+    add("interval-too-long", WithRecord([](MazeFileRecord& r) { r.LoadedWolf1InPlaceInterval = 5000; }), D, 14);
+    add("player-row-outside", WithRecord([](MazeFileRecord& r) { r.PlayerRow = 4; }), D, 18);
+    add("negative-moves", WithRecord([](MazeFileRecord& r) { r.MoveCount = -1; }), D, 18);
+    add("entrance-row-wrong", WithRecord([](MazeFileRecord& r) { r.EntranceRow = 1; }), D, 19);
+    add("negative-viewpoint-time", WithRecord([](MazeFileRecord& r) { r.OverheadTime = -0.5f; }), D, 23);
+    add("frame-outside", WithRecord([](MazeFileRecord& r) { r.FlowingWaterFrame = 5; }), D, 24);
+    add("row-change-frame-2", WithRecord([](MazeFileRecord& r) { r.MoveManFrontFrame = 2; }), D, 24);
+    add("negative-wolf-steps", WithRecord([](MazeFileRecord& r) { r.Wolf2Steps = -1; }), D, 25);
+
+    // Cells.
+    add("cell-bit-above-path", WithRecord([](MazeFileRecord& r) { r.Cells[2] |= CellValueLimit; }), D, 27);
+    add("cell-negative", WithRecord([](MazeFileRecord& r) { r.Cells[2] = -9; }), D, 27);
+    add("cell-generation-mark", WithRecord([](MazeFileRecord& r) { r.Cells[3] |= FrontierValue; }), D, 28);
+    add("opening-unmatched", WithRecord([](MazeFileRecord& r) { r.Cells[3] |= FlagValue(OpenSouth); }), D, 28);
+    add("opening-out-west", WithRecord([](MazeFileRecord& r) { r.Cells[1] |= FlagValue(OpenWest); }), D, 26);
+    add("opening-across-row", WithRecord([](MazeFileRecord& r) {
+            r.Cells[3] |= FlagValue(OpenEast); r.Cells[4] |= 0; }), D, 28);
+    add("opening-up-single-level", WithRecord([](MazeFileRecord& r) { r.Cells[1] |= FlagValue(OpenUp); }), D, 26);
+    add("loop", WithRecord([](MazeFileRecord& r) {
+            r.Cells[2] |= FlagValue(OpenSouth); r.Cells[5] |= FlagValue(OpenNorth); }), D, 34);
+    add("cell-cut-off", WithRecord([](MazeFileRecord& r) { r.Cells[5] = 0; r.Cells[6] &= ~FlagValue(OpenWest); }), D, 30);
+    add("entrance-closed", WithRecord([](MazeFileRecord& r) { r.Cells[4] &= ~FlagValue(OpenWest); }), D, 29);
+    add("exit-closed", WithRecord([](MazeFileRecord& r) { r.Cells[6] &= ~FlagValue(OpenEast); }), D, 31);
+    return t;
+}
