@@ -23,37 +23,45 @@ void Finish(Wave &w, double peak)
 
 // ---- voices (espeak-ng, shaped with sox) ----
 
-bool Speak(const QString &ssml, const QString &voice, const QStringList &soxEffects, Wave &out)
+bool Speak(const QString &text, const QStringList &espeakArgs, const QStringList &soxEffects, Wave &out)
 {
     QTemporaryDir tmp;
     if (!tmp.isValid()) return false;
     const QString raw = tmp.filePath("raw.wav"), shaped = tmp.filePath("shaped.wav");
-    if (!Run("espeak-ng", {"-m", "-v", voice, "-w", raw, ssml})) return false;
+    if (!Run("espeak-ng", QStringList(espeakArgs) << "-w" << raw << text)) return false;
     QStringList args{"-D", raw, "-b", "16", "-c", "1", shaped};  // no dither: the same file every run
     args << soxEffects << "rate" << QString::number(Rate);
     if (!Run("sox", args)) return false;
-    return ReadWav(shaped, out);
+    if (!ReadWav(shaped, out)) return false;
+    Trim(out, 0.01);
+    return !out.s.empty();
 }
 
 Wave Laugh()
 {
-    // A mocking "ha-ha-ha-ha-ha": quick syllables stepping down in pitch.
-    const QString ssml =
-        "<speak><prosody rate=\"125%\" volume=\"loud\">"
-        "<prosody pitch=\"+70%\">Ha</prosody> <prosody pitch=\"+58%\">ha</prosody> "
-        "<prosody pitch=\"+46%\">ha</prosody> <prosody pitch=\"+34%\">ha</prosody> "
-        "<prosody pitch=\"+20%\">haa!</prosody></prosody></speak>";
+    // A mocking "ha-ha-ha-ha-haa": quick syllables, each a step lower, the last one drawn out.
+    struct Syllable { const char *text; int pitch, speed; const char *tempo; double gap; };
+    const Syllable laugh[] = {{"Hah", 90, 260, "1.4", 0.03}, {"hah", 80, 260, "1.4", 0.03}, {"hah", 70, 260, "1.4", 0.03},
+                              {"hah", 60, 260, "1.35", 0.035}, {"haah", 48, 200, "1.1", 0}};
     Wave w;
-    if (!Speak(ssml, "en-us+m3", {"highpass", "90", "treble", "+3", "tremolo", "9", "18", "reverb", "22", "40", "45"},
-               w))
-        return Wave();
+    double at = 0;
+    for (const Syllable &s : laugh) {
+        Wave syl;
+        if (!Speak(s.text, {"-v", "en-us+m3", "-p", QString::number(s.pitch), "-s", QString::number(s.speed), "-a", "150"},
+                   {"highpass", "90", "treble", "+3", "tempo", "-s", s.tempo}, syl))
+            return Wave();
+        Fade(syl, 0.004, 0.02);
+        w.Mix(syl, at);
+        at += syl.Seconds() + s.gap;
+    }
+    Reverb(w, 0.032, 0.5, 0.35, 0.22, 0.25);
     return w;
 }
 
 Wave Oh()
 {
     Wave w;
-    if (!Speak("<speak><prosody rate=\"120%\" pitch=\"+15%\">Oh!</prosody></speak>", "en-gb+m1",
+    if (!Speak("<speak><prosody rate=\"120%\" pitch=\"+15%\">Oh!</prosody></speak>", {"-m", "-v", "en-gb+m1"},
                {"highpass", "80", "reverb", "12", "30", "25"}, w))
         return Wave();
     return w;
