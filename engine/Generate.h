@@ -56,9 +56,10 @@ public:
 
 // Two forms of the same algorithm: the same draws give the same mazes.
 enum class GenerationForm {
-    // The game's: each scan works out the grow cell's column and row once,
-    // and the RandomEntry order finds its k-th remaining frontier entry with
-    // a Fenwick tree over the append-only list (logarithmic per pick).
+    // The game's: each scan reads the grow cell's edge marks (worked out once
+    // per pass) instead of dividing per probe, and the RandomEntry order
+    // finds its k-th remaining frontier entry through counts of blocks of the
+    // append-only list instead of shifting it.
     Indexed,
     // Step by step as the algorithm reads: every probe through
     // CollectNeighbor, and RemoveFrontierCell moving every later entry down
