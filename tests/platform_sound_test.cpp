@@ -8,6 +8,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QtEndian>
+#include <atomic>
+#include <fcntl.h>
+#include <unistd.h>
+#include <thread>
 
 namespace {
 
@@ -53,6 +57,7 @@ private slots:
     void badFilesPlayNothingButCutOff();
     void gameAssetsAreWholeWaves();
     void realOutputNeverBlocks();
+    void laughPlaysWholeThroughBlockingSleep();
 
 private:
     QTemporaryDir dir_;
@@ -152,6 +157,65 @@ void SoundTest::realOutputNeverBlocks()
         player.StopAll();
     }
     QVERIFY(clock.elapsed() < 4000);
+}
+
+// Optional: with a PulseAudio server whose default sink is module-pipe-sink (with
+// use_system_clock_for_timing=yes, so it plays in real time) writing 16-bit
+// stereo 44.1 kHz into the FIFO named by TANGLERY_CAPTURE_FIFO, checks that a laugh followed by
+// the one-second blocking sleep of the interface thread comes out whole.
+void SoundTest::laughPlaysWholeThroughBlockingSleep()
+{
+    const QByteArray fifo = qgetenv("TANGLERY_CAPTURE_FIFO");
+    if (fifo.isEmpty()) QSKIP("no capture FIFO (TANGLERY_CAPTURE_FIFO) given");
+    // The sounding part of the laugh: up to its last non-zero sample.
+    QFile wav(AssetPath("laugh.wav"));
+    QVERIFY(wav.open(QIODevice::ReadOnly));
+    const WaveInfo info = ReadWaveHeader(wav.fileName());
+    QVERIFY(info.valid && info.bitsPerSample == 16);
+    const QByteArray all = wav.readAll();
+    const QByteArray pcm = all.right(info.dataBytes);
+    qint64 lastLoud = 0;
+    for (qint64 i = 0; i + 1 < pcm.size(); i += 2)
+        if (std::abs(qFromLittleEndian<qint16>(pcm.constData() + i)) > 64) lastLoud = i;
+    const double soundingMs = lastLoud / 2.0 / info.channels * 1000.0 / info.sampleRate;
+
+    std::atomic<bool> done{false}, armed{false};
+    std::atomic<qint64> first{-1}, last{-1};
+    std::thread reader([&] {
+        const int fd = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK);
+        if (fd < 0) return;
+        qint64 frame = 0;
+        char buf[4096];
+        while (!done) {
+            const qint64 n = ::read(fd, buf, sizeof buf);
+            if (n <= 0) {
+                QThread::msleep(2);
+                continue;
+            }
+            if (!armed) continue; // what was queued before the laugh
+            for (qint64 i = 0; i + 3 < n; i += 4, ++frame) {
+                if (std::abs(qFromLittleEndian<qint16>(buf + i)) > 64) {
+                    if (first < 0) first = frame;
+                    last = frame;
+                }
+            }
+        }
+        ::close(fd);
+    });
+    {
+        SoundPlayer player;
+        QTest::qWait(600); // let the output open and the FIFO drain
+        armed = true;
+        QVERIFY(player.Play("laugh"));
+        Sleep(1000); // the interface thread blocks, as after every laugh
+        QTest::qWait(qMax(0, int(soundingMs) - 1000) + 800);
+        done = true;
+    }
+    reader.join();
+    QVERIFY2(first >= 0, "nothing was heard");
+    const double heardMs = (last - first) * 1000.0 / 44100.0;
+    qInfo() << "laugh sounding" << soundingMs << "ms, heard" << heardMs << "ms";
+    QVERIFY(heardMs > soundingMs - 60);
 }
 
 QTEST_MAIN(SoundTest)
