@@ -13,8 +13,10 @@
 #include "engine/Maze.h"
 #include "engine/RunClock.h"
 #include "platform/Geometry.h"
+#include "views2d/OverheadState.h"
 
 #include <QString>
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -69,8 +71,24 @@ struct GameState {
     QString StopSoundName;
 
     // --- Navigation mode, refresh and conversion; menus, pause and resume ---
+    // -1 from the moment a run starts to end (the player left through the exit, or was
+    // caught) until its end-of-run tick (EnableAllMenus) or the next StartNavigation. While
+    // it is set, Convert Viewpoint stays disabled, also through a pause and resume, so no
+    // conversion can stop the timer that ends the run. Set by the views where the end begins.
+    std::int16_t RunEnding = 0;
+    // The walkthrough's facing state, as the In Current State conversion to the walkthrough
+    // sets it: FacingStep 1 (east) .. 4 (north), the step before, the walk animation's tick and
+    // frame (4: Standing), and FacingRing (the facing, then right, behind and left).
+    std::int16_t FacingStep = 1;
+    std::int16_t LastFacingStep = 0;
+    std::int16_t WalkTick = 0;
+    std::int16_t WalkFrame = 4;
+    std::array<std::int16_t, 5> FacingRing{0, 1, 2, 3, 4};
 
     // --- Views: overhead, apple, ice flow ---
+    // The overhead view's geometry (shared with the apple view), the hazard sprite's position,
+    // the key handler's scratch and the values of the last scored run.
+    OverheadState Overhead;
 
     // --- Walkthrough ---
 

@@ -12,6 +12,7 @@
 
 #include "control/DimensionBox.h"
 #include "control/GameState.h"
+#include "control/LevelImages.h"
 #include "platform/Form.h"
 #include "platform/GameTimer.h"
 #include "platform/PictureBox.h"
@@ -33,6 +34,7 @@ class AppleForm;
 class IceForm;
 class MazeHall3DForm1;
 class ProgressForm;
+class NavigationHooks;
 
 // The red outline of the specification form (Shape1): a rectangle outline of a given colour
 // and width inside its bounds, not filled, transparent to the mouse.
@@ -304,12 +306,14 @@ public:
     // ------------------------------------------------------------------------------------
     // Navigation mode, menus, pause and resume
     // StartNavigation must set State.Mode = NavigationMode.
+    // (control/Navigation.cpp)
     void StartNavigation();
+    // Generation as StartNavigation runs it: menus closed, sprites hidden, the Progress
+    // window for more than 1000 cells, then the engine's GenerateMaze.
+    void GenerateMaze();
+    void RefreshMaze();
     void LeaveCurrentView();
     void ClearMazePicture();
-    void StopAllTimers();
-    void StopIceFlowTimers();
-    void DeleteLevelImages();
     void Same_Click();
     void Refreshen_Click();
     void RefreshedOver_Click();
@@ -320,18 +324,119 @@ public:
     void CurrentSide_Click();
     void CurrentWalkthrough_Click();
     void CurrentIceFlow_Click();
+    // True when Cells holds a maze of MazeLength x MazeWidth x MazeDepth that fits the
+    // selected viewpoint (refresh and conversion need one).
+    bool MazeHeldMatchesSpecification() const;
+
+    // The view starters, each defined in its view's file (control/PendingViews.cpp starts the
+    // views not built yet as an empty canvas). Each ends with EnableMainMenus.
+    void StartOverheadView();
+    void StartAppleSideView();
+    void StartWalkThruView();
+    void StartIceFlowView();
+
+    // (control/Menus.cpp)
+    void DisableMainMenus();
+    void EnableMainMenus();
+    void DisableAllMenus();
+    void EnableAllMenus();
+    void StopAllTimers();
+    void StopIceFlowTimers();
+    void PauseMaze();
+    void ResumeMaze();
+    // Activation of the program's own windows (message boxes, file dialogs and other programs
+    // raise neither): the main window became the active one / another of ours did.
+    void Form_Activate();
+    void Form_Deactivate();
+    // The handlers that dismiss the help pop-up box.
+    void Form_GotFocus();
+    void Form_MouseDown();
     void File_Click();
     void Generate_Click();
     void Convert_Click();
+    void DismissHelpTextBox();
+
+    // (control/ProgressAndLevelImages.cpp)
     // The Progress window while it is loaded; the exit unloads it.
     std::unique_ptr<ProgressForm> Progress;
+    void LoadProgress();
+    // Unloads the Progress window (the views then show the main window again).
+    void UnloadProgress();
+    void ShowDrawingProgress();
+    void AdvanceDrawingProgress();
+    void RepaintProgressIfErased();
+    // Level images "mzt n.bmp" of the rectangle LevelImageLeft/Top/Width/Height of Picture1,
+    // kept in the game's private level-image folder.
+    void SaveLevelImage(std::int16_t n);
+    void ShowLevelImage(std::int16_t n);
+    void DeleteLevelImages();
+    LevelImageKeeper LevelImageFiles;
     // (end of navigation section)
 
     // ------------------------------------------------------------------------------------
     // Views
+    // The overhead view (views2d/OverheadView.cpp): its start and the drawing routines that
+    // the overhead and apple views share. CellToPixel sets State.Overhead.CellX / CellY.
+    void CellToPixel(int cell);
+    void DrawCellOpenings();
+    void DrawOverheadTrail();
+    void DrawTreasure();
+    // The ground of every overhead level (630 x 436, white).
+    const QImage &Palette2DO() const;
+
+    // Key navigation (views2d/KeyNavigation.cpp). Picture1_KeyUp is the canvas's key release
+    // (KeyCode 37 Left .. 40 Down, Shift the mask 1 Shift, 2 Ctrl, 4 Alt); it dispatches by
+    // viewpoint. The canvas's keys are installed by the first view start.
+    void Picture1_KeyUp(int KeyCode, int Shift);
+    void InstallCanvasKeys();
+    bool CanvasKeysInstalled = false;
+    void MarkLevelChange();
+    void CheckTreasureFound();
+    void CheckHazardEncounter();
+    // Counts a handled key of a 2-D view (a MoveOutcome of views2d/MoveCounting.h) in the run's
+    // counters and the selected view's, from the flags in State.Maze.CellFlags. timed: the
+    // view's timed moves count it too.
+    void CountTwoDMove(int outcome, bool timed);
+    // The hazard walk (views2d/HazardWalk.cpp) and the end of a run (views2d/EndOfRun.cpp).
+    void BlendHazardCorners();
+    // The hazard stepping into the player's cell in the overhead or apple view.
+    void HazardCatch();
+    // Hooks of the views built later. The key handlers get every key that the dispatch passes
+    // to their viewpoint. The hazard steps run as step 6 of HazardTimer_Timer (after the move
+    // and the decode) and return true when the tick ends there (a catch, a redraw), so that
+    // InputEnabled is not given back. AppleHazardEncounter is the apple part of
+    // CheckHazardEncounter: it returns true when the player walked into the worm (the common
+    // catch then follows).
+    std::function<void(int, int)> AppleSideKeyUp;
+    std::function<void(int, int)> WalkThruKeyUp;
+    std::function<void(int, int)> IceFlowKeyUp;
+    std::function<bool()> AppleHazardStep;
+    std::function<bool()> WalkThruHazardStep;
+    std::function<bool()> IceFlowHazardStep;
+    std::function<bool()> AppleHazardEncounter;
     // (end of views section)
 
 private:
+    // Overhead view helpers (views2d/).
+    void CellCornerOnItsLevel(int cell);
+    void OverheadKeyUp(int KeyCode, int Shift);
+    void OverheadMove(int KeyCode, bool shifted);
+    bool OverheadHazardStep();
+    void CloseDrawingProgress();
+
+    // Navigation helpers (control/Navigation.cpp, control/Menus.cpp, control/PendingViews.cpp).
+    void ConvertRefreshed(QRadioButton *target);
+    void ConvertCurrent2D(QRadioButton *target);
+    QList<QAction *> RunMenuItems() const;
+    QRect LevelImageRect() const;
+    void StartEmptyView();
+    static NavigationHooks *MakeNavigationHooks(MazeForm *form);
+    static void DeleteNavigationHooks(NavigationHooks *hooks);
+    // Pause and resume follow the activation of the program's windows from the window's
+    // construction on.
+    std::unique_ptr<NavigationHooks, void (*)(NavigationHooks *)> navigationHooks_{MakeNavigationHooks(this),
+                                                                                 &DeleteNavigationHooks};
+
     void BuildSpecificationForm();
     void BuildNavigationControls();
     void BuildMenus();

@@ -1,5 +1,6 @@
 #include "control/ProgressForm.h"
 
+#include "platform/Activation.h"
 #include "platform/Assets.h"
 
 #include <QGuiApplication>
@@ -46,9 +47,14 @@ ProgressForm::ProgressForm(MazeModel &model, QWidget *mainWindow)
     // Never a key target: the planning and drawing run inside one event anyway.
     setFocusPolicy(Qt::NoFocus);
     Form_Load();
+    // One of the program's own windows: while it is the active one, the game is paused.
+    Activation::Instance().Register(this);
 }
 
-ProgressForm::~ProgressForm() = default;
+ProgressForm::~ProgressForm()
+{
+    Activation::Instance().Unregister(this);
+}
 
 void ProgressForm::Form_Load()
 {
@@ -81,7 +87,6 @@ void ProgressForm::ShowMainWindowAgain()
 {
     hide();
     if (mainWindow_) mainWindow_->show();
-    if (OnUnload) OnUnload();
 }
 
 void ProgressForm::ShowStatus(const QString &text, int x, GameColor colour)
@@ -119,7 +124,10 @@ void ProgressForm::DrawBar(float length, bool outline)
     if (outline)
         surface_->Box(OutlineLeft, OutlineTop, OutlineRight, OutlineBottom, Black, false);
     surface_->Box(BarLeft, BarTop, BarLeft + double(length), BarBottom, Blue, true);
-    surface_->repaint();
+    // Only the bar's place changed: repaint that much (a large maze takes thousands of steps).
+    const int border = surface_->BorderWidth();
+    surface_->repaint(QRect(OutlineLeft + border, OutlineTop + border, OutlineRight - OutlineLeft + 1,
+                            OutlineBottom - OutlineTop + 1));
 }
 
 void ProgressForm::ShowPlanning(bool replanning)

@@ -16,7 +16,6 @@
 
 #include <QImage>
 #include <QWidget>
-#include <functional>
 
 class ProgressForm : public QWidget, public PlanningProgress {
     Q_OBJECT
@@ -49,7 +48,7 @@ public:
 
     // Hides the main window (when visible) and shows this one, not modal, with the hourglass.
     void ShowInPlaceOfMainWindow();
-    // Unloads the window's contents and shows the main window again.
+    // Hides this window and shows the main window again (the owner then unloads it).
     void ShowMainWindowAgain();
 
     // Clear the window (its picture stays) and print text at (x, TextY) in colour.
@@ -71,9 +70,6 @@ public:
     void RepaintIfErased() override { RepaintProgressIfErased(); }
     void DrawPlanningBar(float barLength) override { DrawBar(barLength, false); }
     void EndPlanning() override;
-
-    // Called when the window is to be unloaded (the owner deletes it later).
-    std::function<void()> OnUnload;
 
     // The window's picture: assets/progress.png, or a plain white picture of 422 x 180.
     static QImage DesignPicture();

@@ -1,0 +1,107 @@
+// The main window's side of the Progress window (loading it, the drawing status and bar) and
+// of the level images (save, show, delete).
+
+#include "control/MazeForm.h"
+
+#include "control/ProgressForm.h"
+#include "engine/Generate.h"
+#include "platform/System.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+namespace {
+
+constexpr const char *DrawingText = "Now Drawing....";
+constexpr int DrawingTextX = 167;
+constexpr GameColor DrawingTextColor = 0x000000FF;  // red
+constexpr GameColor EntranceMarkColor = 0x00FFFF00; // cyan
+
+} // namespace
+
+// --- Progress window ---
+
+void MazeForm::LoadProgress()
+{
+    if (!Progress) Progress = std::make_unique<ProgressForm>(State.Maze, this);
+}
+
+void MazeForm::UnloadProgress()
+{
+    if (!Progress) return;
+    Progress->hide();
+    Progress.reset();
+}
+
+void MazeForm::ShowDrawingProgress()
+{
+    MazeModel &m = State.Maze;
+    Picture3->SetSurfaceSize(State.Overhead.LevelImageWidth, State.Overhead.LevelImageHeight);
+    if (m.CellCount <= PlanningWindowThreshold) return;
+    LoadProgress();
+    // After the planning of a large overhead maze the main window is hidden already and the
+    // Progress window still up.
+    if (isVisible() || !Progress->isVisible()) Progress->ShowInPlaceOfMainWindow();
+    Progress->setCursor(Qt::WaitCursor);
+    m.ProgressCount = 0.0f;
+    m.ProgressDrawn = 0.0f;
+    Progress->ShowStatus(QString::fromLatin1(DrawingText), DrawingTextX, DrawingTextColor);
+    m.ProgressTextX = DrawingTextX;
+    m.ProgressText = DrawingText;
+}
+
+void MazeForm::AdvanceDrawingProgress()
+{
+    MazeModel &m = State.Maze;
+    if (!Progress) return;
+    RepaintProgressIfErased();
+    // A view that has not said how much it draws gets no bar (no division by zero).
+    if (m.DrawProgressTotal <= 0) return;
+    if (StepProgressBar(m, float(m.DrawProgressTotal), true)) Progress->DrawBar(m.ProgressBarLength, true);
+}
+
+void MazeForm::RepaintProgressIfErased()
+{
+    if (Progress) Progress->RepaintProgressIfErased();
+}
+
+// --- Level images ---
+
+QRect MazeForm::LevelImageRect() const
+{
+    const OverheadState &o = State.Overhead;
+    return QRect(o.LevelImageLeft, o.LevelImageTop, o.LevelImageWidth, o.LevelImageHeight);
+}
+
+void MazeForm::SaveLevelImage(std::int16_t n)
+{
+    // A file that cannot be written is kept in memory: the game goes on.
+    LevelImageFiles.Save(n, *Picture1, *Picture3, LevelImageRect());
+}
+
+void MazeForm::ShowLevelImage(std::int16_t n)
+{
+    const MazeModel &m = State.Maze;
+    // The view's background: the overhead ground, or the picture the apple view's start gave
+    // the canvas.
+    const QImage background = Option1->isChecked() ? Palette2DO() : Picture1->Picture();
+    LevelImageFiles.Show(n, *Picture1, *Picture3, background, LevelImageRect());
+    if (Option1->isChecked() && n == m.EntranceLevel && m.Entered == -1) {
+        const OverheadState &o = State.Overhead;
+        Picture1->Box(o.EntranceMarkX - 2, o.EntranceMarkY - 2, o.EntranceMarkX + 10, o.EntranceMarkY + 6,
+                      EntranceMarkColor, true);
+    }
+    if (CheckValue(Check4) == 1) {
+        Picture1->SetCurrentX(-2);
+        Picture1->SetCurrentY(0);
+        Picture1->Print(Str(int(n) + 1));
+    }
+}
+
+void MazeForm::DeleteLevelImages()
+{
+    if (!ViewKeepsLevelImages(Option1->isChecked(), Option2->isChecked(), State.Maze.MazeDepth,
+                              State.Maze.MazeWidth))
+        return;
+    LevelImageFiles.DeleteAll();
+}
