@@ -72,6 +72,10 @@ MazeForm::MazeForm() : Form(FormFrame::FramedWithMenu)
     BuildNavigationControls();
     ConnectTimers();
 
+    // A fixed single border: a caption with its close box, no maximise or minimise buttons.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+
     SetCaption(QStringLiteral("Tanglery Maze Specifications"));
     SetSizeTwips(SpecificationWidthTwips, SpecificationHeightTwips);
     SetBackgroundButtonFace();

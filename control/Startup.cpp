@@ -5,6 +5,7 @@
 #include "platform/Fonts.h"
 
 #include <QApplication>
+#include <QStyleFactory>
 
 TangleryProgram::TangleryProgram() = default;
 
@@ -54,6 +55,9 @@ void TangleryProgram::End()
 int RunTanglery(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // The classic look of the old desktop: frames with their caption in the border line,
+    // flat grey controls.
+    if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows"))) QApplication::setStyle(classic);
     QApplication::setQuitOnLastWindowClosed(false);
     TangleryProgram program;
     program.OnEnd = [] { QCoreApplication::exit(0); };

@@ -1,0 +1,258 @@
+// Start-up through the title window's tick, the refusal of a display without a palette, and the
+// exit question.
+
+#include "control/AppleForm.h"
+#include "control/MazeForm.h"
+#include "control/MazeTitleForm.h"
+#include "control/Startup.h"
+#include "platform/Assets.h"
+#include "platform/Dialogs.h"
+#include "platform/System.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScreen>
+#include <QtTest>
+#include <bit>
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private:
+    QList<MsgBoxRequest> boxes;
+    MsgBoxResult answer = MsgBoxResult::Ok;
+
+private slots:
+    void init()
+    {
+        boxes.clear();
+        SetMsgBoxResponderForTest([this](const MsgBoxRequest &r) {
+            boxes.append(r);
+            return answer;
+        });
+        SetSystemPaletteSizeForTest(-1);
+    }
+    void cleanup()
+    {
+        SetMsgBoxResponderForTest({});
+        SetSystemPaletteSizeForTest(-1);
+    }
+
+    void titleTickLoadsTheSpecificationForm()
+    {
+        TangleryProgram program;
+        int ends = 0;
+        program.OnEnd = [&] { ++ends; };
+        program.Start();
+        MazeTitleForm *title = program.Title();
+        QVERIFY(title);
+        QVERIFY(title->isVisible());
+        QCOMPARE(title->ClientArea()->size(), QSize(485, 269));
+        QVERIFY(title->Timer1.Running());
+        QCOMPARE(title->Timer1.Interval(), 4000);
+        QVERIFY(!program.Main());
+
+        QVERIFY(title->Timer1.FireForTest());
+        QVERIFY(!program.Title());  // unloaded by the main window's load
+        MazeForm *f = program.Main();
+        QVERIFY(f);
+        QVERIFY(f->isVisible());
+        QVERIFY(boxes.isEmpty());
+        QCOMPARE(ends, 0);
+
+        QCOMPARE(f->Caption(), QStringLiteral("Tanglery Maze Specifications"));
+        QCOMPARE(f->WidthTwips(), 5265);
+        QCOMPARE(f->HeightTwips(), 5230);
+        QVERIFY(f->Option1->isChecked());
+        QVERIFY(f->Check1->isChecked() && f->Check4->isChecked());
+        QVERIFY(!f->Check2->isChecked() && !f->Check3->isChecked());
+        for (QCheckBox *c : {f->Check1, f->Check2, f->Check3, f->Check4}) QVERIFY(c->isEnabled());
+        for (DimensionBox *b : {f->Text1, f->Text2, f->Text3}) {
+            QVERIFY(b->isEnabled());
+            QCOMPARE(b->Text(), QString());
+        }
+        QCOMPARE(f->focusWidget(), static_cast<QWidget *>(f->Text1));
+        QCOMPARE(f->Label4->text(), QStringLiteral("(3 to 50 Cells)"));
+        QCOMPARE(f->Label5->text(), QStringLiteral("(3 to 35 Cells)"));
+        QCOMPARE(f->Label6->text(), QStringLiteral("(1 to 10 Levels)"));
+        QVERIFY(!f->SaveMaze->isEnabled());
+        QVERIFY(!f->Generate->isEnabled());
+        QVERIFY(!f->Convert->isEnabled());
+        for (QAction *a : {f->File, f->LoadMaze, f->LoadSuspended, f->LoadRefreshed, f->Exit, f->Help}) QVERIFY(a->isEnabled());
+        QVERIFY(f->Shape1->isVisible());
+        QVERIFY(!f->Picture1->isVisible());
+        QVERIFY(!f->Marker->Visible() && !f->Predator->Visible());
+
+        // Timers: the start check runs, the clock (running in the design) was stopped.
+        QVERIFY(f->Timer1.Running());
+        QCOMPARE(f->Timer1.Interval(), 500);
+        QVERIFY(!f->Timer2.Enabled());
+        QVERIFY(!f->State.Run.Timer2Enabled);
+        for (GameTimer *t : {&f->Buzz, &f->HazardTimer, &f->MazeExit, &f->Walk, &f->Wolf1Running})
+            QVERIFY(!t->Enabled());
+
+        // The values of the load.
+        const QImage light(AssetPath(QStringLiteral("LightHole.png")));
+        const QImage dark(AssetPath(QStringLiteral("DarkHole.png")));
+        QVERIFY(!light.isNull() && !dark.isNull());
+        QCOMPARE(f->State.LightHoleColor, RgbToBgr(light.pixel(5, 5)));
+        QCOMPARE(f->State.DarkHoleColor, RgbToBgr(dark.pixel(5, 5)));
+        QVERIFY(f->State.LightHoleColor != f->State.DarkHoleColor);
+        QCOMPARE(f->State.UpDownColor, GameColor(0x00D71EA9));
+        QCOMPARE(f->State.PaletteDisplay, std::int16_t(-1));
+        QCOMPARE(std::bit_cast<std::uint32_t>(f->State.WalkThruSecondsPerMove), std::uint32_t(0x3F8BA2F0));
+        QCOMPARE(f->State.IceFlowSecondsPerMove, 0.6f);
+        QCOMPARE(f->State.Maze.MazeState, std::int16_t(NewMaze));
+        QCOMPARE(f->State.Mode, std::int16_t(SpecificationMode));
+
+        // Centred on the screen.
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QVERIFY(qAbs(f->x() - (screen.width() - 351) / 2) <= 1);
+    }
+
+    void noPaletteRefusesToRun()
+    {
+        SetSystemPaletteSizeForTest(0);
+        TangleryProgram program;
+        int ends = 0;
+        program.OnEnd = [&] { ++ends; };
+        program.Start();
+        MazeTitleForm *title = program.Title();
+        QVERIFY(title->Timer1.FireForTest());
+        QCOMPARE(boxes.size(), 1);
+        const MsgBoxRequest &box = boxes.first();
+        QCOMPARE(box.buttons, MsgBoxButtons::OkOnly);
+        QCOMPARE(box.title, QString(20, ' ') + "Unable To Run Tanglery!");
+        QVERIFY(!box.text.contains(QChar(10)));
+        const QStringList lines = box.text.split(QChar(13));
+        const QStringList expected = {
+            QString(45, ' ') + "Sorry!",
+            "",
+            QString(10, ' ') + "Tanglery will only run in 256 Color palette mode!",
+            "",
+            "To run in 256 Color palette mode:",
+            "   (1) Click the Start button on the System taskbar.",
+            "   (2) Click the Settings option on the Start menu.",
+            "   (3) Click the Control Panel option on the Settings menu.",
+            "   (4) Double click the Display icon on the Control Panel display.",
+            "   (5) Click the Settings tab on the Properties Display form.",
+            "   (6) Find the Color Palette box on the Settings tab.",
+            "   (7) Click the Down Arrow button in the Color Palette box to",
+            "           display the list of color palette mode options.",
+            "   (8) Click on the 256 Color list item.",
+            "   (9) Click on the OK button or Apply button.",
+            " (10) Click the Yes button on the System Settings Change box.",
+        };
+        QCOMPARE(lines.size(), 16);
+        QCOMPARE(lines, expected);
+        QCOMPARE(ends, 1);
+        QVERIFY(program.Ended());
+        QVERIFY(!program.Main());  // nothing else is loaded
+        // The title timer does not tick again.
+        QVERIFY(!title->Timer1.Enabled());
+        QVERIFY(!title->Timer1.FireForTest());
+        QCOMPARE(boxes.size(), 1);
+    }
+
+    void exitQuestion_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("navigation");
+        QTest::newRow("No on the specification form") << false << false;
+        QTest::newRow("Yes on the specification form") << true << false;
+        QTest::newRow("No in navigation") << false << true;
+        QTest::newRow("Yes in navigation") << true << true;
+    }
+
+    void exitQuestion()
+    {
+        QFETCH(bool, yes);
+        QFETCH(bool, navigation);
+        TangleryProgram program;
+        int ends = 0;
+        program.OnEnd = [&] { ++ends; };
+        program.Start();
+        QVERIFY(program.Title()->Timer1.FireForTest());
+        MazeForm *f = program.Main();
+        if (navigation) {
+            f->State.Maze.MazeLength = 5;
+            f->State.Maze.MazeWidth = 5;
+            f->State.Maze.MazeDepth = 1;
+            f->Timer1.SetEnabled(false);
+            f->StartNavigation();
+        }
+        const QString caption = f->Caption();
+        answer = yes ? MsgBoxResult::Yes : MsgBoxResult::No;
+        f->Exit_Click();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, QStringLiteral("Do you really want to exit Tanglery?"));
+        QCOMPARE(boxes[0].buttons, MsgBoxButtons::YesNoQuestion);
+        QCOMPARE(boxes[0].title, caption);
+        QCOMPARE(caption, navigation ? QStringLiteral("Tanglery Maze Navigation") : QStringLiteral("Tanglery Maze Specifications"));
+        if (!yes) {
+            QVERIFY(f->isVisible());
+            QCOMPARE(ends, 0);
+            QVERIFY(!f->ProgramEnded());
+            QCOMPARE(f->Caption(), caption);
+            QVERIFY(f->ApplePictures);
+            return;
+        }
+        QCOMPARE(ends, 1);
+        QVERIFY(f->ProgramEnded());
+        QVERIFY(!f->isVisible());
+        QVERIFY(!f->ApplePictures && !f->IcePictures && !f->HallPictures);
+        QVERIFY(f->Option1->isChecked());
+        for (GameTimer *t : {&f->Timer1, &f->Timer2, &f->Buzz, &f->HazardTimer, &f->Walk, &f->MazeExit})
+            QVERIFY(!t->Enabled());
+        // The window's close box after the end asks nothing more.
+        f->close();
+        QCOMPARE(boxes.size(), 1);
+    }
+
+    void closeBoxAsksTheSameQuestion()
+    {
+        TangleryProgram program;
+        program.Start();
+        QVERIFY(program.Title()->Timer1.FireForTest());
+        MazeForm *f = program.Main();
+        answer = MsgBoxResult::No;
+        QVERIFY(!f->close());
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Tanglery Maze Specifications"));
+        QVERIFY(f->isVisible());
+    }
+
+    void noBringsTheAppleBuzzBack_data()
+    {
+        QTest::addColumn<int>("viewpoint");
+        QTest::addColumn<bool>("navigation");
+        QTest::addColumn<bool>("buzzOn");
+        QTest::addColumn<int>("interval");  // the buzz's interval afterwards
+        QTest::newRow("apple view with buzz") << 2 << true << true << 500;
+        QTest::newRow("apple view without buzz") << 2 << true << false << 8500;
+        QTest::newRow("apple selected on the specification form") << 2 << false << true << 8500;
+        QTest::newRow("overhead view") << 1 << true << true << 8500;
+    }
+
+    void noBringsTheAppleBuzzBack()
+    {
+        QFETCH(int, viewpoint);
+        QFETCH(bool, navigation);
+        QFETCH(bool, buzzOn);
+        QFETCH(int, interval);
+        MazeForm f;
+        f.Form_Load();
+        (viewpoint == 2 ? f.Option2 : f.Option1)->setChecked(true);
+        f.State.Mode = navigation ? NavigationMode : SpecificationMode;
+        f.Buzz.SetInterval(8500);
+        f.Buzz.SetEnabled(buzzOn);
+        answer = MsgBoxResult::No;
+        QVERIFY(!f.Form_QueryUnload());
+        QCOMPARE(f.Buzz.Interval(), interval);
+        QCOMPARE(f.Buzz.Enabled(), buzzOn);
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "control_startup_test.moc"
