@@ -64,7 +64,7 @@ namespace {
 // that a blocking pause of the interface thread does not starve the audio output.
 class SoundWorker : public QObject {
 public:
-    void Play(const QString &path)
+    QSoundEffect *Load(const QString &path)
     {
         QSoundEffect *effect = effects_.value(path);
         if (!effect) {
@@ -72,6 +72,11 @@ public:
             effect->setSource(QUrl::fromLocalFile(path));
             effects_.insert(path, effect);
         }
+        return effect;
+    }
+    void Play(const QString &path)
+    {
+        QSoundEffect *effect = Load(path);
         if (current_ && current_ != effect) current_->stop();
         effect->stop();
         effect->play();
@@ -109,6 +114,12 @@ public:
         if (!running_) return;
         SoundWorker *worker = worker_;
         QMetaObject::invokeMethod(worker, [worker, path] { worker->Play(path); }, Qt::QueuedConnection);
+    }
+    void Preload(const QString &path) override
+    {
+        if (!running_) return;
+        SoundWorker *worker = worker_;
+        QMetaObject::invokeMethod(worker, [worker, path] { worker->Load(path); }, Qt::QueuedConnection);
     }
     void StopAll() override
     {
@@ -170,6 +181,14 @@ bool SoundPlayer::Play(const QString &name)
 }
 
 void SoundPlayer::StopAll() { sink_->StopAll(); }
+
+void SoundPlayer::Preload(const QStringList &names)
+{
+    for (const QString &name : names) {
+        const QString path = PathOf(name);
+        if (ReadWaveHeader(path).valid) sink_->Preload(path);
+    }
+}
 
 SoundPlayer &GameSound()
 {

@@ -13,6 +13,8 @@ public:
     virtual void Play(const QString &name, const QString &path) = 0;
     // Silences everything.
     virtual void StopAll() = 0;
+    // Loads a checked file ahead of its first play (optional).
+    virtual void Preload(const QString &path) { (void)path; }
 };
 
 // Records every request: "play <name>" and "stop".
@@ -48,6 +50,8 @@ public:
     // Returns whether the sound was handed to the output.
     bool Play(const QString &name);
     void StopAll();
+    // Loads the named files ahead of their first play, so the first one starts at once.
+    void Preload(const QStringList &names);
     void SetSuppressed(bool suppressed) { suppressed_ = suppressed; }
     bool Suppressed() const { return suppressed_; }
 

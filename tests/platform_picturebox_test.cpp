@@ -230,6 +230,8 @@ void PictureBoxTest::paintPicture_data()
         << QStringList{"gh........", "..........", "..........", ".........."};
     QTest::newRow("negative width mirrors leftward from x") << QList<int>{3, 0, -4, 2, 0, 0, O, O}
         << QStringList{"dcba......", "hgfe......", "..........", ".........."};
+    QTest::newRow("negative height flips upward from y") << QList<int>{0, 1, 4, -2, 0, 0, O, O}
+        << QStringList{"efgh......", "abcd......", "..........", ".........."};
     QTest::newRow("mirrored and scaled") << QList<int>{9, 0, -8, 1, 0, 0, 4, 1}
         << QStringList{"..ddccbbaa", "..........", "..........", ".........."};
     QTest::newRow("clipped at the left keeps the scale") << QList<int>{-2, 0, 8, 1, 0, 0, 4, 1}

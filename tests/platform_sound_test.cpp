@@ -150,6 +150,7 @@ void SoundTest::realOutputNeverBlocks()
     {
         SoundPlayer player;
         player.SetFolderForTest(dir_.path());
+        player.Preload({"good", "garbage", "missing"});
         QVERIFY(player.Play("good"));
         player.Play("good");
         player.Play("garbage");
