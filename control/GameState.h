@@ -11,6 +11,7 @@
 // Each engineer keeps the fields of their own piece in their own commented block below.
 
 #include "engine/Maze.h"
+#include "engine/MazeFile.h"
 #include "engine/RunClock.h"
 #include "platform/Geometry.h"
 #include "views2d/OverheadState.h"
@@ -74,7 +75,9 @@ struct GameState {
     // -1 from the moment a run starts to end (the player left through the exit, or was
     // caught) until its end-of-run tick (EnableAllMenus) or the next StartNavigation. While
     // it is set, Convert Viewpoint stays disabled, also through a pause and resume, so no
-    // conversion can stop the timer that ends the run. Set by the views where the end begins.
+    // conversion can stop the timer that ends the run. Set by the views where the end begins;
+    // a view that would open Convert before the end-of-run tick (the fly having left the
+    // apple) leaves it closed while this is set: EnableAllMenus opens it.
     std::int16_t RunEnding = 0;
     // The walkthrough's facing state, as the In Current State conversion to the walkthrough
     // sets it: FacingStep 1 (east) .. 4 (north), the step before, the walk animation's tick and
@@ -93,6 +96,17 @@ struct GameState {
     // --- Walkthrough ---
 
     // --- Maze files ---
+    // The full path chosen in a file dialog; emptied after a file has been read.
+    QString MazeFileName;
+    // The file name that the "Save" dialog (CommonDialog3) keeps and offers: the one last
+    // chosen in it or last loaded.
+    QString SaveDialogFileName;
+    // The last maze file read, whole: the Loaded... buffers that the views apply when they
+    // start a run in the LoadedSuspended state (the apple view's Timer5, MazeExit and Timer7;
+    // the ice flow's nine timers), and the values of the views that hold no variable of
+    // their own here yet (the ice flow's man and wolves, PriorFacingStep), kept for them and
+    // written back by the next save.
+    MazeFileRecord LoadedFile;
 
     // --- Help ---
 };

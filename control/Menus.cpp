@@ -89,6 +89,8 @@ void MazeForm::EnableAllMenus()
     State.RunEnding = 0;
     for (QAction *a : RunMenuItems()) a->setEnabled(true);
     EnableMainMenus();
+    // Convert was kept closed while the run was ending, even with File open.
+    if (File->isEnabled() && State.Mode == NavigationMode) Convert->setEnabled(true);
 }
 
 // --- Groups of timers ---

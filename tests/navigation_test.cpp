@@ -1,0 +1,574 @@
+#include <QtTest>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "control/ConvertRules.h"
+#include "control/MazeForm.h"
+#include "control/ProgressForm.h"
+#include "platform/Activation.h"
+#include "platform/Dialogs.h"
+#include "platform/LevelImageStore.h"
+#include "platform/Sound.h"
+#include "platform/System.h"
+
+namespace {
+
+// The main window after its load, in specification mode, with a fake wall clock.
+struct Game {
+    MazeForm form;
+    int now = 10 * 3600;
+    Game()
+    {
+        form.State.Run.TimeOfDay = [this] { return now; };
+        form.Form_Load();
+    }
+    ~Game()
+    {
+        form.StopAllTimers();
+        form.Timer1.SetEnabled(false);
+    }
+
+    // Accepted dimensions and a viewpoint, then the start of navigation with a new maze.
+    void Start(int viewpoint, int length, int width, int depth, bool treasure = false, bool hazard = false)
+    {
+        QRadioButton *buttons[] = {nullptr, form.Option1, form.Option2, form.Option3, form.Option4};
+        buttons[viewpoint]->setChecked(true);
+        form.Check2->setChecked(treasure);
+        form.Check3->setChecked(hazard);
+        form.Timer1.SetEnabled(false);
+        form.State.Maze.MazeLength = std::int16_t(length);
+        form.State.Maze.MazeWidth = std::int16_t(width);
+        form.State.Maze.MazeDepth = std::int16_t(depth);
+        form.State.Maze.MazeState = NewMaze;
+        form.StartNavigation();
+    }
+};
+
+QString MenuState(const MazeForm &f)
+{
+    auto on = [](const QAction *a) { return a->isEnabled() ? QLatin1Char('1') : QLatin1Char('0'); };
+    // File, Save Maze, Save, Generate, Convert, Help
+    return QString() + on(f.File) + on(f.SaveMaze) + on(f.Save) + on(f.Generate) + on(f.Convert) + on(f.Help);
+}
+
+QString TargetState(const MazeForm &f)
+{
+    auto on = [](const QAction *a) { return a->isEnabled() ? QLatin1Char('1') : QLatin1Char('0'); };
+    // Overhead, Side, Walkthrough, IceFlow
+    return QString() + on(f.Overhead) + on(f.Side) + on(f.Walkthrough) + on(f.IceFlow);
+}
+
+QString Targets(const ConvertTargets &t)
+{
+    return QString() + (t.Overhead ? '1' : '0') + (t.Side ? '1' : '0') + (t.Walkthrough ? '1' : '0')
+           + (t.IceFlow ? '1' : '0');
+}
+
+// A window of the program (as the help pop-up box is one) that takes the activation.
+struct OtherWindow : QWidget {
+    OtherWindow() { Activation::Instance().Register(this); }
+    ~OtherWindow() override { Activation::Instance().Unregister(this); }
+};
+
+} // namespace
+
+class NavigationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        UseRecordingSoundForTest();
+        SetSleepRecorderForTest([](int) {});
+    }
+
+    // --- Convert Viewpoint targets ---
+
+    void convertTargets_data()
+    {
+        QTest::addColumn<int>("viewpoint");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("treasure");
+        QTest::addColumn<QString>("targets"); // Overhead, Side, Walkthrough, IceFlow
+        QTest::newRow("overhead 3x3x1") << 1 << 3 << 3 << 1 << false << "0111";
+        QTest::newRow("overhead 3x3x2") << 1 << 3 << 3 << 2 << false << "0100";
+        QTest::newRow("apple 3x3x2") << 2 << 3 << 3 << 2 << false << "1000";
+        QTest::newRow("overhead 16x3x1") << 1 << 16 << 3 << 1 << false << "0111";
+        QTest::newRow("overhead 17x3x1") << 1 << 17 << 3 << 1 << false << "0110";
+        QTest::newRow("overhead 35x35x1") << 1 << 35 << 35 << 1 << false << "0110";
+        QTest::newRow("overhead 36x3x1") << 1 << 36 << 3 << 1 << false << "0010";
+        QTest::newRow("walkthrough 50x35x1") << 3 << 50 << 35 << 1 << false << "1000";
+        QTest::newRow("walkthrough 10x5x1") << 3 << 10 << 5 << 1 << false << "1101";
+        QTest::newRow("ice flow 16x35x1") << 4 << 16 << 35 << 1 << false << "1110";
+        QTest::newRow("overhead treasure") << 1 << 5 << 5 << 1 << true << "0110";
+        QTest::newRow("walkthrough treasure") << 3 << 5 << 5 << 1 << true << "1100";
+        QTest::newRow("apple 35x35x10") << 2 << 35 << 35 << 10 << false << "1000";
+    }
+    void convertTargets()
+    {
+        QFETCH(int, viewpoint);
+        QFETCH(int, length);
+        QFETCH(int, width);
+        QFETCH(int, depth);
+        QFETCH(bool, treasure);
+        QFETCH(QString, targets);
+        QCOMPARE(Targets(ConvertTargetsFor(viewpoint, length, width, depth, treasure)), targets);
+    }
+
+    // The start of navigation sets the menu items by the same rules.
+    void startNavigationSetsTargets_data()
+    {
+        QTest::addColumn<int>("viewpoint");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("treasure");
+        QTest::newRow("overhead 3x3x2") << 1 << 3 << 2 << false;
+        QTest::newRow("apple 3x3x2") << 2 << 3 << 2 << false;
+        QTest::newRow("overhead 17x3x1") << 1 << 17 << 1 << false;
+        QTest::newRow("walkthrough treasure") << 3 << 5 << 1 << true;
+    }
+    void startNavigationSetsTargets()
+    {
+        QFETCH(int, viewpoint);
+        QFETCH(int, length);
+        QFETCH(int, depth);
+        QFETCH(bool, treasure);
+        Game g;
+        g.Start(viewpoint, length, 3, depth, treasure);
+        MazeForm &f = g.form;
+        QCOMPARE(TargetState(f), Targets(ConvertTargetsFor(viewpoint, length, 3, depth, treasure)));
+        QCOMPARE(f.State.Mode, std::int16_t(NavigationMode));
+        QCOMPARE(f.Caption(), QStringLiteral("Tanglery Maze Navigation"));
+        QCOMPARE(f.WidthTwips(), 9600);
+        QCOMPARE(f.HeightTwips(), 7200);
+        QCOMPARE(f.Picture1->size(), QSize(634, 436));
+        QCOMPARE(f.Picture1->pos(), MainToClient(-1, 0));
+        QVERIFY(f.Picture1->isVisible());
+        QCOMPARE(f.State.Maze.MazeState, std::int16_t(Generated));
+        QCOMPARE(f.State.Maze.CellCount, length * 3 * depth);
+        QVERIFY(f.SaveMaze->isEnabled());
+        QVERIFY(!f.Save->isEnabled());
+    }
+
+    // --- Refresh ---
+
+    void refreshAfterRun()
+    {
+        Game g;
+        g.Start(1, 8, 6, 2);
+        MazeForm &f = g.form;
+        MazeModel &m = f.State.Maze;
+        const CellArray openings = [&] {
+            CellArray c = m.Cells;
+            for (auto &v : c) v &= OpeningsMask;
+            return c;
+        }();
+        // A run: trail, visits and path marks on every cell, counters and clock going.
+        for (int cell = 1; cell <= m.CellCount; ++cell)
+            m.Cells[cell] |= FlagValue(Visited) | FlagValue(OnPath) | FlagValue(ExitedEast) | FlagValue(EnteredFromWest);
+        m.Entered = -1;
+        m.Caught = -1;
+        m.PreviousCell = 5;
+        m.CellFlags[3] = 1;
+        f.State.Run.ElapsedSeconds = 42;
+        f.State.Run.MoveCount = 17;
+        f.State.Run.ExcessMoves = 3;
+        f.State.Run.ViewpointScore[1].Moves = 17;
+        StartClock(f.State.Run);
+        f.MazeExit.SetEnabled(true);
+        m.ClosedCell = 7;
+        m.ClosedCellValue = openings[7];
+        m.Cells[7] = 0;
+
+        f.Refreshen_Click();
+        for (int cell = 1; cell <= m.CellCount; ++cell) {
+            QVERIFY2(m.Cells[cell] >= 0 && m.Cells[cell] < 64, qPrintable(QString::number(cell)));
+            QCOMPARE(m.Cells[cell], openings[cell]);
+        }
+        QCOMPARE(m.ClosedCell, std::int16_t(0));
+        QCOMPARE(m.MazeState, std::int16_t(Refreshed));
+        QCOMPARE(m.Entered, std::int16_t(0));
+        QCOMPARE(m.Caught, std::int16_t(0));
+        QCOMPARE(m.HazardCell, m.ExitCell);
+        QCOMPARE(m.PlayerLevel, m.EntranceLevel);
+        QCOMPARE(m.PreviousCell, std::int16_t(0));
+        QCOMPARE(f.State.Run.ElapsedSeconds, 0.0f);
+        QCOMPARE(f.State.Run.MoveCount, 0.0f);
+        QCOMPARE(f.State.Run.ExcessMoves, 0.0f);
+        QCOMPARE(f.State.Run.ViewpointScore[1].Moves, 0.0f);
+        QVERIFY(!f.Timer2.Enabled());
+        QVERIFY(!f.MazeExit.Enabled());
+    }
+
+    // With Same Specifications: a new maze of the same size, and the clock of the last one
+    // does not run on into it.
+    void sameSpecificationsStopsTheClock()
+    {
+        Game g;
+        g.Start(1, 5, 4, 2); // several levels: the clock waits for the player to enter
+        MazeForm &f = g.form;
+        f.State.Maze.Entered = -1;
+        StartClock(f.State.Run);
+        f.HazardTimer.SetEnabled(true);
+        f.Same_Click();
+        QCOMPARE(f.State.Maze.MazeState, std::int16_t(Generated));
+        QCOMPARE(f.State.Maze.CellCount, 40);
+        QCOMPARE(f.State.Maze.Entered, std::int16_t(0));
+        QVERIFY(!f.Timer2.Enabled());
+        QVERIFY(!f.State.Run.Timer2Enabled);
+        QVERIFY(!f.HazardTimer.Enabled());
+        // Time passes before the player enters: nothing is counted.
+        g.now += 30;
+        QVERIFY(!f.Timer2.FireForTest());
+        QCOMPARE(f.State.Run.ElapsedSeconds, 0.0f);
+    }
+
+    // --- Conversions ---
+
+    void conversionsKeepOrCloseTheCaughtCell()
+    {
+        Game g;
+        g.Start(1, 6, 5, 1);
+        MazeForm &f = g.form;
+        MazeModel &m = f.State.Maze;
+        f.Check1->setChecked(false);
+        m.WorkCell = 8;
+        m.PlayerCell = 8;
+        const std::int32_t value = m.Cells[8] | FlagValue(Visited);
+        m.Cells[8] = value;
+        m.Caught = -1;
+        f.CurrentWalkthrough_Click();
+        QVERIFY(f.Option3->isChecked());
+        QCOMPARE(m.MazeState, std::int16_t(ConvertedCurrent));
+        QCOMPARE(m.ClosedCell, std::int16_t(8));
+        QCOMPARE(m.ClosedCellValue, value);
+        QCOMPARE(m.Cells[8], 0);
+        QCOMPARE(f.State.FacingStep, std::int16_t(1));
+        QCOMPARE(f.State.WalkFrame, std::int16_t(4));
+        QCOMPARE(f.State.FacingRing, (std::array<std::int16_t, 5>{0, 1, 2, 3, 4}));
+        QCOMPARE(TargetState(f), QStringLiteral("1101"));
+        // Any conversion turns Trail Marking on.
+        QVERIFY(f.Check1->isChecked());
+
+        f.CurrentIceFlow_Click();
+        QVERIFY(f.Option4->isChecked());
+        QCOMPARE(m.Cells[8], value);
+        QCOMPARE(m.ClosedCell, std::int16_t(8)); // kept
+        QCOMPARE(m.MazeState, std::int16_t(ConvertedCurrent));
+
+        f.RefreshedOver_Click();
+        QVERIFY(f.Option1->isChecked());
+        QCOMPARE(m.MazeState, std::int16_t(Refreshed));
+        QCOMPARE(m.ClosedCell, std::int16_t(0));
+        QCOMPARE(m.Cells[8], value & OpeningsMask);
+    }
+
+    // Leaving the apple view: the row counts from 1 again, the buzz and the fly's timers stop.
+    void leavingTheAppleView()
+    {
+        Game g;
+        g.Start(2, 6, 5, 1);
+        MazeForm &f = g.form;
+        MazeModel &m = f.State.Maze;
+        m.PlayerRow = 2;
+        f.Buzz.SetEnabled(true);
+        f.GnatTimer.SetEnabled(true);
+        f.Timer7.SetEnabled(true);
+        f.CurrentOver_Click();
+        QVERIFY(f.Option1->isChecked());
+        QCOMPARE(m.PlayerRow, std::int16_t(3));
+        QVERIFY(!f.Buzz.Enabled());
+        QVERIFY(!f.GnatTimer.Enabled());
+        QVERIFY(!f.Timer7.Enabled());
+        QCOMPARE(m.MazeState, std::int16_t(ConvertedCurrent));
+    }
+
+    // --- Menus ---
+
+    // The menu state after each event of a run, in order: File, Save Maze, Save, Generate,
+    // Convert, Help.
+    void menuStatesThroughARun()
+    {
+        Game g;
+        MazeForm &f = g.form;
+        QStringList seen;
+        seen << MenuState(f);                     // load
+        f.Form_Activate();
+        seen << MenuState(f);                     // resume with MazeLength 0
+        g.Start(1, 5, 5, 1);
+        seen << MenuState(f);                     // start
+        f.PauseMaze();
+        seen << MenuState(f);                     // pause
+        f.ResumeMaze();
+        seen << MenuState(f);                     // resume
+        f.State.RunEnding = -1;
+        f.DisableAllMenus();
+        seen << MenuState(f);                     // caught
+        f.EnableAllMenus();
+        seen << MenuState(f);                     // end of run
+        f.SaveMaze->setEnabled(false);            // the maze file writer
+        f.EnableMainMenus();
+        seen << MenuState(f);                     // save
+        QCOMPARE(seen, (QStringList{"101001", "101001", "110111", "010001", "110111", "010000", "111111",
+                                    "101111"}));
+    }
+
+    // A pause and resume while the run is ending (the fly leaving the apple) leaves Convert
+    // closed; the end of the run opens it.
+    void convertStaysClosedWhileARunEnds()
+    {
+        Game g;
+        g.Start(2, 5, 5, 1);
+        MazeForm &f = g.form;
+        f.State.RunEnding = -1;
+        f.Convert->setEnabled(false);
+        f.PauseMaze();
+        f.ResumeMaze();
+        QVERIFY(f.File->isEnabled());
+        QVERIFY(f.Generate->isEnabled());
+        QVERIFY(!f.Convert->isEnabled());
+        f.EnableAllMenus();
+        QVERIFY(f.Convert->isEnabled());
+        QCOMPARE(f.State.RunEnding, std::int16_t(0));
+    }
+
+    // --- Timers ---
+
+    void stopGroupsOfTimers_data()
+    {
+        QTest::addColumn<bool>("all");
+        QTest::addColumn<QStringList>("stopped");
+        QTest::newRow("StopAllTimers")
+            << true
+            << QStringList{"Timer2", "Buzz", "GnatTimer", "WormTimer", "Timer5", "Timer7", "HazardTimer", "MazeExit",
+                           "Walk", "ManLooking", "MoveManLeft", "MoveManRight", "MoveManFront", "MoveManRear",
+                           "ManSinking", "IceMeltTimer", "FlowingWater", "Wolf1InPlace", "Wolf2InPlace",
+                           "Wolf1Running", "Wolf2Running"};
+        QTest::newRow("StopIceFlowTimers")
+            << false
+            << QStringList{"ManLooking", "MoveManLeft", "MoveManRight", "MoveManFront", "MoveManRear",
+                           "IceMeltTimer", "FlowingWater", "Wolf1InPlace", "Wolf2InPlace", "Wolf1Running",
+                           "Wolf2Running"};
+    }
+    void stopGroupsOfTimers()
+    {
+        QFETCH(bool, all);
+        QFETCH(QStringList, stopped);
+        Game g;
+        MazeForm &f = g.form;
+        GameTimer *timers[] = {&f.Timer1, &f.Timer2, &f.Buzz, &f.GnatTimer, &f.WormTimer, &f.Timer5, &f.Timer7,
+                               &f.HazardTimer, &f.MazeExit, &f.Walk, &f.ManLooking, &f.MoveManLeft,
+                               &f.MoveManRight, &f.MoveManFront, &f.MoveManRear, &f.ManSinking, &f.IceMeltTimer,
+                               &f.FlowingWater, &f.Wolf1InPlace, &f.Wolf2InPlace, &f.Wolf1Running, &f.Wolf2Running};
+        QCOMPARE(int(std::size(timers)), 22);
+        for (GameTimer *t : timers) t->SetEnabled(true);
+        f.State.Run.Timer2Enabled = true;
+        f.State.Maze.InputEnabled = -1;
+        f.Predator->SetEnabled(true);
+        if (all)
+            f.StopAllTimers();
+        else
+            f.StopIceFlowTimers();
+        for (GameTimer *t : timers)
+            QVERIFY2(t->Enabled() != stopped.contains(t->Name()), qPrintable(t->Name()));
+        QCOMPARE(f.Predator->Enabled(), !all);
+        QCOMPARE(f.State.Maze.InputEnabled, std::int16_t(all ? -1 : 0));
+    }
+
+    // --- Pause and resume ---
+
+    // The clock restarts only with the player inside (entered, not left, not caught), the
+    // hazard only with Hazard ticked too; the paused time is not counted.
+    void pauseAndResume_data()
+    {
+        QTest::addColumn<int>("entered");
+        QTest::addColumn<int>("exited");
+        QTest::addColumn<int>("caught");
+        QTest::addColumn<bool>("hazard");
+        QTest::addColumn<bool>("clockAfter");
+        QTest::addColumn<bool>("hazardAfter");
+        QTest::newRow("inside") << -1 << 0 << 0 << false << true << false;
+        QTest::newRow("inside, hazard") << -1 << 0 << 0 << true << true << true;
+        QTest::newRow("not entered") << 0 << 0 << 0 << true << false << false;
+        QTest::newRow("left") << -1 << -1 << 0 << true << false << false;
+        QTest::newRow("caught") << -1 << 0 << -1 << true << false << false;
+    }
+    void pauseAndResume()
+    {
+        QFETCH(int, entered);
+        QFETCH(int, exited);
+        QFETCH(int, caught);
+        QFETCH(bool, hazard);
+        QFETCH(bool, clockAfter);
+        QFETCH(bool, hazardAfter);
+        Game g;
+        g.Start(1, 5, 5, 1, false, hazard);
+        MazeForm &f = g.form;
+        MazeModel &m = f.State.Maze;
+        m.Entered = std::int16_t(entered);
+        m.Exited = std::int16_t(exited);
+        m.Caught = std::int16_t(caught);
+        StartClock(f.State.Run);
+        if (hazard) f.HazardTimer.SetEnabled(true);
+        g.now += 3;
+        f.PauseMaze();
+        QCOMPARE(f.State.Run.ElapsedSeconds, 3.0f); // brought up to date
+        QVERIFY(!f.Timer2.Enabled());
+        QVERIFY(!f.HazardTimer.Enabled());
+        g.now += 100; // paused: not counted
+        f.ResumeMaze();
+        QCOMPARE(f.Timer2.Enabled(), clockAfter);
+        QCOMPARE(f.HazardTimer.Enabled(), hazardAfter);
+        g.now += 2;
+        f.Timer2.FireForTest();
+        QCOMPARE(f.State.Run.ElapsedSeconds, clockAfter ? 5.0f : 3.0f);
+    }
+
+    // Pause and resume follow the activation of the program's own windows; a message box
+    // neither pauses nor resumes.
+    void activationPausesAndResumes()
+    {
+        Game g;
+        g.Start(1, 5, 5, 1);
+        MazeForm &f = g.form;
+        f.State.Maze.Entered = -1;
+        f.ResumeMaze();
+        QVERIFY(f.Timer2.Enabled());
+
+        bool fileWhileBoxUp = false;
+        SetMsgBoxResponderForTest([&](const MsgBoxRequest &) {
+            fileWhileBoxUp = f.File->isEnabled();
+            return MsgBoxResult::Ok;
+        });
+        MsgBox(&f, QStringLiteral("A box"), MsgBoxButtons::OkOnly, QStringLiteral("Box"));
+        SetMsgBoxResponderForTest({});
+        QVERIFY(fileWhileBoxUp);
+        QVERIFY(f.Timer2.Enabled());
+
+        OtherWindow other;
+        other.show();
+        QVERIFY(!f.File->isEnabled());
+        QVERIFY(!f.Convert->isEnabled());
+        QVERIFY(f.Help->isEnabled());
+        QVERIFY(!f.Timer2.Enabled());
+        other.hide();
+        QVERIFY(f.File->isEnabled());
+        QVERIFY(f.Timer2.Enabled());
+    }
+
+    // A tick never runs inside a box opened by a handler: no second result box.
+    void noTickInsideAHandlersBox()
+    {
+        GameTimer timer(QStringLiteral("ResultTest"), 500, true);
+        int boxes = 0;
+        bool secondTick = true;
+        timer.SetHandler([&] {
+            MsgBox(nullptr, QStringLiteral("Result"), MsgBoxButtons::OkOnly, QStringLiteral("Result"));
+        });
+        SetMsgBoxResponderForTest([&](const MsgBoxRequest &) {
+            ++boxes;
+            secondTick = timer.FireForTest();
+            return MsgBoxResult::Ok;
+        });
+        QVERIFY(timer.FireForTest());
+        SetMsgBoxResponderForTest({});
+        QCOMPARE(boxes, 1);
+        QVERIFY(!secondTick);
+    }
+
+    // --- Progress window during generation ---
+
+    void progressWindowDuringGeneration_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("1000 cells") << 10 << 10 << 10 << false;
+        QTest::newRow("1001 cells") << 13 << 11 << 7 << true;
+    }
+    void progressWindowDuringGeneration()
+    {
+        QFETCH(int, length);
+        QFETCH(int, width);
+        QFETCH(int, depth);
+        QFETCH(bool, shown);
+        Game g;
+        MazeForm &f = g.form;
+        bool seen = false;
+        QObject watcher;
+        connect(&Activation::Instance(), &Activation::Activated, &watcher, [&](QWidget *w) {
+            if (w && w->windowTitle() == QStringLiteral("Tanglery Maze Generation")) seen = true;
+        });
+        // The apple view: no drawing progress follows the planning.
+        g.Start(2, length, width, depth);
+        QCOMPARE(seen, shown);
+        QVERIFY(!f.Progress);
+        QVERIFY(f.isVisible());
+        QVERIFY(f.File->isEnabled()); // resumed when the main window came back
+    }
+
+    // --- Level images and the exit ---
+
+    void exitDeletesOnlyTheGamesImages()
+    {
+        QTemporaryDir cwd;
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(cwd.path()));
+        {
+            QFile decoy(QDir(cwd.path()).filePath("mzt holiday.bmp"));
+            QVERIFY(decoy.open(QIODevice::WriteOnly));
+            decoy.write("holiday");
+        }
+        {
+            Game g;
+            MazeForm &f = g.form;
+            g.Start(1, 6, 5, 3);
+            const QString folder = f.LevelImageFiles.Store().Folder();
+            for (int n = 0; n < 3; ++n) QVERIFY(QFile::exists(QDir(folder).filePath(LevelImageStore::FileName(n))));
+            SetMsgBoxResponderForTest([](const MsgBoxRequest &) { return MsgBoxResult::Yes; });
+            QVERIFY(f.Form_QueryUnload());
+            SetMsgBoxResponderForTest({});
+            QVERIFY(f.ProgramEnded());
+            for (int n = 0; n < 3; ++n) QVERIFY(!QFile::exists(QDir(folder).filePath(LevelImageStore::FileName(n))));
+        }
+        QCOMPARE(QDir(cwd.path()).entryList(QDir::Files), QStringList{"mzt holiday.bmp"});
+        QDir::setCurrent(previous);
+    }
+
+    // Showing a level image gives back the pixels saved; with View Numbering the level's
+    // number counted from 1 is printed at the top-left corner.
+    void levelImageShowsWhatWasSaved()
+    {
+        Game g;
+        MazeForm &f = g.form;
+        g.Start(1, 6, 5, 2);
+        OverheadState &o = f.State.Overhead;
+        const QRect rect(o.LevelImageLeft, o.LevelImageTop, o.LevelImageWidth, o.LevelImageHeight);
+        QVERIFY(rect.width() > 0 && rect.height() > 0);
+        f.Check4->setChecked(false);
+        f.ShowLevelImage(1);
+        const QImage level1 = f.Picture1->Image().copy(rect);
+        f.Picture1->Box(rect.left(), rect.top(), rect.right(), rect.bottom(), 0x00123456, true);
+        f.SaveLevelImage(1);
+        f.ShowLevelImage(0);
+        f.ShowLevelImage(1);
+        QCOMPARE(f.Picture1->Image().copy(rect).pixel(5, 5), BgrToRgb(0x00123456));
+        Q_UNUSED(level1);
+
+        f.Check4->setChecked(true);
+        f.Picture1->Cls();
+        const QImage before = f.Picture1->Image().copy(0, 0, 12, 12);
+        f.ShowLevelImage(0);
+        QVERIFY(f.Picture1->Image().copy(0, 0, 12, 12) != before);
+    }
+};
+
+QTEST_MAIN(NavigationTest)
+#include "navigation_test.moc"
