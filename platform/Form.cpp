@@ -28,12 +28,28 @@ void Form::SetSizeTwips(int widthTwips, int heightTwips)
 {
     widthTwips_ = widthTwips;
     heightTwips_ = heightTwips;
-    const QSize client = ClientSizeForForm(widthTwips, heightTwips, frame_);
-    client_->setFixedSize(client);
-    // The window is the client area plus whatever our own menu bar takes.
+    ApplySize();
+}
+
+void Form::ApplySize()
+{
+    if (widthTwips_ <= 0) return;
+    const QSize client = ClientSizeForForm(widthTwips_, heightTwips_, frame_);
+    if (client_->size() != client || client_->minimumSize() != client) client_->setFixedSize(client);
+    // The window is the client area plus whatever our own menu bar takes (menus may be added
+    // after the size is set, so this is done again when the layout changes).
     int menuHeight = 0;
-    if (frame_ == FormFrame::FramedWithMenu && menuWidget()) menuHeight = menuBar()->sizeHint().height();
-    setFixedSize(client.width(), client.height() + menuHeight);
+    if (frame_ == FormFrame::FramedWithMenu && menuWidget() && !menuWidget()->isHidden())
+        menuHeight = menuWidget()->sizeHint().height();
+    const QSize outer(client.width(), client.height() + menuHeight);
+    if (size() != outer || minimumSize() != outer) setFixedSize(outer);
+}
+
+bool Form::event(QEvent *event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) ApplySize();
+    return handled;
 }
 
 void Form::CenterOnScreen()

@@ -33,8 +33,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
+    void ApplySize();
+
     QWidget *client_ = nullptr;
     FormFrame frame_;
     int widthTwips_ = 0;

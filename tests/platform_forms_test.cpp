@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 
 class FormsTest : public QObject {
     Q_OBJECT
@@ -16,6 +17,8 @@ private slots:
     void clientSizes();
     void colours();
     void formClientAreaFitsCanvas();
+    void menusAddedLaterKeepTheClientArea();
+    void centresOnScreen();
     void activationFollowsOurForms();
     void messageBoxesNeitherPauseNorResume();
 };
@@ -74,6 +77,29 @@ void FormsTest::formClientAreaFitsCanvas()
     form.close();
     QVERIFY(asked);
     QVERIFY(form.isVisible());
+}
+
+void FormsTest::menusAddedLaterKeepTheClientArea()
+{
+    Form form(FormFrame::FramedWithMenu);
+    form.SetSizeTwips(9600, 7200);
+    form.show();
+    form.menuBar()->addMenu("&Help");
+    form.menuBar()->show(); // a menu bar made after the window is shown must be shown itself
+    QTRY_COMPARE(form.height(), 436 + form.menuBar()->height());
+    QCOMPARE(form.ClientArea()->size(), QSize(634, 436));
+    QCOMPARE(form.ClientArea()->geometry().top(), form.menuBar()->height());
+}
+
+void FormsTest::centresOnScreen()
+{
+    Form title(FormFrame::Borderless);
+    title.SetSizeTwips(7275, 4035);
+    title.CenterOnScreen();
+    const QRect screen = title.screen()->geometry();
+    QCOMPARE(title.pos(), QPoint(screen.x() + (screen.width() - 485) / 2, screen.y() + (screen.height() - 269) / 2));
+    title.show();
+    QCOMPARE(title.ClientArea()->size(), QSize(485, 269));
 }
 
 void FormsTest::activationFollowsOurForms()
