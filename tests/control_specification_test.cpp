@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QtTest>
 #include <memory>
@@ -285,6 +287,101 @@ private slots:
         QVERIFY(form->File->isEnabled());
         QVERIFY(form->Help->isEnabled());
         QVERIFY(form->Timer1.Enabled());
+    }
+
+    void layoutAndCaptions_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("twips");    // left, top, width, height as designed
+        QTest::addColumn<bool>("inFrame");   // placed inside a frame (else on the window)
+        QTest::newRow("Shape1") << "Shape1" << "" << QRect(120, 60, 4905, 4170) << false;
+        QTest::newRow("Frame4") << "Frame4" << "Select Viewpoint" << QRect(510, 300, 1845, 1620) << false;
+        QTest::newRow("Option1") << "Option1" << "2-D Overhead" << QRect(150, 300, 1335, 200) << true;
+        QTest::newRow("Option2") << "Option2" << "2-D Side (Type 1)" << QRect(150, 600, 1545, 195) << true;
+        QTest::newRow("Option4") << "Option4" << "2-D Side (Type 2)" << QRect(150, 900, 1635, 200) << true;
+        QTest::newRow("Option3") << "Option3" << "3-D Walkthrough" << QRect(150, 1200, 1545, 200) << true;
+        QTest::newRow("Frame5") << "Frame5" << "Maze Options" << QRect(510, 2280, 1845, 1620) << false;
+        QTest::newRow("Check1") << "Check1" << "Trail Marking" << QRect(150, 300, 1365, 200) << true;
+        QTest::newRow("Check4") << "Check4" << "View Numbering" << QRect(150, 600, 1575, 200) << true;
+        QTest::newRow("Check2") << "Check2" << "Hidden Treasure" << QRect(150, 900, 1545, 200) << true;
+        QTest::newRow("Check3") << "Check3" << "Hazard" << QRect(150, 1200, 1545, 200) << true;
+        QTest::newRow("Frame1") << "Frame1" << " Enter Maze Length" << QRect(2775, 300, 1845, 885) << false;
+        QTest::newRow("Text1") << "Text1" << "" << QRect(150, 350, 285, 300) << true;
+        QTest::newRow("Label4") << "Label4" << "(3 to 50 Cells)" << QRect(600, 385, 1005, 195) << true;
+        QTest::newRow("Frame2") << "Frame2" << "Enter Maze Width" << QRect(2769, 1650, 1845, 885) << false;
+        QTest::newRow("Text2") << "Text2" << "" << QRect(150, 350, 285, 300) << true;
+        QTest::newRow("Label5") << "Label5" << "(3 to 35 Cells)" << QRect(600, 385, 1035, 195) << true;
+        QTest::newRow("Frame3") << "Frame3" << "Enter Maze Depth" << QRect(2769, 3015, 1845, 885) << false;
+        QTest::newRow("Text3") << "Text3" << "" << QRect(150, 350, 285, 300) << true;
+        QTest::newRow("Label6") << "Label6" << "(1 to 10 Levels)" << QRect(600, 385, 1185, 255) << true;
+    }
+
+    void layoutAndCaptions()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
+        QFETCH(QRect, twips);
+        QFETCH(bool, inFrame);
+        NewForm();
+        MazeForm &f = *form;
+        const QHash<QString, QWidget *> controls = {
+            {"Shape1", f.Shape1}, {"Frame4", f.Frame4}, {"Option1", f.Option1}, {"Option2", f.Option2},
+            {"Option3", f.Option3}, {"Option4", f.Option4}, {"Frame5", f.Frame5}, {"Check1", f.Check1},
+            {"Check2", f.Check2}, {"Check3", f.Check3}, {"Check4", f.Check4}, {"Frame1", f.Frame1},
+            {"Text1", f.Text1}, {"Label4", f.Label4}, {"Frame2", f.Frame2}, {"Text2", f.Text2},
+            {"Label5", f.Label5}, {"Frame3", f.Frame3}, {"Text3", f.Text3}, {"Label6", f.Label6}};
+        QWidget *w = controls.value(control);
+        QVERIFY(w);
+        QRect expected = TwipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+        // The window's own coordinates begin one pixel left of its client area.
+        if (!inFrame) expected.translate(1, 0);
+        QCOMPARE(w->geometry(), expected);
+        QCOMPARE(w->parentWidget() == f.ClientArea(), !inFrame);
+        QString shown;
+        if (auto *g = qobject_cast<QGroupBox *>(w)) shown = g->title();
+        else if (auto *b = qobject_cast<QAbstractButton *>(w)) shown = b->text();
+        else if (auto *l = qobject_cast<QLabel *>(w)) shown = l->text();
+        QCOMPARE(shown, caption);
+        QCOMPARE(w->font().pixelSize(), 11);
+        QVERIFY(QFontInfo(w->font()).family().contains("MS Sans Serif"));
+    }
+
+    void menuCaptions()
+    {
+        NewForm();
+        MazeForm &f = *form;
+        const QList<QPair<QAction *, QString>> items = {
+            {f.File, "File"}, {f.LoadMaze, "Load Maze"}, {f.LoadSuspended, "In Suspended State"},
+            {f.LoadRefreshed, "In Refreshed State"}, {f.SaveMaze, "Save Maze"}, {f.Save, "Save"},
+            {f.SaveAs, "Save As "}, {f.Exit, "Exit"}, {f.Generate, "Generate Maze"},
+            {f.Same, "With Same Specifications"}, {f.Different, "With Different Specifications"},
+            {f.Refreshen, "Refresh Current Maze"}, {f.Convert, "Convert Viewpoint"},
+            {f.Overhead, "To 2-D Overhead "}, {f.Side, "To 2-D Side (Type 1) - Apple"},
+            {f.IceFlow, "To 2-D Side (Type2) - Ice Flow"}, {f.Walkthrough, "To 3-D Walkthrough"},
+            {f.CurrentOver, "In Current State"}, {f.RefreshedOver, "In Refreshed State"},
+            {f.CurrentSide, "In Current State"}, {f.RefreshedSide, "In Refreshed State"},
+            {f.CurrentIceFlow, "In Current State"}, {f.RefreshedIceFlow, "In Refreshed State"},
+            {f.CurrentWalkthrough, "In Current State"}, {f.RefreshedWalkthrough, "In Refreshed State"},
+            {f.Help, "Help"}, {f.QuickStart, "Quick Start Instructions"},
+            {f.HelpTanglery, "Tanglery Contextual Help"}, {f.Moving, "Moving"},
+            {f.MovingQuickReference, "Quick Reference"}, {f.MovingDetailedExplanation, "Detailed Explanation"},
+            {f.Scoring, "Scoring"}, {f.ScoringOverview, "Scoring Overview"}, {f.ElapsedTime, "Elapsed Time"},
+            {f.EfficiencyRating, "Efficiency Rating"}, {f.DifficultyAdjustedRating, "Standardized Rating"},
+            {f.Tips, "Tips"}, {f.ComputerRequirements, "Computer Requirements"},
+            {f.AboutTanglery, "About Tanglery"}, {f.Reporting, "Reporting Problems/Suggestions"}};
+        for (const auto &[action, caption] : items) {
+            QVERIFY(action);
+            QCOMPARE(action->text(), caption);
+        }
+        // The order of the menu bar and of the File menu, separators included.
+        QStringList bar;
+        for (QAction *a : f.menuBar()->actions()) bar << a->text();
+        QCOMPARE(bar, (QStringList{"File", "Generate Maze", "Convert Viewpoint", "Help"}));
+        QStringList file;
+        for (QAction *a : f.FileMenu->actions()) file << (a->isSeparator() ? "-" : a->text());
+        QCOMPARE(file, (QStringList{"Load Maze", "Save Maze", "-", "Exit"}));
+        QCOMPARE(f.HelpMenu->actions().size(), 15);  // eight items, seven separators
     }
 
     void valReadsAsTheOldLanguage_data()
