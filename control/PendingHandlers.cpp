@@ -7,13 +7,6 @@
 
 #include "control/MazeForm.h"
 
-// --- Maze files (control/MazeFiles.cpp) ---
-
-void MazeForm::LoadSuspended_Click() {}
-void MazeForm::LoadRefreshed_Click() {}
-void MazeForm::Save_Click() {}
-void MazeForm::SaveAs_Click() {}
-
 // --- Help (help/) ---
 
 void MazeForm::QuickStart_Click() {}

@@ -1,0 +1,298 @@
+// The File menu's maze files: the four dialogs, loading in the suspended and the refreshed
+// state, saving, the error box, and that a damaged file or a failed save changes nothing.
+
+#include "control/MazeFiles.h"
+#include "control/MazeForm.h"
+#include "platform/Dialogs.h"
+#include "mazefile_samples.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// What of the game a failed load or save must leave as it was.
+struct Snapshot {
+    std::vector<std::int32_t> cells;
+    int length, width, depth, count, view, checks, state, entrance, player, markerLeft;
+    float elapsed, excess;
+    bool operator==(const Snapshot &) const = default;
+};
+
+Snapshot Take(MazeForm &f)
+{
+    const MazeModel &m = f.State.Maze;
+    return {m.Cells, m.MazeLength, m.MazeWidth, m.MazeDepth, m.CellCount, f.SelectedViewpoint(),
+            MazeForm::CheckValue(f.Check1) + 2 * MazeForm::CheckValue(f.Check2) + 4 * MazeForm::CheckValue(f.Check3) +
+                8 * MazeForm::CheckValue(f.Check4),
+            m.MazeState, m.EntranceCell, m.PlayerCell, f.Marker->Left(), f.State.Run.ElapsedSeconds,
+            f.State.Run.ExcessMoves};
+}
+
+} // namespace
+
+class MazeFilesTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<MazeForm> form;
+    QTemporaryDir dir;
+    std::vector<MsgBoxRequest> boxes;
+    std::vector<FileDialogSpec> dialogs;
+    FileDialogResult answer;
+
+    QString WriteFile(const QString &name, const std::string &text)
+    {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {};
+        f.write(text.data(), qint64(text.size()));
+        return path;
+    }
+    void Choose(const QString &path) { answer = {true, path, 0}; }
+    void Cancel() { answer = {false, {}, CancelError}; }
+
+    // Loads a file in its suspended state through the menu handler.
+    void LoadSuspended(const std::string &text)
+    {
+        Choose(WriteFile(QStringLiteral("load.maz"), text));
+        form->LoadSuspended_Click();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        SetMsgBoxResponderForTest([this](const MsgBoxRequest &r) {
+            boxes.push_back(r);
+            return MsgBoxResult::Ok;
+        });
+        SetFileDialogResponderForTest([this](const FileDialogSpec &spec) {
+            dialogs.push_back(spec);
+            return answer;
+        });
+        SetBeepRecorderForTest([] {});
+    }
+    void cleanupTestCase()
+    {
+        SetMsgBoxResponderForTest({});
+        SetFileDialogResponderForTest({});
+        SetBeepRecorderForTest({});
+    }
+    void init()
+    {
+        form = std::make_unique<MazeForm>();
+        form->Form_Load();
+        // A wall clock that stands still: the clock adds no seconds of its own.
+        form->State.Run.TimeOfDay = [] { return 1000; };
+        boxes.clear();
+        dialogs.clear();
+    }
+    void cleanup() { form.reset(); }
+
+    void dialogsAsDesigned()
+    {
+        Cancel();
+        form->LoadSuspended_Click();
+        form->LoadRefreshed_Click();
+        form->Save_Click();
+        form->SaveAs_Click();
+        QCOMPARE(int(dialogs.size()), 4);
+        const QString titles[] = {"Load Maze In Suspended State", "Load Maze In Refreshed State", "Save Maze  ",
+                                  "Save Maze As..."};
+        const unsigned flags[] = {0x20080C, 0x20080C, 0x20180C, 0x20280E};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(dialogs[i].title, titles[i]);
+            QCOMPARE(dialogs[i].flags, flags[i]);
+            QCOMPARE(dialogs[i].filter, QStringLiteral("Tanglery Maze   (.maz)|*.maz"));
+            QCOMPARE(dialogs[i].defaultExt, QStringLiteral("maz"));
+            QCOMPARE(dialogs[i].initialDir, QDir::current().absoluteFilePath(QStringLiteral("Tanglery")));
+            QVERIFY(dialogs[i].fileName.isEmpty());
+        }
+        QCOMPARE(dialogs[0].mode, FileDialogMode::Open);
+        QCOMPARE(dialogs[2].mode, FileDialogMode::Save);
+        // A cancel shows nothing.
+        QVERIFY(boxes.empty());
+    }
+
+    void suspendedLoad()
+    {
+        LoadSuspended(GoldenText);
+        QVERIFY2(boxes.empty(), boxes.empty() ? "" : qPrintable(boxes[0].text));
+        const MazeModel &m = form->State.Maze;
+        QCOMPARE(int(m.MazeLength), 3);
+        QCOMPARE(m.CellCount, 9);
+        QCOMPARE(m.Cells, GoldenRecord().Cells);
+        QVERIFY(form->Option1->isChecked());
+        // Trail Marking and Hazard ticked, exactly those.
+        QCOMPARE(MazeForm::CheckValue(form->Check1), 1);
+        QCOMPARE(MazeForm::CheckValue(form->Check2), 0);
+        QCOMPARE(MazeForm::CheckValue(form->Check3), 1);
+        QCOMPARE(MazeForm::CheckValue(form->Check4), 0);
+        QCOMPARE(form->State.Run.ExcessMoves, 0.5f);
+        QCOMPARE(int(m.LoadedPastExit), 0);
+        QCOMPARE(int(m.Entered), -1);
+        QVERIFY(form->Save->isEnabled());
+        QVERIFY(form->State.MazeFileName.isEmpty());
+        QCOMPARE(form->State.SaveDialogFileName, dir.filePath(QStringLiteral("load.maz")));
+        QCOMPARE(form->State.Mode, std::int16_t(NavigationMode));
+
+        // "Save" then offers the loaded file's name.
+        Cancel();
+        form->Save_Click();
+        QCOMPARE(dialogs.back().fileName, dir.filePath(QStringLiteral("load.maz")));
+    }
+
+    void loadPastTheExit()
+    {
+        MazeFileRecord r = GoldenRecord();
+        r.LoadedMarkerLeft = 340;
+        r.Exited = true;
+        LoadSuspended(WriteMazeFileText(r));
+        QVERIFY(boxes.empty());
+        QCOMPARE(int(form->State.Maze.LoadedPastExit), 1);
+    }
+
+    void refreshedLoad()
+    {
+        Choose(WriteFile(QStringLiteral("refresh.maz"), GoldenText));
+        form->LoadRefreshed_Click();
+        QVERIFY(boxes.empty());
+        const MazeModel &m = form->State.Maze;
+        for (int k = 1; k <= 9; ++k) QCOMPARE(m.Cells[k], GoldenRecord().Cells[k] & OpeningsMask);
+        QCOMPARE(form->State.Run.ElapsedSeconds, 0.0f);
+        QCOMPARE(int(m.Entered), 0);
+    }
+
+    // Every damaged file: the error box, and the game exactly as it was.
+    void damagedFilesChangeNothing()
+    {
+        const std::vector<Sample> good = GoodSamples();
+        LoadSuspended(WriteMazeFileText(good[1].Record));
+        QVERIFY(boxes.empty());
+        const Snapshot before = Take(*form);
+        for (const BadSample &b : BadSamples()) {
+            boxes.clear();
+            LoadSuspended(b.Text);
+            QVERIFY2(boxes.size() == 1, b.Name.c_str());
+            QCOMPARE(boxes[0].title, QStringLiteral("Error"));
+            const QString head = QStringLiteral("Error # ") + QString::number(b.Number).prepend(' ') +
+                                 QStringLiteral(" was generated by Tanglery") + QChar(13);
+            QVERIFY2(boxes[0].text.startsWith(head), qPrintable(boxes[0].text));
+            QVERIFY2(Take(*form) == before, b.Name.c_str());
+            // The game goes on: the menus are back.
+            QVERIFY(form->File->isEnabled());
+        }
+    }
+
+    void missingFile()
+    {
+        Choose(dir.filePath(QStringLiteral("none.maz")));
+        form->LoadRefreshed_Click();
+        QCOMPARE(int(boxes.size()), 1);
+        QCOMPARE(boxes[0].text, QStringLiteral("Error #  53 was generated by Tanglery\rFile not found"));
+    }
+
+    void cancelResumesTheClock()
+    {
+        LoadSuspended(GoldenText);
+        QVERIFY(boxes.empty());
+        form->State.Maze.Entered = -1;
+        form->State.Maze.Exited = 0;
+        form->State.Maze.Caught = 0;
+        Cancel();
+        for (auto handler : {&MazeForm::Save_Click, &MazeForm::SaveAs_Click, &MazeForm::LoadSuspended_Click,
+                             &MazeForm::LoadRefreshed_Click}) {
+            SetTimer2Enabled(form->State.Run, true);
+            (form.get()->*handler)();
+            QVERIFY(boxes.empty());
+            QVERIFY(form->State.Run.Timer2Enabled);
+            QVERIFY(form->File->isEnabled());
+        }
+    }
+
+    void saveWritesAndResets()
+    {
+        const QString path = WriteFile(QStringLiteral("save.maz"), "old");
+        LoadSuspended(GoldenText);
+        form->State.Run.ElapsedSeconds = 10.0f;
+        Choose(path);
+        form->Save_Click();
+        QVERIFY2(boxes.empty(), boxes.empty() ? "" : qPrintable(boxes[0].text));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        MazeFileRecord back;
+        MazeFileError err;
+        QVERIFY2(ReadMazeFileText(bytes.toStdString(), back, err), err.Description.c_str());
+        QCOMPARE(back.ElapsedSeconds, 7.0f);
+        QCOMPARE(back.Cells, GoldenRecord().Cells);
+        QCOMPARE(form->State.Run.ElapsedSeconds, 7.0f);
+        QCOMPARE(form->State.Maze.MazeState, std::int16_t(NewMaze));
+        QCOMPARE(form->State.Mode, std::int16_t(SpecificationMode));
+    }
+
+    void saveOnlyOverAnExistingFile()
+    {
+        LoadSuspended(GoldenText);
+        Choose(dir.filePath(QStringLiteral("new.maz")));
+        form->Save_Click();
+        QCOMPARE(int(boxes.size()), 1);
+        QVERIFY(boxes[0].text.startsWith(QStringLiteral("Error #  53 ")));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("new.maz"))));
+    }
+
+    void saveAsCreates()
+    {
+        LoadSuspended(GoldenText);
+        const QString path = dir.filePath(QStringLiteral("created.maz"));
+        QFile::remove(path);
+        Choose(path);
+        form->SaveAs_Click();
+        QVERIFY(boxes.empty());
+        QVERIFY(QFile::exists(path));
+    }
+
+    // A failed save leaves the previous file whole and takes no seconds off the clock.
+    void failedSaveKeepsFileAndClock()
+    {
+        const QString path = WriteFile(QStringLiteral("keep.maz"), GoldenText);
+        LoadSuspended(GoldenText);
+        form->State.Run.ElapsedSeconds = 10.0f;
+        // A state that could not be loaded again is not written.
+        form->State.Maze.EntranceCell = 5;
+        Choose(path);
+        form->Save_Click();
+        QCOMPARE(int(boxes.size()), 1);
+        QVERIFY(boxes[0].text.startsWith(QStringLiteral("Error #  31000 ")));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray(GoldenText));
+        QCOMPARE(form->State.Run.ElapsedSeconds, 10.0f);
+        QCOMPARE(form->State.Mode, std::int16_t(NavigationMode));
+
+        // A folder that does not exist.
+        boxes.clear();
+        form->State.Maze.EntranceCell = 4;
+        Choose(dir.filePath(QStringLiteral("no/such/folder/x.maz")));
+        form->SaveAs_Click();
+        QCOMPARE(int(boxes.size()), 1);
+        QCOMPARE(boxes[0].text, QStringLiteral("Error #  76 was generated by Tanglery\rPath not found"));
+        QCOMPARE(form->State.Run.ElapsedSeconds, 10.0f);
+    }
+
+    void errorText()
+    {
+        MazeFileError e = MakeFileError(FileErrorNotFound);
+        QCOMPARE(FileErrorText(e), QStringLiteral("Error #  53 was generated by Tanglery\rFile not found"));
+        boxes.clear();
+        ShowFileError(*form, MakeFileError(CancelError));
+        QVERIFY(boxes.empty());
+    }
+};
+
+QTEST_MAIN(MazeFilesTest)
+#include "control_mazefiles_test.moc"
