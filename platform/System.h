@@ -43,7 +43,8 @@ void SetGameRngForTest(RandomSource *source);
 // --- Number to text (the old Str) ---
 // A leading blank before a number of zero or more, "-" before a negative one; no leading zero
 // before the point (" .5", "-.25"). Single precision: up to 7 significant digits, double: up to
-// 15; beyond that (or below 1E-4 for... see Str(float)) scientific as " 1E+07".
+// 15. Numbers of more digits than that, or below 1E-4, are written in scientific form
+// (" 1.234568E+07", " 1E-05"). Integers are written whole (" 17500").
 QString Str(int n);
 QString Str(long n);
 QString Str(long long n);
