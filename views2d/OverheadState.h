@@ -32,15 +32,22 @@ struct OverheadState {
     std::int16_t ExitMarkY = 0;         // ExitMarkX lives in the maze model
     std::int16_t TreasureX = 0, TreasureY = 0;
     GameColor TreasureUnderColor = 0;
+    // The rectangle of the canvas kept as a level image.
+    std::int16_t LevelImageLeft = 0, LevelImageTop = 0, LevelImageWidth = 0, LevelImageHeight = 0;
 
     // The key handler's scratch.
     std::int16_t StairCell = 0;         // 1 when the cell left has a stair
 
-    // The hazard sprite and its walk.
+    // The hazard sprite and its walk (positions in the main window's pixels).
+    std::int16_t HazardLeft = 0, HazardTop = 0;
+    std::int16_t HazardRow = 0;         // counted as the selected view counts PlayerRow
+    std::int16_t HazardX = 0;           // ice flow: x of the crack spot; walkthrough: the hazard's column
+    std::int16_t IceColumnBase = 0;     // 99 once the player stepped out through the exit
     std::int16_t HazardMove = 0;        // the direction drawn at this tick (0 once applied)
     std::int16_t HazardCellSeen = 0, PlayerCellSeen = 0, HazardLevelSeen = 0, HazardRowSeen = 0;
 
     // End of the run.
+    float StandardizedRating = 0;
     float PathFactor = 0;
     float OverheadDifficulty = 0, AppleDifficulty = 0, WalkThruDifficulty = 0, IceFlowDifficulty = 0;
     float OverheadRate = 0, AppleRate = 0, WalkThruRate = 0, IceFlowRate = 0;
