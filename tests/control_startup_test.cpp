@@ -252,6 +252,25 @@ private slots:
         QCOMPARE(f.Buzz.Interval(), interval);
         QCOMPARE(f.Buzz.Enabled(), buzzOn);
     }
+    void markerClickGivesTheKeysBackToTheCanvas()
+    {
+        MazeForm f;
+        f.Form_Load();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.State.Maze.MazeLength = 5;
+        f.State.Maze.MazeWidth = 5;
+        f.State.Maze.MazeDepth = 1;
+        f.Timer1.SetEnabled(false);
+        f.StartNavigation();
+        f.Marker->SetVisible(true);
+        f.Marker->SetEnabled(true);
+        f.Marker->raise();
+        f.Text1->setEnabled(true);
+        f.Text1->setFocus();
+        QTest::mouseClick(f.Marker, Qt::LeftButton, {}, QPoint(4, 4));
+        QCOMPARE(f.focusWidget(), static_cast<QWidget *>(f.Picture1));
+    }
 };
 
 QTEST_MAIN(StartupTest)
