@@ -2,9 +2,15 @@
 
 #include "platform/Activation.h"
 #include "platform/Assets.h"
+#include "platform/GameTimer.h"
 
+#include <QCoreApplication>
+#include <cmath>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
+#include <QWindow>
 
 namespace {
 
@@ -69,7 +75,25 @@ void ProgressForm::Form_Load()
 void ProgressForm::Show()
 {
     show();
+    WaitUntilExposed();
     repaint();
+}
+
+void ProgressForm::WaitUntilExposed()
+{
+    // The window is shown in the middle of work that runs inside one event, and a window that
+    // the window system has not yet exposed takes no painting: everything drawn before its
+    // first expose would never reach the screen. So wait here, once, for that expose, and
+    // for nothing else: the game's timer ticks are held and no input is taken meanwhile.
+    QWindow *window = windowHandle();
+    if (!window || window->isExposed()) return;
+    GameTimer::HoldTicks hold;
+    QElapsedTimer waited;
+    waited.start();
+    while (!window->isExposed() && waited.elapsed() < MaxExposeWaitMs) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (!window->isExposed()) QThread::msleep(2);
+    }
 }
 
 void ProgressForm::ShowInPlaceOfMainWindow()
@@ -97,6 +121,8 @@ void ProgressForm::ShowStatus(const QString &text, int x, GameColor colour)
     surface_->SetCurrentY(TextY);
     surface_->Print(text);
     surface_->SetForeColor(Blue);
+    lastBarEnd_ = -1;
+    outlineShown_ = false;
     surface_->repaint();
 }
 
@@ -124,10 +150,15 @@ void ProgressForm::DrawBar(float length, bool outline)
     if (outline)
         surface_->Box(OutlineLeft, OutlineTop, OutlineRight, OutlineBottom, Black, false);
     surface_->Box(BarLeft, BarTop, BarLeft + double(length), BarBottom, Blue, true);
-    // Only the bar's place changed: repaint that much (a large maze takes thousands of steps).
-    const int border = surface_->BorderWidth();
-    surface_->repaint(QRect(OutlineLeft + border, OutlineTop + border, OutlineRight - OutlineLeft + 1,
-                            OutlineBottom - OutlineTop + 1));
+    // A large maze takes thousands of bar steps, most of which change no pixel: the window is
+    // repainted, whole (so one that was covered meanwhile shows its picture and text again),
+    // only when the bar's last column moved or the outline was drawn.
+    const int end = int(std::floor(BarLeft + double(length) + 0.5));
+    const bool outlineNew = outline && !outlineShown_;
+    if (outline) outlineShown_ = true;
+    if (end == lastBarEnd_ && !outlineNew) return;
+    lastBarEnd_ = end;
+    surface_->repaint();
 }
 
 void ProgressForm::ShowPlanning(bool replanning)

@@ -74,10 +74,16 @@ public:
     // The window's picture: assets/progress.png, or a plain white picture of 422 x 180.
     static QImage DesignPicture();
 
+    // The longest wait for the window system to expose the window when it is shown.
+    static constexpr int MaxExposeWaitMs = 1000;
+
 private:
     void Show();
+    void WaitUntilExposed();
 
     MazeModel &m_;
     QWidget *mainWindow_;
     PictureBox *surface_;
+    int lastBarEnd_ = -1;  // the bar's last column on the screen
+    bool outlineShown_ = false;
 };
