@@ -33,6 +33,12 @@ void MazeForm::StartNavigation()
     MazeModel &m = State.Maze;
     GnatTimer.SetEnabled(false);
     StopIceFlowTimers();
+    // The specification form keeps Generate Maze and Convert Viewpoint closed; navigation
+    // opens them again when File is open (a generation closes and reopens all three anyway).
+    if (State.Mode == SpecificationMode && File->isEnabled()) {
+        Generate->setEnabled(true);
+        Convert->setEnabled(true);
+    }
     State.Mode = NavigationMode;
     // A new start: no run is ending any more.
     State.RunEnding = 0;

@@ -462,6 +462,66 @@ private slots:
         QVERIFY(f.Timer2.Enabled());
     }
 
+    // A click on the main window, or opening its File, Generate Maze or Convert Viewpoint menu,
+    // dismisses the help pop-up box; the main window is active again and the game resumes.
+    void helpBoxIsDismissed_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("click on the window") << 0;
+        QTest::newRow("File opened") << 1;
+        QTest::newRow("Generate Maze opened") << 2;
+        QTest::newRow("Convert Viewpoint opened") << 3;
+        QTest::newRow("the window gets the focus") << 4;
+    }
+    void helpBoxIsDismissed()
+    {
+        QFETCH(int, how);
+        Game g;
+        g.Start(1, 5, 5, 2);
+        MazeForm &f = g.form;
+        auto *box = new OtherWindow;
+        f.HelpTextBox = box;
+        box->show();
+        QVERIFY(!f.File->isEnabled()); // paused by the loss of activation
+        switch (how) {
+        case 0: f.Form_MouseDown(); break;
+        case 1: f.File_Click(); break;
+        case 2: f.Generate_Click(); break;
+        case 3: f.Convert_Click(); break;
+        default: f.Form_GotFocus(); break;
+        }
+        QVERIFY(!f.HelpTextBox);
+        QVERIFY(!box->isVisible());
+        QVERIFY(f.File->isEnabled());
+        QVERIFY(f.Generate->isEnabled());
+        QPointer<QWidget> gone(box);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!gone);
+        // With no box, nothing happens.
+        f.Form_MouseDown();
+        QVERIFY(f.File->isEnabled());
+    }
+
+    // A maze loaded from the specification form: navigation opens the menus the form closed.
+    void navigationFromTheFormOpensItsMenus()
+    {
+        Game g;
+        g.Start(1, 5, 5, 2);
+        MazeForm &f = g.form;
+        f.Different_Click();
+        QVERIFY(!f.Generate->isEnabled());
+        QVERIFY(!f.Convert->isEnabled());
+        f.PauseMaze(); // a pause and resume on the form keeps them closed
+        f.ResumeMaze();
+        QVERIFY(f.File->isEnabled());
+        QVERIFY(!f.Generate->isEnabled());
+        QVERIFY(!f.Convert->isEnabled());
+        f.State.Maze.MazeState = LoadedSuspended; // as the maze file reader leaves it
+        f.StartNavigation();
+        QVERIFY(f.Generate->isEnabled());
+        QVERIFY(f.Convert->isEnabled());
+    }
+
     // A tick never runs inside a box opened by a handler: no second result box.
     void noTickInsideAHandlersBox()
     {
