@@ -2,19 +2,21 @@
 
 #include "engine/Cell.h"
 
+#include <algorithm>
+
 namespace tanglery {
 
 void WideLine(PictureBox& canvas, int x1, int y1, int x2, int y2, GameColor color)
 {
-    // The picture box's lines stop before their last point; one more pixel in the direction
-    // of travel stamps it too.
-    const int stepX = x2 > x1 ? 1 : (x2 < x1 ? -1 : 0);
-    const int stepY = y2 > y1 ? 1 : (y2 < y1 ? -1 : 0);
-    if (stepX == 0 && stepY == 0) {
-        canvas.PSet(x1, y1, color);
-        return;
+    // Every pixel of the line, both ends included, stamps a 3 x 3 square: for a horizontal or
+    // vertical line that is one filled box, one pixel wider on every side.
+    if (x1 == x2 || y1 == y2) {
+        canvas.Box(std::min(x1, x2) - 1, std::min(y1, y2) - 1, std::max(x1, x2) + 1, std::max(y1, y2) + 1, color, true);
+    } else {
+        const int stepX = x2 > x1 ? 1 : -1;
+        const int stepY = y2 > y1 ? 1 : -1;
+        canvas.Line(x1, y1, x2 + stepX, y2 + stepY, color);
     }
-    canvas.Line(x1, y1, x2 + stepX, y2 + stepY, color);
     canvas.SetCurrentX(x2);
     canvas.SetCurrentY(y2);
 }

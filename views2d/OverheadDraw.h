@@ -9,7 +9,8 @@ namespace tanglery {
 
 // A line of draw width 3 from (x1, y1) to (x2, y2) with both end points stamped, as the
 // map's wide pen draws it (so an opening of a 12-pixel cell is 9 pixels long and leaves three
-// pixels of wall at each corner). Lines are horizontal or vertical.
+// pixels of wall at each corner). The map's lines are horizontal or vertical; the picture
+// box's draw width is taken to be 3.
 void WideLine(PictureBox& canvas, int x1, int y1, int x2, int y2, GameColor color);
 
 // The openings of the cell whose flags are in `flags` (decoded), with its corner at (x, y).

@@ -1,0 +1,149 @@
+// The overhead view's costs: the start of the largest maze (generation, all ten levels drawn
+// and kept as level images) and one key move with the canvas's redraw.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+
+#include "control/LevelImages.h"
+#include "control/MazeForm.h"
+#include "engine/Generate.h"
+#include "views2d/OverheadDraw.h"
+#include "views2d/OverheadGeometry.h"
+#include "platform/Sound.h"
+#include "platform/System.h"
+
+namespace {
+
+QApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "tanglery-bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication* app = [] {
+        auto* a = new QApplication(argc, argv);
+        UseRecordingSoundForTest();
+        return a;
+    }();
+    return *app;
+}
+
+void Specify(MazeForm& f, int length, int width, int depth)
+{
+    f.Option1->setChecked(true);
+    f.Check1->setChecked(true);
+    f.Check2->setChecked(true);
+    f.Check3->setChecked(true);
+    f.Check4->setChecked(false);
+    f.State.UpDownColor = GameState::DesignUpDownColor;
+    f.State.Maze.MazeLength = static_cast<std::int16_t>(length);
+    f.State.Maze.MazeWidth = static_cast<std::int16_t>(width);
+    f.State.Maze.MazeDepth = static_cast<std::int16_t>(depth);
+    f.State.Maze.MazeState = NewMaze;
+    f.StopAllTimers();
+}
+
+void BM_OverheadStart_50x35x10(benchmark::State& state)
+{
+    App();
+    MazeForm f;
+    f.show();
+    GameRandomGenerator().Randomize(12345u);
+    for (auto _ : state) {
+        Specify(f, 50, 35, 10);
+        f.StartNavigation();
+        benchmark::DoNotOptimize(f.State.Maze.Cells.data());
+        state.PauseTiming();
+        f.StopAllTimers();
+        state.ResumeTiming();
+    }
+    state.counters["cells"] = f.State.Maze.CellCount;
+}
+BENCHMARK(BM_OverheadStart_50x35x10)->Unit(benchmark::kMillisecond);
+
+// The same start without the Progress window: generation, then every level drawn (grid,
+// openings, the trail pass) and kept as a level image, as the view's start does it.
+void BM_OverheadGenerateDrawKeep_50x35x10(benchmark::State& state)
+{
+    App();
+    PictureBox canvas, staging;
+    canvas.SetSurfaceSize(634, 436);
+    canvas.SetBackColor(0x00FFFFFF);
+    QImage ground(630, 436, QImage::Format_RGB32);
+    ground.fill(Qt::white);
+    LevelImageKeeper keeper;
+    SeededRandom rnd(99);
+    MazeModel m;
+    RunCounters run;
+    m.MazeLength = 50;
+    m.MazeWidth = 35;
+    m.MazeDepth = 10;
+    const auto g = tanglery::ComputeOverheadGeometry(50, 35);
+    OverheadState v;
+    v.MazeLeft = g.MazeLeft;
+    v.MazeTop = g.MazeTop;
+    v.MazePixelWidth = g.MazePixelWidth;
+    v.MazePixelHeight = g.MazePixelHeight;
+    const QRect rect(g.LevelImageLeft, g.LevelImageTop, g.LevelImageWidth, g.LevelImageHeight);
+    for (auto _ : state) {
+        GenerateMaze(m, run, rnd, {true, true});
+        m.CellsPerLevel = 50 * 35;
+        for (int level = 0; level < 10; ++level) {
+            canvas.Cls();
+            canvas.SetPicture(ground);
+            canvas.SetDrawWidth(3);
+            tanglery::DrawOverheadGrid(canvas, v, 50, 35);
+            const int first = level * m.CellsPerLevel + 1;
+            for (int cell = first; cell < first + m.CellsPerLevel; ++cell) {
+                m.WorkCell = static_cast<std::int16_t>(cell);
+                DecodeCell(m);
+                const auto p = tanglery::CellToPixel(cell, v.MazeLeft, v.MazeTop, 12, 12, 50, 35, 10, level);
+                tanglery::DrawCellOpenings(canvas, m.CellFlags, p.x, p.y, GameState::DesignUpDownColor);
+            }
+            canvas.SetDrawWidth(1);
+            for (int cell = first; cell < first + m.CellsPerLevel; ++cell) {
+                m.WorkCell = static_cast<std::int16_t>(cell);
+                DecodeCell(m);
+                if (m.CellFlags[Visited] == 1) {
+                    const auto p = tanglery::CellToPixel(cell, v.MazeLeft, v.MazeTop, 12, 12, 50, 35, 10, level);
+                    tanglery::DrawOverheadTrail(canvas, m, p.x, p.y);
+                }
+            }
+            keeper.Save(level, canvas, staging, rect);
+        }
+        benchmark::DoNotOptimize(canvas.Image().constBits());
+    }
+}
+BENCHMARK(BM_OverheadGenerateDrawKeep_50x35x10)->Unit(benchmark::kMillisecond);
+
+void BM_OverheadKeyMove_50x35x10(benchmark::State& state)
+{
+    App();
+    MazeForm f;
+    f.show();
+    GameRandomGenerator().Randomize(12345u);
+    Specify(f, 50, 35, 10);
+    f.Check3->setChecked(false);   // no hazard in the way
+    f.StartNavigation();
+    auto& m = f.State.Maze;
+    f.Picture1_KeyUp(39, 0);        // the entry
+    // Back and forth between the entrance cell and its open neighbour.
+    int there = 0, back = 0;
+    const auto v = m.Cells[m.PlayerCell];
+    if (v & 1) { there = 39; back = 37; }
+    else if (v & 2) { there = 40; back = 38; }
+    else { there = 38; back = 40; }
+    bool out = true;
+    for (auto _ : state) {
+        f.Picture1_KeyUp(out ? there : back, 0);
+        f.Picture1->repaint();
+        out = !out;
+    }
+    state.counters["moves"] = m.PlayerCell > 0 ? f.State.Run.MoveCount : 0;
+}
+BENCHMARK(BM_OverheadKeyMove_50x35x10)->Unit(benchmark::kMicrosecond);
+
+} // namespace
