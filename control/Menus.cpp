@@ -142,7 +142,9 @@ void MazeForm::ResumeMaze()
         Convert->setEnabled(false);
     }
     RestartBuzz();
-    if (m.Entered == -1 && m.Exited == 0 && m.Caught == 0) {
+    // Inside the maze: entered, not left, not caught, and the run not already ending (a
+    // catch is only recorded by the end of the run, a moment after the player met the hazard).
+    if (m.Entered == -1 && m.Exited == 0 && m.Caught == 0 && State.RunEnding == 0) {
         StartClock(State.Run);
         if (CheckValue(Check3) == 1) HazardTimer.SetEnabled(true);
     }

@@ -390,20 +390,23 @@ private slots:
         QTest::addColumn<int>("entered");
         QTest::addColumn<int>("exited");
         QTest::addColumn<int>("caught");
+        QTest::addColumn<int>("ending");
         QTest::addColumn<bool>("hazard");
         QTest::addColumn<bool>("clockAfter");
         QTest::addColumn<bool>("hazardAfter");
-        QTest::newRow("inside") << -1 << 0 << 0 << false << true << false;
-        QTest::newRow("inside, hazard") << -1 << 0 << 0 << true << true << true;
-        QTest::newRow("not entered") << 0 << 0 << 0 << true << false << false;
-        QTest::newRow("left") << -1 << -1 << 0 << true << false << false;
-        QTest::newRow("caught") << -1 << 0 << -1 << true << false << false;
+        QTest::newRow("inside") << -1 << 0 << 0 << 0 << false << true << false;
+        QTest::newRow("inside, hazard") << -1 << 0 << 0 << 0 << true << true << true;
+        QTest::newRow("not entered") << 0 << 0 << 0 << 0 << true << false << false;
+        QTest::newRow("left") << -1 << -1 << 0 << 0 << true << false << false;
+        QTest::newRow("caught") << -1 << 0 << -1 << 0 << true << false << false;
+        QTest::newRow("met the hazard, run ending") << -1 << 0 << 0 << -1 << true << false << false;
     }
     void pauseAndResume()
     {
         QFETCH(int, entered);
         QFETCH(int, exited);
         QFETCH(int, caught);
+        QFETCH(int, ending);
         QFETCH(bool, hazard);
         QFETCH(bool, clockAfter);
         QFETCH(bool, hazardAfter);
@@ -414,6 +417,7 @@ private slots:
         m.Entered = std::int16_t(entered);
         m.Exited = std::int16_t(exited);
         m.Caught = std::int16_t(caught);
+        f.State.RunEnding = std::int16_t(ending);
         StartClock(f.State.Run);
         if (hazard) f.HazardTimer.SetEnabled(true);
         g.now += 3;
