@@ -136,7 +136,14 @@ FileDialogResult ShowFileDialog(QWidget *parent, const FileDialogSpec &spec)
             QMessageBox::warning(&dialog, spec.title, QStringLiteral("The folder does not exist."));
             continue;
         }
-        if (spec.mode == FileDialogMode::Open && (spec.flags & FileDialogFlags::CreatePrompt) && !info.exists()) {
+        // A save dialog may ask for an existing file (writing only over one) or ask before creating one.
+        if (spec.mode == FileDialogMode::Save && (spec.flags & FileDialogFlags::FileMustExist) && !info.exists()) {
+            QMessageBox::warning(&dialog, spec.title,
+                                 info.fileName() + QStringLiteral("\nFile not found.\nCheck the file name and try again."));
+            continue;
+        }
+        if ((spec.flags & FileDialogFlags::CreatePrompt) && !(spec.flags & FileDialogFlags::FileMustExist)
+            && !info.exists()) {
             if (QMessageBox::question(&dialog, spec.title,
                                       info.fileName() + QStringLiteral(" does not exist.\nCreate the file?"))
                 != QMessageBox::Yes)
