@@ -5,6 +5,7 @@
 #include "platform/GameTimer.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <cmath>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -16,6 +17,26 @@ namespace {
 
 constexpr int PictureWidth = 422;
 constexpr int PictureHeight = 180;
+
+// While the Progress window waits for its first expose, the window system may still deliver
+// an activation it queued for a window that has been hidden since (the main window): such an
+// activation is stale and must not resume the game behind the Progress window.
+class StaleActivationFilter : public QObject {
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+        case QEvent::ActivationChange:
+            if (auto *w = qobject_cast<QWidget *>(watched); w && w->isWindow() && !w->isVisible()) return true;
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -88,12 +109,15 @@ void ProgressForm::WaitUntilExposed()
     QWindow *window = windowHandle();
     if (!window || window->isExposed()) return;
     GameTimer::HoldTicks hold;
+    StaleActivationFilter staleActivations;
+    QCoreApplication::instance()->installEventFilter(&staleActivations);
     QElapsedTimer waited;
     waited.start();
     while (!window->isExposed() && waited.elapsed() < MaxExposeWaitMs) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (!window->isExposed()) QThread::msleep(2);
     }
+    QCoreApplication::instance()->removeEventFilter(&staleActivations);
 }
 
 void ProgressForm::ShowInPlaceOfMainWindow()

@@ -578,6 +578,46 @@ private slots:
         QVERIFY(f.File->isEnabled()); // resumed when the main window came back
     }
 
+    // The drawing progress of a large maze: "Now Drawing...." in red at (167, 74), then the bar
+    // in its black outline; a view that gave no total gets no bar (and no division by zero).
+    void drawingProgress_data()
+    {
+        QTest::addColumn<int>("total");
+        QTest::addColumn<bool>("bar");
+        QTest::newRow("total 4") << 4 << true;
+        QTest::newRow("no total") << 0 << false;
+    }
+    void drawingProgress()
+    {
+        QFETCH(int, total);
+        QFETCH(bool, bar);
+        Game g;
+        g.Start(1, 5, 5, 2);
+        MazeForm &f = g.form;
+        MazeModel &m = f.State.Maze;
+        m.CellCount = 1001;
+        m.DrawProgressTotal = total;
+        f.ShowDrawingProgress();
+        QVERIFY(f.Progress);
+        QVERIFY(f.Progress->isVisible());
+        QVERIFY(!f.isVisible());
+        QCOMPARE(QString::fromStdString(m.ProgressText), QStringLiteral("Now Drawing...."));
+        QCOMPARE(m.ProgressTextX, std::int16_t(167));
+        f.AdvanceDrawingProgress();
+        f.AdvanceDrawingProgress();
+        const PictureBox &s = f.Progress->Surface();
+        QCOMPARE(s.Point(34, 110) == 0x00FF0000, bar);
+        if (bar) {
+            QCOMPARE(s.Point(34 + 177, 110), GameColor(0x00FF0000)); // half of 354
+            QVERIFY(s.Point(34 + 178, 110) != 0x00FF0000);
+            QCOMPARE(s.Point(30, 100), GameColor(0));               // the outline in black
+        }
+        f.UnloadProgress();
+        f.show();
+        QVERIFY(!f.Progress);
+        QVERIFY(f.File->isEnabled());
+    }
+
     // --- Level images and the exit ---
 
     void exitDeletesOnlyTheGamesImages()
