@@ -132,29 +132,39 @@ FileDialogResult ShowFileDialog(QWidget *parent, const FileDialogSpec &spec)
         }
         const QString chosen = dialog.selectedFiles().constFirst();
         const QFileInfo info(chosen);
-        if ((spec.flags & FileDialogFlags::PathMustExist) && !info.absoluteDir().exists()) {
+        const FileChoice choice = CheckFileChoice(spec, chosen);
+        if (choice == FileChoice::RefuseMissingFolder) {
             QMessageBox::warning(&dialog, spec.title, QStringLiteral("The folder does not exist."));
             continue;
         }
-        // A save dialog may ask for an existing file (writing only over one) or ask before creating one.
-        if (spec.mode == FileDialogMode::Save && (spec.flags & FileDialogFlags::FileMustExist) && !info.exists()) {
+        if (choice == FileChoice::RefuseMissingFile) {
             QMessageBox::warning(&dialog, spec.title,
                                  info.fileName() + QStringLiteral("\nFile not found.\nCheck the file name and try again."));
             continue;
         }
-        if ((spec.flags & FileDialogFlags::CreatePrompt) && !(spec.flags & FileDialogFlags::FileMustExist)
-            && !info.exists()) {
-            if (QMessageBox::question(&dialog, spec.title,
-                                      info.fileName() + QStringLiteral(" does not exist.\nCreate the file?"))
-                != QMessageBox::Yes)
-                continue;
-        }
+        if (choice == FileChoice::AskToCreate
+            && QMessageBox::question(&dialog, spec.title,
+                                     info.fileName() + QStringLiteral(" does not exist.\nCreate the file?"))
+                   != QMessageBox::Yes)
+            continue;
         result.accepted = true;
         result.fileName = info.absoluteFilePath();
         break;
     }
     if (QDir::currentPath() != keepDir) QDir::setCurrent(keepDir);
     return result;
+}
+
+FileChoice CheckFileChoice(const FileDialogSpec &spec, const QString &path)
+{
+    const QFileInfo info(path);
+    if ((spec.flags & FileDialogFlags::PathMustExist) && !info.absoluteDir().exists())
+        return FileChoice::RefuseMissingFolder;
+    if (info.exists()) return FileChoice::Take;
+    if (spec.mode == FileDialogMode::Save && (spec.flags & FileDialogFlags::FileMustExist))
+        return FileChoice::RefuseMissingFile;
+    if (spec.flags & FileDialogFlags::CreatePrompt) return FileChoice::AskToCreate;
+    return FileChoice::Take;
 }
 
 void SetFileDialogResponderForTest(std::function<FileDialogResult(const FileDialogSpec &)> responder)

@@ -67,6 +67,12 @@ struct FileDialogResult {
 // Shows a modal Qt (never native) file dialog. The process's current folder never changes.
 // Game ticks are held while it is up.
 FileDialogResult ShowFileDialog(QWidget *parent, const FileDialogSpec &spec);
+
+// What a dialog does with the file the player chose, by its flags: take it, refuse it (a save
+// dialog that writes only over an existing file, a folder that does not exist) or ask before
+// creating it. Asking before overwriting is the Qt dialog's own question.
+enum class FileChoice { Take, RefuseMissingFile, RefuseMissingFolder, AskToCreate };
+FileChoice CheckFileChoice(const FileDialogSpec &spec, const QString &path);
 // The old filter turned into Qt name filters ("Maze Files (*.maz)" ...).
 QStringList QtNameFilters(const QString &oldFilter);
 // Test seam: while set, ShowFileDialog() calls the responder instead of showing a dialog.

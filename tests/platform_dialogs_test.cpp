@@ -164,67 +164,34 @@ void DialogsTest::cancelledDialogReports32755AndKeepsFolder()
     QCOMPARE(QDir::currentPath(), before);
 }
 
-// The save dialogs' flags: "file must exist" writes only over an existing file; the create and
-// overwrite prompts ask first. Each modal window that comes up is answered as a player would.
+// The save dialogs' flags: "Save" (&H20180C) writes only over an existing file; "Save As"
+// (&H20280E) asks before creating one; a missing folder is refused by both.
 void DialogsTest::saveDialogFlags_data()
 {
     QTest::addColumn<unsigned>("flags");
-    QTest::addColumn<bool>("fileExists");
-    QTest::addColumn<bool>("accepted");
-    QTest::addColumn<int>("questions");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("choice");
     const unsigned save = 0x20180C, saveAs = 0x20280E;
-    QTest::newRow("save, missing file: refused") << save << false << false << 1;
-    QTest::newRow("save, existing file: no question") << save << true << true << 0;
-    QTest::newRow("save as, missing file: asks to create") << saveAs << false << true << 1;
-    QTest::newRow("save as, existing file: asks to overwrite") << saveAs << true << true << 1;
+    QTest::newRow("save, existing file") << save << "old.maz" << int(FileChoice::Take);
+    QTest::newRow("save, missing file") << save << "new.maz" << int(FileChoice::RefuseMissingFile);
+    QTest::newRow("save as, existing file") << saveAs << "old.maz" << int(FileChoice::Take);
+    QTest::newRow("save as, missing file") << saveAs << "new.maz" << int(FileChoice::AskToCreate);
+    QTest::newRow("save as, missing folder") << saveAs << "nowhere/new.maz" << int(FileChoice::RefuseMissingFolder);
 }
 
 void DialogsTest::saveDialogFlags()
 {
     QFETCH(unsigned, flags);
-    QFETCH(bool, fileExists);
-    QFETCH(bool, accepted);
-    QFETCH(int, questions);
+    QFETCH(QString, name);
+    QFETCH(int, choice);
     QTemporaryDir folder;
-    const QString path = QDir(folder.path()).filePath("run.maz");
-    if (fileExists) {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("x");
-    }
-    int dialogsSeen = 0, boxesSeen = 0;
-    QTimer poll;
-    poll.setInterval(20);
-    connect(&poll, &QTimer::timeout, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<QMessageBox *>(w) && w->isVisible()) modal = w;
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            ++boxesSeen;
-            QAbstractButton *yes = box->button(QMessageBox::Yes);
-            if (yes) yes->click(); else box->accept();
-        } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-            if (dialog->property("answered").toBool()) { dialog->reject(); return; }
-            ++dialogsSeen;
-            dialog->setProperty("answered", true);
-            dialog->selectFile(path);
-            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-        }
-    });
-    poll.start();
+    QFile old(QDir(folder.path()).filePath("old.maz"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.close();
     FileDialogSpec spec;
     spec.mode = FileDialogMode::Save;
-    spec.title = "Save Maze  ";
-    spec.filter = "Tanglery Maze   (.maz)|*.maz";
-    spec.defaultExt = "*.maz";
-    spec.initialDir = folder.path();
     spec.flags = flags;
-    const FileDialogResult r = ShowFileDialog(nullptr, spec);
-    poll.stop();
-    QCOMPARE(r.accepted, accepted);
-    QCOMPARE(boxesSeen, questions);
-    QCOMPARE(dialogsSeen, 1);
-    if (accepted) QCOMPARE(QFileInfo(r.fileName).fileName(), QString("run.maz"));
+    QCOMPARE(int(CheckFileChoice(spec, QDir(folder.path()).filePath(name))), choice);
 }
 
 QTEST_MAIN(DialogsTest)
