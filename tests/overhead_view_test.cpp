@@ -12,6 +12,7 @@
 
 #include "OverheadFixture.h"
 #include "control/MazeForm.h"
+#include "control/ProgressForm.h"
 #include "platform/Dialogs.h"
 #include "platform/Sound.h"
 #include "platform/System.h"
@@ -110,6 +111,8 @@ private slots:
     void endOfRun_data();
     void endOfRun();
     void exitSequenceDrawsAndDeletes();
+    void convertedAfterTheExit();
+    void largeMazeDrawnBehindTheProgressWindow();
 };
 
 void OverheadViewTest::initTestCase()
@@ -633,6 +636,51 @@ void OverheadViewTest::exitSequenceDrawsAndDeletes()
     for (int n = 0; n < 3; ++n)
         QVERIFY(!r.f.LevelImageFiles.Store().Exists(n));
     QVERIFY(!r.f.HazardTimer.Enabled() && !r.run.Timer2Enabled);
+}
+
+void OverheadViewTest::convertedAfterTheExit()
+{
+    Rig r;
+    r.keys({Right, Right, Right, Right});   // out through the exit
+    QVERIFY(r.f.MazeExit.FireForTest());
+    r.m.MazeState = ConvertedCurrent;
+    r.f.StartOverheadView();
+    // Just outside the exit (cell 6 at (323, 210)), and no key is taken.
+    QCOMPARE(r.f.Marker->Left(), 323 + 14);
+    QCOMPARE(r.f.Marker->Top(), 214);
+    QCOMPARE(int(r.m.InputEnabled), 0);
+    QVERIFY(!r.run.Timer2Enabled);
+    const float moves = r.moves();
+    r.key(Left);
+    QCOMPARE(r.moves(), moves);
+}
+
+void OverheadViewTest::largeMazeDrawnBehindTheProgressWindow()
+{
+    // 11 x 13 x 7 = 1001 cells: drawn behind the Progress window, one bar step per cell and,
+    // with Trail Marking, one more per cell; the main window comes back at the end.
+    MazeForm f;
+    f.Option1->setChecked(true);
+    f.Check1->setChecked(true);
+    f.Check4->setChecked(false);
+    f.State.UpDownColor = GameState::DesignUpDownColor;
+    f.State.Maze.MazeLength = 11;
+    f.State.Maze.MazeWidth = 13;
+    f.State.Maze.MazeDepth = 7;
+    f.State.Maze.MazeState = NewMaze;
+    f.StopAllTimers();
+    f.show();
+    SeededRandom seeded(3);
+    SetGameRngForTest(&seeded);
+    f.StartNavigation();
+    QCOMPARE(f.State.Maze.CellCount, 1001);
+    QCOMPARE(f.State.Maze.DrawProgressTotal, 2002);
+    QCOMPARE(f.State.Maze.ProgressCount, 2002.0f);
+    QVERIFY(f.isVisible());
+    QVERIFY(!f.Progress || !f.Progress->isVisible());
+    for (int n = 0; n < 7; ++n)
+        QVERIFY(f.LevelImageFiles.Store().Exists(n));
+    QCOMPARE(int(f.State.Maze.PlayerLevel), int(f.State.Maze.EntranceLevel));
 }
 
 QTEST_MAIN(OverheadViewTest)

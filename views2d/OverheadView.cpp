@@ -213,6 +213,7 @@ void MazeForm::StartOverheadView()
         m.Exited = 0;
         m.ApproachStep = -3;
         Marker->Move(v.EntranceMarkX, v.EntranceMarkY);
+        v.HazardRow = m.ExitRow;
     } else if (m.MazeState == ConvertedCurrent) {
         CellCornerOnItsLevel(m.PlayerCell);
         if (m.Entered != -1) {
@@ -226,6 +227,7 @@ void MazeForm::StartOverheadView()
         }
         if (hazard) {
             m.HazardLevel = static_cast<std::int16_t>(LevelOf(m, m.HazardCell));
+            v.HazardRow = static_cast<std::int16_t>(CellRow(m.HazardCell, m.MazeLength, m.MazeWidth));
             CellCornerOnItsLevel(m.HazardCell);
             v.HazardLeft = static_cast<std::int16_t>(v.CellX + 3);
             v.HazardTop = static_cast<std::int16_t>(v.CellY + 4);
