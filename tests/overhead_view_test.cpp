@@ -447,10 +447,12 @@ void OverheadViewTest::finishedRunKeepsItsTime()
 
 void OverheadViewTest::hazardNeverLeavesTheOpenings()
 {
-    Rig r({.depth = 2, .trail = false, .treasure = false, .hazard = true});
+    Rig r({.depth = 2, .trail = true, .treasure = false, .hazard = true});
+    r.keys({Right, Right, Down, Up});  // a trail through 4, 5 and 8, the Circletaur still in 6
+    r.f.HazardTimer.SetEnabled(false);
     SeededRandom seeded(7);
     SetGameRngForTest(&seeded);
-    r.m.Entered = 0;    // outside the maze: the hazard never catches
+    r.m.Entered = 0;    // taken as outside the maze: the hazard never catches
     for (int i = 0; i < 300; ++i) {
         const int from = r.m.HazardCell;
         const std::int32_t value = r.m.Cells[from];
@@ -465,6 +467,10 @@ void OverheadViewTest::hazardNeverLeavesTheOpenings()
         QVERIFY2(through, qPrintable(QString("step %1 -> %2").arg(from).arg(to)));
         QCOMPARE(int(r.m.HazardLevel), (to - 1) / 9);
         QCOMPARE(r.f.Predator->Visible(), r.m.HazardLevel == r.m.PlayerLevel);
+        // Its corners take the canvas under them.
+        const int pl = r.f.Predator->Left(), pt = r.f.Predator->Top();
+        QCOMPARE(r.f.Predator->Image().pixel(0, 0), BgrToRgb(r.at(pl - 1, pt - 2)));
+        QCOMPARE(r.f.Predator->Image().pixel(8, 8), BgrToRgb(r.at(pl + 7, pt + 6)));
         QCOMPARE(int(r.m.InputEnabled), -1);
         QCOMPARE(r.f.HazardTimer.Interval(), 1000);
     }
