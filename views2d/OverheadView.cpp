@@ -103,6 +103,8 @@ void MazeForm::StartOverheadView()
     const bool treasure = CheckValue(Check2) == 1;
     const bool hazard = CheckValue(Check3) == 1;
     InstallCanvasKeys();
+    // The canvas keeps the size navigation gave it, whatever size its pictures have.
+    const int canvasWidth = Picture1->ScaleWidth(), canvasHeight = Picture1->ScaleHeight();
 
     // 1.
     HazardTimer.SetEnabled(false);
@@ -271,8 +273,8 @@ void MazeForm::StartOverheadView()
     }
     // 13.
     Picture1->setFocus(Qt::OtherFocusReason);
-    if (Picture1->ScaleHeight() != CanvasHeight)
-        Picture1->SetSurfaceSize(Picture1->ScaleWidth(), CanvasHeight);
+    if (Picture1->ScaleWidth() != canvasWidth || Picture1->ScaleHeight() != canvasHeight)
+        Picture1->SetSurfaceSize(canvasWidth, canvasHeight);
     // 14. A single-level run is timed from the display of the view, but only while it is
     // still under way: a loaded or converted run that has left the maze or been caught keeps
     // its time.
