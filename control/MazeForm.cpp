@@ -191,6 +191,7 @@ void MazeForm::BuildNavigationControls()
 {
     QWidget *client = ClientArea();
     Picture1 = new PictureBox(client);
+    Picture1->SetBorderWidth(2); // the sunken border: the drawing surface starts 2 pixels in
     Picture1->SetSurfaceSize(634, 436);
     Picture1->SetBackColor(0x00FFFFFF);
     Picture1->SetFillColor(0x00FFFFFF);
