@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace {
 
@@ -57,6 +59,15 @@ MsgBoxResult MsgBox(QWidget *parent, const QString &text, MsgBoxButtons buttons,
         box.setIcon(QMessageBox::NoIcon);
         box.setStandardButtons(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
+    }
+    // Qt sizes a box by its text alone; the old boxes were at least as wide as their title, and
+    // the game's titles are long ("Unable To Run ...", the end-of-run titles): keep them whole.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        QFont titleFont = box.font();
+        titleFont.setBold(true);
+        const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title) + 120; // caption buttons
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     }
     const int answer = box.exec();
     if (buttons == MsgBoxButtons::YesNoQuestion)
