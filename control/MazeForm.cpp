@@ -3,8 +3,8 @@
 #include "control/AppleForm.h"
 #include "control/IceForm.h"
 #include "control/MazeHall3DForm1.h"
+#include "control/PictureHolder.h"
 #include "control/ProgressForm.h"
-#include "platform/Assets.h"
 #include "platform/Fonts.h"
 
 #include <QAction>
@@ -40,17 +40,6 @@ Widget *Place(Widget *widget, int left, int top, int width, int height)
 {
     widget->setGeometry(TwipsRect(left, top, width, height));
     return widget;
-}
-
-// A hidden picture holder loaded from the game's pictures.
-PictureBox *PictureHolder(QWidget *parent, const QString &file)
-{
-    auto *box = new PictureBox(parent);
-    box->SetAutoSize(true);
-    QImage picture(AssetPath(file));
-    if (!picture.isNull()) box->SetPicture(picture.convertToFormat(QImage::Format_RGB32));
-    box->hide();
-    return box;
 }
 
 } // namespace
