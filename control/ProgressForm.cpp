@@ -171,13 +171,29 @@ void ProgressForm::RepaintProgressIfErased()
 
 void ProgressForm::DrawBar(float length, bool outline)
 {
-    if (outline)
-        surface_->Box(OutlineLeft, OutlineTop, OutlineRight, OutlineBottom, Black, false);
-    surface_->Box(BarLeft, BarTop, BarLeft + double(length), BarBottom, Blue, true);
+    const int end = int(std::floor(BarLeft + double(length) + 0.5));
+    // The same bar (and outline) drawn again over nothing new changes no pixel: only the
+    // print position moves, to where the bar's box leaves it.
+    PictureBox &s = *surface_;
+    const bool same = s.Revision() == drawnRevision_ && end == drawnBarEnd_ && (drawnOutline_ || !outline)
+                      && s.DrawWidth() == drawnWidth_ && s.FillStyle() == drawnFillStyle_
+                      && s.FillColor() == drawnFillColor_;
+    if (same) {
+        s.SetCurrentX(BarLeft + double(length));
+        s.SetCurrentY(BarBottom);
+    } else {
+        if (outline) s.Box(OutlineLeft, OutlineTop, OutlineRight, OutlineBottom, Black, false);
+        s.Box(BarLeft, BarTop, BarLeft + double(length), BarBottom, Blue, true);
+        drawnRevision_ = s.Revision();
+        drawnBarEnd_ = end;
+        drawnOutline_ = outline;
+        drawnWidth_ = s.DrawWidth();
+        drawnFillStyle_ = s.FillStyle();
+        drawnFillColor_ = s.FillColor();
+    }
     // A large maze takes thousands of bar steps, most of which change no pixel: the window is
     // repainted, whole (so one that was covered meanwhile shows its picture and text again),
     // only when the bar's last column moved or the outline was drawn.
-    const int end = int(std::floor(BarLeft + double(length) + 0.5));
     const bool outlineNew = outline && !outlineShown_;
     if (outline) outlineShown_ = true;
     if (end == lastBarEnd_ && !outlineNew) return;

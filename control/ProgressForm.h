@@ -86,4 +86,11 @@ private:
     PictureBox *surface_;
     int lastBarEnd_ = -1;  // the bar's last column on the screen
     bool outlineShown_ = false;
+    // The bar as last drawn on the surface, and the surface's revision just after.
+    quint64 drawnRevision_ = ~quint64(0);
+    int drawnBarEnd_ = -1;
+    bool drawnOutline_ = false;
+    int drawnWidth_ = 0;
+    ::FillStyle drawnFillStyle_ = ::FillStyle::Transparent;
+    GameColor drawnFillColor_ = 0;
 };

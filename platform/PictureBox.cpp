@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -39,6 +40,7 @@ void PictureBox::SetSurfaceSize(int width, int height)
         p.drawImage(0, 0, image_);
         p.end();
         image_ = grown;
+        ++revision_;
     }
     resize(width + 2 * border_, height + 2 * border_);
     SurfaceResized();
@@ -80,18 +82,36 @@ void PictureBox::SetBackColor(GameColor c)
 
 void PictureBox::ResetImage()
 {
-    image_.fill(BgrToRgb(backColor_));
-    if (!picture_.isNull()) {
-        QPainter p(&image_);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(0, 0, picture_);
+    // BackColor where the picture does not reach, the picture's pixels copied as they are.
+    const int pw = picture_.isNull() ? 0 : std::min(picture_.width(), image_.width());
+    const int ph = picture_.isNull() ? 0 : std::min(picture_.height(), image_.height());
+    if (pw == 0 || ph == 0) {
+        image_.fill(BgrToRgb(backColor_));
+    } else if (!image_.isNull()) {
+        const QRgb back = BgrToRgb(backColor_) | 0xFF000000u;
+        const int w = image_.width();
+        uchar *bits = image_.bits();
+        const qsizetype stride = image_.bytesPerLine();
+        for (int y = 0; y < image_.height(); ++y) {
+            QRgb *row = reinterpret_cast<QRgb *>(bits + y * stride);
+            if (y < ph) {
+                std::memcpy(row, picture_.constScanLine(y), size_t(pw) * sizeof(QRgb));
+                std::fill(row + pw, row + w, back);
+            } else {
+                std::fill(row, row + w, back);
+            }
+        }
     }
     currentX_ = 0;
     currentY_ = 0;
     Changed();
 }
 
-void PictureBox::Changed() { update(); }
+void PictureBox::Changed()
+{
+    ++revision_;
+    update();
+}
 
 void PictureBox::Stamp(int x, int y, QRgb rgb)
 {
@@ -105,6 +125,15 @@ void PictureBox::Stamp(int x, int y, QRgb rgb)
     FillRectClipped(x - lo, y - lo, x - lo + drawWidth_ - 1, y - lo + drawWidth_ - 1, rgb);
 }
 
+void PictureBox::StampSpan(int x1, int y1, int x2, int y2, QRgb rgb)
+{
+    // Every pixel of the span stamped: the span grown by the stamp on each side.
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    const int lo = drawWidth_ / 2;
+    FillRectClipped(x1 - lo, y1 - lo, x2 - lo + drawWidth_ - 1, y2 - lo + drawWidth_ - 1, rgb);
+}
+
 void PictureBox::FillRectClipped(int x1, int y1, int x2, int y2, QRgb rgb)
 {
     if (x1 > x2) std::swap(x1, x2);
@@ -113,9 +142,13 @@ void PictureBox::FillRectClipped(int x1, int y1, int x2, int y2, QRgb rgb)
     y1 = std::max(y1, 0);
     x2 = std::min(x2, image_.width() - 1);
     y2 = std::min(y2, image_.height() - 1);
+    if (x1 > x2 || y1 > y2) return;
+    uchar *bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    const int n = x2 - x1 + 1;
     for (int y = y1; y <= y2; ++y) {
-        QRgb *row = reinterpret_cast<QRgb *>(image_.scanLine(y));
-        for (int x = x1; x <= x2; ++x) row[x] = rgb;
+        QRgb *row = reinterpret_cast<QRgb *>(bits + y * stride) + x1;
+        std::fill_n(row, n, rgb);
     }
 }
 
@@ -131,13 +164,19 @@ void PictureBox::Line(double fx1, double fy1, double fx2, double fy2, GameColor 
     // Bresenham from the first point, stopping before the last one.
     int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
     int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
-    int err = dx + dy;
-    int x = x1, y = y1;
-    while (x != x2 || y != y2) {
-        Stamp(x, y, rgb);
-        int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x += sx; }
-        if (e2 <= dx) { err += dx; y += sy; }
+    if (y1 == y2 && x1 != x2) {
+        StampSpan(x1, y1, x2 - sx, y1, rgb); // across: up to the pixel before the last
+    } else if (x1 == x2 && y1 != y2) {
+        StampSpan(x1, y1, x1, y2 - sy, rgb); // down or up the same way
+    } else {
+        int err = dx + dy;
+        int x = x1, y = y1;
+        while (x != x2 || y != y2) {
+            Stamp(x, y, rgb);
+            int e2 = 2 * err;
+            if (e2 >= dy) { err += dy; x += sx; }
+            if (e2 <= dx) { err += dx; y += sy; }
+        }
     }
     currentX_ = fx2;
     currentY_ = fy2;
@@ -155,8 +194,11 @@ void PictureBox::Box(double fx1, double fy1, double fx2, double fy2, GameColor c
     } else {
         if (fillStyle_ == ::FillStyle::Solid && x2 - x1 >= 2 && y2 - y1 >= 2)
             FillRectClipped(x1 + 1, y1 + 1, x2 - 1, y2 - 1, BgrToRgb(fillColor_));
-        for (int x = x1; x <= x2; ++x) { Stamp(x, y1, rgb); Stamp(x, y2, rgb); }
-        for (int y = y1; y <= y2; ++y) { Stamp(x1, y, rgb); Stamp(x2, y, rgb); }
+        // The outline: its four edges, each pixel stamped with the draw width.
+        StampSpan(x1, y1, x2, y1, rgb);
+        StampSpan(x1, y2, x2, y2, rgb);
+        StampSpan(x1, y1, x1, y2, rgb);
+        StampSpan(x2, y1, x2, y2, rgb);
     }
     currentX_ = fx2;
     currentY_ = fy2;
@@ -204,7 +246,7 @@ GameColor PictureBox::Point(double fx, double fy) const
 {
     int x = Px(fx), y = Px(fy);
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return 0xFFFFFFFFu;
-    return RgbToBgr(image_.pixel(x, y));
+    return RgbToBgr(reinterpret_cast<const QRgb *>(image_.constScanLine(y))[x]);
 }
 
 void PictureBox::PaintPicture(const QImage &source, int dx, int dy, int dw, int dh, int sx, int sy,
@@ -231,6 +273,24 @@ void PictureBox::PaintPicture(const QImage &source, int dx, int dy, int dw, int 
 
     const int x0 = std::max(left, 0), x1 = std::min(left + adw, image_.width());
     const int y0 = std::max(top, 0), y1 = std::min(top + adh, image_.height());
+    if (op == RasterOp::SrcCopy && !mirrorX && !mirrorY && asw == adw && ash == adh) {
+        // The common copy at the same size: source pixel = destination pixel + a fixed offset.
+        const int offX = srcLeft - left, offY = srcTop - top;
+        const int cx0 = std::max(x0, -offX), cx1 = std::min(x1, src.width() - offX);
+        const int cy0 = std::max(y0, -offY), cy1 = std::min(y1, src.height() - offY);
+        if (cx0 < cx1 && cy0 < cy1) {
+            uchar *bits = image_.bits();
+            const qsizetype stride = image_.bytesPerLine();
+            const int n = cx1 - cx0;
+            for (int y = cy0; y < cy1; ++y) {
+                const QRgb *srow = reinterpret_cast<const QRgb *>(src.constScanLine(y + offY)) + cx0 + offX;
+                QRgb *drow = reinterpret_cast<QRgb *>(bits + y * stride) + cx0;
+                for (int i = 0; i < n; ++i) drow[i] = srow[i] | 0xFF000000u;
+            }
+        }
+        Changed();
+        return;
+    }
     for (int y = y0; y < y1; ++y) {
         int j = y - top;
         if (mirrorY) j = adh - 1 - j;

@@ -74,6 +74,9 @@ public:
     // Makes the current image the picture (the old "Picture = Image").
     void KeepImageAsPicture() { SetPicture(image_); }
     void Cls();
+    // Grows by one (at least) with every change of the current image: two equal readings mean
+    // that nothing was drawn in between.
+    quint64 Revision() const { return revision_; }
 
     // --- Drawing state ---
     GameColor BackColor() const { return backColor_; }
@@ -153,11 +156,13 @@ protected:
 private:
     void ResetImage();
     void Stamp(int x, int y, QRgb rgb);
+    void StampSpan(int x1, int y1, int x2, int y2, QRgb rgb);
     void FillRectClipped(int x1, int y1, int x2, int y2, QRgb rgb);
     void Changed();
 
     QImage picture_;
     QImage image_;
+    quint64 revision_ = 0;
     int border_ = 0;
     bool autoSize_ = false;
     GameColor backColor_ = 0xFFFFFF;

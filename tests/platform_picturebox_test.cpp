@@ -101,6 +101,12 @@ void PictureBoxTest::drawing_data()
         << QStringList{".......", ".#####.", ".#####.", ".#####.", "......."};
     QTest::newRow("width 3 outlined box") << "box3 2 1 4 3"
         << QStringList{".#####.", ".#####.", ".#####.", ".#####.", ".#####."};
+    QTest::newRow("upward line leaves out its last pixel") << "line 1 4 1 1"
+        << QStringList{".......", ".......", ".#.....", ".#.....", ".#....."};
+    QTest::newRow("width 3 outlined box keeps its middle") << "box3 1 1 5 5"
+        << QStringList{"#######", "#######", "#######", "###.###", "#######", "#######", "#######"};
+    QTest::newRow("width 3 outlined box clipped at the edges") << "box3 0 0 6 3"
+        << QStringList{"#######", "#######", "#######", "#######", "#######"};
     QTest::newRow("pset") << "pset 3 2"
         << QStringList{".......", ".......", "...#...", ".......", "......."};
     QTest::newRow("width 3 pset") << "pset3 3 2"
@@ -240,6 +246,10 @@ void PictureBoxTest::paintPicture_data()
         << QStringList{"..........", "..........", "..........", ".......abc"};
     QTest::newRow("source past its edge keeps the scale") << QList<int>{0, 0, 8, 2, 2, 0, 4, 1}
         << QStringList{"ccdd......", "ccdd......", "..........", ".........."};
+    QTest::newRow("own size clipped at the top left") << QList<int>{-1, -1, O, O, 0, 0, O, O}
+        << QStringList{"fgh.......", "..........", "..........", ".........."};
+    QTest::newRow("source rectangle starting left of the source") << QList<int>{2, 1, O, O, -1, 1, 3, 1}
+        << QStringList{"..........", "...ef.....", "..........", ".........."};
     QTest::newRow("shrunk") << QList<int>{0, 0, 2, 1, 0, 0, O, O}
         << QStringList{"ac........", "..........", "..........", ".........."};
 }

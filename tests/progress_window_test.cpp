@@ -152,6 +152,28 @@ private slots:
         QCOMPARE(form.Surface().Point(391, 126), GameColor(0));
     }
 
+    // A step that repeats the bar's length leaves the same pixels; anything drawn over the bar
+    // since is covered again by the next step.
+    void repeatedBarStepRedrawsWhatWasDrawnOver()
+    {
+        MazeModel m;
+        ProgressForm form(m, nullptr);
+        PictureBox &s = form.Surface();
+        s.SetPicture(ProbePicture());
+        form.DrawBar(100.2f, true);
+        const QImage once = s.Image();
+        form.DrawBar(100.4f, true);
+        QCOMPARE(s.Image(), once);
+        QCOMPARE(s.CurrentX(), 34.0 + double(100.4f));
+        QCOMPARE(s.CurrentY(), 123.0);
+        s.PSet(60, 110, White);
+        s.PSet(30, 110, White);
+        form.DrawBar(100.4f, true);
+        QCOMPARE(s.Image(), once);
+        form.DrawBar(100.4f, false);
+        QCOMPARE(s.Image(), once);
+    }
+
     // A white probe pixel means the window was wiped: the next bar step reprints the text in
     // its colour and the start of the bar; otherwise nothing is redrawn.
     void erasedWindowIsRepainted_data()
