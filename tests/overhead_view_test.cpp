@@ -417,28 +417,40 @@ void OverheadViewTest::keyReleaseOnTheCanvas()
 
 void OverheadViewTest::finishedRunKeepsItsTime_data()
 {
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("entered");
     QTest::addColumn<int>("exited");
     QTest::addColumn<int>("caught");
     QTest::addColumn<bool>("clock");
-    QTest::newRow("under way") << 0 << 0 << true;
-    QTest::newRow("left the maze") << -1 << 0 << false;
-    QTest::newRow("caught") << 0 << -1 << false;
+    QTest::newRow("under way") << 1 << int(LoadedSuspended) << -1 << 0 << 0 << true;
+    QTest::newRow("left the maze") << 1 << int(LoadedSuspended) << -1 << -1 << 0 << false;
+    QTest::newRow("caught") << 1 << int(LoadedSuspended) << -1 << 0 << -1 << false;
+    // A deeper run is timed from the entry; one restarted inside the maze goes on timing.
+    QTest::newRow("2 levels, loaded inside") << 2 << int(LoadedSuspended) << -1 << 0 << 0 << true;
+    QTest::newRow("2 levels, converted inside") << 2 << int(ConvertedCurrent) << -1 << 0 << 0 << true;
+    QTest::newRow("2 levels, loaded outside") << 2 << int(LoadedSuspended) << 0 << 0 << 0 << false;
+    QTest::newRow("2 levels, loaded past the exit") << 2 << int(LoadedSuspended) << -1 << -1 << 0 << false;
+    QTest::newRow("2 levels, converted caught") << 2 << int(ConvertedCurrent) << -1 << 0 << -1 << false;
 }
 
 void OverheadViewTest::finishedRunKeepsItsTime()
 {
+    QFETCH(int, depth);
+    QFETCH(int, state);
+    QFETCH(int, entered);
     QFETCH(int, exited);
     QFETCH(int, caught);
-    Rig r({.depth = 1, .trail = true, .treasure = false, .hazard = true});
+    Rig r({.depth = depth, .trail = true, .treasure = false, .hazard = true});
     r.f.StopAllTimers();
-    r.m.Entered = -1;
+    r.m.Entered = std::int16_t(entered);
     r.m.Exited = std::int16_t(exited);
     r.m.Caught = std::int16_t(caught);
-    r.m.PlayerCell = 5;
-    r.m.MazeState = LoadedSuspended;
+    r.m.PlayerCell = entered == -1 ? 5 : r.m.EntranceCell;
+    r.m.MazeState = StartMode(state);
     r.f.StartOverheadView();
     QTEST(r.run.Timer2Enabled, "clock");
-    QCOMPARE(r.f.HazardTimer.Enabled(), exited == 0 && caught == 0);
+    QCOMPARE(r.f.HazardTimer.Enabled(), entered == -1 && exited == 0 && caught == 0);
     if (caught == -1) {
         QCOMPARE(int(r.m.InputEnabled), 0);
         QCOMPARE(r.f.Predator->Image().pixel(4, 4), qRgb(255, 0, 0));

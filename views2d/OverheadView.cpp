@@ -275,10 +275,13 @@ void MazeForm::StartOverheadView()
     Picture1->setFocus(Qt::OtherFocusReason);
     if (Picture1->ScaleWidth() != canvasWidth || Picture1->ScaleHeight() != canvasHeight)
         Picture1->SetSurfaceSize(canvasWidth, canvasHeight);
-    // 14. A single-level run is timed from the display of the view, but only while it is
-    // still under way: a loaded or converted run that has left the maze or been caught keeps
-    // its time.
-    if (m.MazeDepth == 1 && m.Exited != -1 && m.Caught != -1 && State.RunEnding == 0)
+    // 14. A single-level run is timed from the display of the view, a deeper one from the
+    // entry; a loaded or converted run whose player is already inside goes on timing at once
+    // (no entry will come to start its clock). Only while the run is still under way: one
+    // that has left the maze or been caught keeps its time.
+    const bool restartedInside = (m.MazeState == LoadedSuspended || m.MazeState == ConvertedCurrent)
+                                 && m.Entered == -1;
+    if ((m.MazeDepth == 1 || restartedInside) && m.Exited != -1 && m.Caught != -1 && State.RunEnding == 0)
         StartClock(run);
     // 15.
     unsetCursor();
