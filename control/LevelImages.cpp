@@ -2,9 +2,9 @@
 
 bool LevelImageKeeper::Save(int n, PictureBox &picture1, PictureBox &picture3, const QRect &rect)
 {
-    picture3.ClearPicture();
     picture3.SetSurfaceSize(rect.width(), rect.height());
-    // The saved bitmap carries the view's background (the display's palette).
+    // The saved bitmap carries the view's background (the display's palette). Setting the
+    // picture replaces the one before and discards the drawing: no clearing needed first.
     picture3.SetPicture(picture1.Picture());
     picture3.PaintPicture(picture1.Image(), 0, 0, rect.width(), rect.height(), rect.left(), rect.top(),
                           rect.width(), rect.height());

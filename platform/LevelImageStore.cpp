@@ -3,7 +3,9 @@
 #include "platform/System.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <QTemporaryDir>
+#include <cstring>
 
 LevelImageStore::LevelImageStore() = default;
 
@@ -50,18 +52,20 @@ void PutLe32(uchar *p, quint32 v)
     for (int i = 0; i < 4; ++i) p[i] = uchar(v >> (8 * i));
 }
 
-// The whole file of a 24-bit, uncompressed, bottom-up BMP (rows padded to four bytes).
-QByteArray Bmp24(const QImage &rgb32)
+// The whole file of a 24-bit, uncompressed, bottom-up BMP (rows padded to four bytes),
+// into file (its capacity kept from one image to the next).
+void Bmp24(const QImage &rgb32, QByteArray &file)
 {
     constexpr int FileHeader = 14, InfoHeader = 40, Offset = FileHeader + InfoHeader;
     const int w = rgb32.width(), h = rgb32.height();
     const qsizetype rowBytes = (qsizetype(w) * 3 + 3) & ~qsizetype(3);
     const qsizetype dataBytes = rowBytes * h;
-    QByteArray file(Offset + dataBytes, '\0');
+    file.resize(Offset + dataBytes);
     uchar *p = reinterpret_cast<uchar *>(file.data());
     p[0] = 'B';
     p[1] = 'M';
     PutLe32(p + 2, quint32(Offset + dataBytes));
+    PutLe32(p + 6, 0); // reserved
     PutLe32(p + 10, Offset);
     uchar *info = p + FileHeader;
     PutLe32(info + 0, InfoHeader);
@@ -73,18 +77,59 @@ QByteArray Bmp24(const QImage &rgb32)
     PutLe32(info + 20, quint32(dataBytes));
     PutLe32(info + 24, quint32(rgb32.dotsPerMeterX()));
     PutLe32(info + 28, quint32(rgb32.dotsPerMeterY()));
+    PutLe32(info + 32, 0); // no colour table
+    PutLe32(info + 36, 0);
     uchar *out = p + Offset;
     for (int y = h - 1; y >= 0; --y, out += rowBytes) {
         const QRgb *row = reinterpret_cast<const QRgb *>(rgb32.constScanLine(y));
         uchar *o = out;
-        for (int x = 0; x < w; ++x, o += 3) {
-            const QRgb c = row[x];
-            o[0] = uchar(c);       // blue
-            o[1] = uchar(c >> 8);  // green
-            o[2] = uchar(c >> 16); // red
+        int x = 0;
+        // Blue, green, red of each pixel: the low three bytes of a QRgb, little-endian. Four
+        // bytes are stored per pixel, the fourth overwritten by the next pixel.
+        for (; x + 1 < w; ++x, o += 3) {
+            const quint32 c = qToLittleEndian(quint32(row[x]));
+            std::memcpy(o, &c, 4);
         }
+        for (; x < w; ++x, o += 3) {
+            const QRgb c = row[x];
+            o[0] = uchar(c);
+            o[1] = uchar(c >> 8);
+            o[2] = uchar(c >> 16);
+        }
+        for (; o < out + rowBytes; ++o) *o = 0; // the row's padding
     }
-    return file;
+}
+
+quint32 GetLe32(const uchar *p) { return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24; }
+quint16 GetLe16(const uchar *p) { return quint16(p[0] | p[1] << 8); }
+
+// Reads back what Bmp24 writes (24-bit, uncompressed, 40-byte header); a null image for any
+// other file, which the general reader then takes.
+QImage ReadBmp24(const QByteArray &file)
+{
+    constexpr int FileHeader = 14, InfoHeader = 40;
+    if (file.size() < FileHeader + InfoHeader) return QImage();
+    const uchar *p = reinterpret_cast<const uchar *>(file.constData());
+    const uchar *info = p + FileHeader;
+    if (p[0] != 'B' || p[1] != 'M' || GetLe32(info) != InfoHeader || GetLe16(info + 12) != 1
+        || GetLe16(info + 14) != 24 || GetLe32(info + 16) != 0)
+        return QImage();
+    const qint32 w = qint32(GetLe32(info + 4)), h = qint32(GetLe32(info + 8));
+    const quint32 offset = GetLe32(p + 10);
+    if (w <= 0 || h <= 0 || w > 32767 || h > 32767) return QImage();
+    const qsizetype rowBytes = (qsizetype(w) * 3 + 3) & ~qsizetype(3);
+    if (offset < quint32(FileHeader + InfoHeader) || qsizetype(offset) + rowBytes * h > file.size()) return QImage();
+    QImage image(w, h, QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    image.setDotsPerMeterX(int(GetLe32(info + 24)));
+    image.setDotsPerMeterY(int(GetLe32(info + 28)));
+    const uchar *in = p + offset;
+    for (int y = h - 1; y >= 0; --y, in += rowBytes) {
+        QRgb *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        const uchar *i = in;
+        for (int x = 0; x < w; ++x, i += 3) row[x] = qRgb(i[2], i[1], i[0]);
+    }
+    return image;
 }
 
 } // namespace
@@ -93,14 +138,14 @@ bool LevelImageStore::Save(int n, const QImage &image)
 {
     const QString path = PathOf(n);
     if (path.isEmpty() || image.isNull()) return false;
-    const QByteArray bmp =
-        Bmp24(image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32));
-    // A new file rather than the old one cut short: rewriting a truncated file makes some file
-    // systems write it out to the disk at once when it is closed.
-    QFile::remove(path);
+    QByteArray &bmp = buffer_;
+    Bmp24(image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32), bmp);
+    // The old file is written over in place and then cut to its new size, never truncated
+    // to nothing first: rewriting a file cut to nothing makes some file systems write it out
+    // to the disk at once when it is closed.
     QFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-              && file.write(bmp) == bmp.size();
+    bool ok = file.open(QIODevice::ReadWrite | QIODevice::Unbuffered) && file.write(bmp) == bmp.size()
+              && file.resize(bmp.size());
     file.close();
     ok = ok && file.error() == QFileDevice::NoError;
     if (ok) written_.insert(n);
@@ -112,7 +157,13 @@ QImage LevelImageStore::Load(int n)
 {
     const QString path = PathOf(n);
     if (path.isEmpty()) return QImage();
-    QImage image(path, "bmp");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QImage();
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QImage image = ReadBmp24(bytes);
+    if (!image.isNull()) return image;
+    image = QImage::fromData(bytes, "bmp");
     if (image.isNull()) return image;
     return image.convertToFormat(QImage::Format_RGB32);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QSet>
 #include <QString>
@@ -33,6 +34,7 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
     bool failed_ = false;
     QSet<int> written_;
+    QByteArray buffer_; // the file being written
 };
 
 // The game's store.

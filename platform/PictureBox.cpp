@@ -13,6 +13,20 @@ namespace {
 
 int Px(double v) { return int(std::floor(v + 0.5)); }
 
+// dest := src with full alpha, n pixels; two at a time.
+void CopyOpaque(QRgb *dest, const QRgb *src, int n)
+{
+    constexpr quint64 Opaque2 = 0xFF000000FF000000ull;
+    int i = 0;
+    for (; i + 2 <= n; i += 2) {
+        quint64 two;
+        std::memcpy(&two, src + i, sizeof two);
+        two |= Opaque2;
+        std::memcpy(dest + i, &two, sizeof two);
+    }
+    if (i < n) dest[i] = src[i] | 0xFF000000u;
+}
+
 } // namespace
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
@@ -285,7 +299,7 @@ void PictureBox::PaintPicture(const QImage &source, int dx, int dy, int dw, int 
             for (int y = cy0; y < cy1; ++y) {
                 const QRgb *srow = reinterpret_cast<const QRgb *>(src.constScanLine(y + offY)) + cx0 + offX;
                 QRgb *drow = reinterpret_cast<QRgb *>(bits + y * stride) + cx0;
-                for (int i = 0; i < n; ++i) drow[i] = srow[i] | 0xFF000000u;
+                CopyOpaque(drow, srow, n);
             }
         }
         Changed();
