@@ -5,6 +5,8 @@
 #include "platform/GameTimer.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QEvent>
 #include <cmath>
 #include <QElapsedTimer>
@@ -42,12 +44,24 @@ protected:
 
 QImage ProgressForm::DesignPicture()
 {
-    QImage picture(AssetPath(QStringLiteral("progress.png")));
-    if (picture.isNull()) {
-        picture = QImage(PictureWidth, PictureHeight, QImage::Format_RGB32);
-        picture.fill(Qt::white);
+    // The window comes and goes with every large maze: the picture is decoded once, and again
+    // only when its file is another one or has changed.
+    static QString loadedPath;
+    static QDateTime loadedStamp;
+    static QImage loaded;
+    const QString path = AssetPath(QStringLiteral("progress.png"));
+    const QDateTime stamp = QFileInfo(path).lastModified();
+    if (loaded.isNull() || path != loadedPath || stamp != loadedStamp) {
+        QImage picture(path);
+        if (picture.isNull()) {
+            picture = QImage(PictureWidth, PictureHeight, QImage::Format_RGB32);
+            picture.fill(Qt::white);
+        }
+        loaded = picture.convertToFormat(QImage::Format_RGB32);
+        loadedPath = path;
+        loadedStamp = stamp;
     }
-    return picture.convertToFormat(QImage::Format_RGB32);
+    return loaded;
 }
 
 ProgressForm::ProgressForm(MazeModel &model, QWidget *mainWindow)

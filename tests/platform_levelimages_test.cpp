@@ -14,6 +14,7 @@ private slots:
     void fileNames_data();
     void fileNames();
     void roundTripIsLosslessAnd24Bit();
+    void rewrittenFileHoldsOnlyTheNewImage();
     void folderIsPrivateAndGoesAway();
     void deletesOnlyItsOwnFiles();
     void failedWriteIsNotFatal();
@@ -54,6 +55,21 @@ void LevelImagesTest::roundTripIsLosslessAnd24Bit()
     QCOMPARE(back.format(), QImage::Format_RGB32);
     QCOMPARE(back, image);
     QVERIFY(store.Load(4).isNull()); // never written
+}
+
+void LevelImagesTest::rewrittenFileHoldsOnlyTheNewImage()
+{
+    LevelImageStore store;
+    QImage big(40, 30, QImage::Format_RGB32);
+    big.fill(Qt::red);
+    QImage small(5, 3, QImage::Format_RGB32);
+    QRandomGenerator rng(7);
+    for (int y = 0; y < small.height(); ++y)
+        for (int x = 0; x < small.width(); ++x) small.setPixel(x, y, 0xFF000000u | (rng.generate() & 0xFFFFFF));
+    QVERIFY(store.Save(2, big));
+    QVERIFY(store.Save(2, small));
+    QCOMPARE(QFileInfo(store.PathOf(2)).size(), qint64(54 + 3 * 16)); // rows of 15 bytes padded to 16
+    QCOMPARE(store.Load(2), small);
 }
 
 void LevelImagesTest::folderIsPrivateAndGoesAway()
