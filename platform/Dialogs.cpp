@@ -3,6 +3,7 @@
 #include "platform/GameTimer.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -109,13 +110,19 @@ QStringList QtNameFilters(const QString &oldFilter)
     return out;
 }
 
-FileDialogResult ShowFileDialog(QWidget *parent, const FileDialogSpec &spec)
+QStringList OldFilterDescriptions(const QString &oldFilter)
 {
-    GameTimer::HoldTicks hold;
-    if (FileDialogResponder()) return FileDialogResponder()(spec);
+    QStringList out;
+    const QStringList parts = oldFilter.split(QLatin1Char('|'));
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        out.append(parts[i]);
+    if (out.isEmpty() && !oldFilter.isEmpty()) out.append(oldFilter);
+    return out;
+}
 
-    const QString keepDir = QDir::currentPath();
-    QFileDialog dialog(parent, spec.title);
+void PrepareFileDialog(QFileDialog &dialog, const FileDialogSpec &spec)
+{
+    dialog.setWindowTitle(spec.title);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(spec.mode == FileDialogMode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     if (spec.mode == FileDialogMode::Open) {
@@ -128,12 +135,31 @@ FileDialogResult ShowFileDialog(QWidget *parent, const FileDialogSpec &spec)
             dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     }
     const QStringList filters = QtNameFilters(spec.filter);
-    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        // Qt lists its own "Desc (patterns)" forms; the list shows the game's descriptions
+        // as written (the filtering still follows the patterns, chosen by position).
+        const QStringList shown = OldFilterDescriptions(spec.filter);
+        if (auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))) {
+            for (int i = 0; i < types->count() && i < shown.size(); ++i)
+                types->setItemText(i, shown[i]);
+        }
+    }
     if (!spec.defaultExt.isEmpty()) dialog.setDefaultSuffix(spec.defaultExt);
     QString dir = spec.initialDir;
-    if (dir.isEmpty() || !QFileInfo(dir).isDir()) dir = keepDir;
+    if (dir.isEmpty() || !QFileInfo(dir).isDir()) dir = QDir::currentPath();
     dialog.setDirectory(dir);
     if (!spec.fileName.isEmpty()) dialog.selectFile(QFileInfo(spec.fileName).fileName());
+}
+
+FileDialogResult ShowFileDialog(QWidget *parent, const FileDialogSpec &spec)
+{
+    GameTimer::HoldTicks hold;
+    if (FileDialogResponder()) return FileDialogResponder()(spec);
+
+    const QString keepDir = QDir::currentPath();
+    QFileDialog dialog(parent, spec.title);
+    PrepareFileDialog(dialog, spec);
 
     FileDialogResult result;
     while (true) {

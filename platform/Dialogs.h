@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+class QFileDialog;
 class QWidget;
 
 // --- Message boxes ---
@@ -75,5 +76,11 @@ enum class FileChoice { Take, RefuseMissingFile, RefuseMissingFolder, AskToCreat
 FileChoice CheckFileChoice(const FileDialogSpec &spec, const QString &path);
 // The old filter turned into Qt name filters ("Maze Files (*.maz)" ...).
 QStringList QtNameFilters(const QString &oldFilter);
+// The descriptions of the old filter exactly as written, blanks and brackets kept: what the
+// dialog's "Files of type" box shows.
+QStringList OldFilterDescriptions(const QString &oldFilter);
+// Sets a Qt dialog up from the spec (title, mode, flags, filters, default suffix, folder, file
+// name) without showing it; ShowFileDialog() shows the dialog it prepared.
+void PrepareFileDialog(QFileDialog &dialog, const FileDialogSpec &spec);
 // Test seam: while set, ShowFileDialog() calls the responder instead of showing a dialog.
 void SetFileDialogResponderForTest(std::function<FileDialogResult(const FileDialogSpec &)> responder);

@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -20,6 +21,8 @@ private slots:
     void realQuestionAnswersNo();
     void beepSeam();
     void nameFilters();
+    void filterListShowsTheDescriptionsAsWritten_data();
+    void filterListShowsTheDescriptionsAsWritten();
     void fileDialogSeam();
     void cancelledDialogReports32755AndKeepsFolder();
     void saveDialogFlags_data();
@@ -113,6 +116,38 @@ void DialogsTest::nameFilters()
     QCOMPARE(QtNameFilters("Maze Files (*.maz)|*.maz|All Files (*.*)|*.*"),
              (QStringList{"Maze Files (*.maz)", "All Files (*.*)"}));
     QCOMPARE(QtNameFilters("Mazes|*.maz;*.txt"), (QStringList{"Mazes (*.maz *.txt)"}));
+}
+
+void DialogsTest::filterListShowsTheDescriptionsAsWritten_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("qtFilters");
+    QTest::newRow("maze files") << "Tanglery Maze   (.maz)|*.maz" << QStringList{"Tanglery Maze   (.maz)"}
+                                << QStringList{"Tanglery Maze (*.maz)"};
+    QTest::newRow("two") << "Mazes|*.maz|All Files (*.*)|*.*" << QStringList{"Mazes", "All Files (*.*)"}
+                         << QStringList{"Mazes (*.maz)", "All Files (*.*)"};
+}
+
+void DialogsTest::filterListShowsTheDescriptionsAsWritten()
+{
+    QFETCH(QString, filter);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, qtFilters);
+    FileDialogSpec spec;
+    spec.mode = FileDialogMode::Save;
+    spec.title = "Save Maze  ";
+    spec.filter = filter;
+    QFileDialog dialog;
+    PrepareFileDialog(dialog, spec);
+    QCOMPARE(dialog.windowTitle(), QString("Save Maze  "));
+    QCOMPARE(dialog.nameFilters(), qtFilters);
+    auto *types = dialog.findChild<QComboBox *>("fileTypeCombo");
+    QVERIFY(types);
+    QStringList items;
+    for (int i = 0; i < types->count(); ++i)
+        items.append(types->itemText(i));
+    QCOMPARE(items, shown);
 }
 
 void DialogsTest::fileDialogSeam()
