@@ -148,8 +148,13 @@ void PrepareFileDialog(QFileDialog &dialog, const FileDialogSpec &spec)
     if (!spec.defaultExt.isEmpty()) dialog.setDefaultSuffix(spec.defaultExt);
     QString dir = spec.initialDir;
     if (dir.isEmpty() || !QFileInfo(dir).isDir()) dir = QDir::currentPath();
+    // A file name with its folder (the file last chosen or loaded) opens the dialog in that
+    // folder, whatever the initial one.
+    const QFileInfo named(spec.fileName);
+    if (!spec.fileName.isEmpty() && named.isAbsolute() && named.absoluteDir().exists())
+        dir = named.absolutePath();
     dialog.setDirectory(dir);
-    if (!spec.fileName.isEmpty()) dialog.selectFile(QFileInfo(spec.fileName).fileName());
+    if (!spec.fileName.isEmpty()) dialog.selectFile(named.fileName());
 }
 
 FileDialogResult ShowFileDialog(QWidget *parent, const FileDialogSpec &spec)

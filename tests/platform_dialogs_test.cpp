@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QTemporaryDir>
 
 class DialogsTest : public QObject {
     Q_OBJECT
@@ -23,6 +24,7 @@ private slots:
     void nameFilters();
     void filterListShowsTheDescriptionsAsWritten_data();
     void filterListShowsTheDescriptionsAsWritten();
+    void namedFileOpensInItsFolder();
     void fileDialogSeam();
     void cancelledDialogReports32755AndKeepsFolder();
     void saveDialogFlags_data();
@@ -148,6 +150,27 @@ void DialogsTest::filterListShowsTheDescriptionsAsWritten()
     for (int i = 0; i < types->count(); ++i)
         items.append(types->itemText(i));
     QCOMPARE(items, shown);
+}
+
+void DialogsTest::namedFileOpensInItsFolder()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QDir(root.path()).mkpath("Tanglery");
+    QDir(root.path()).mkpath("elsewhere");
+    FileDialogSpec spec;
+    spec.mode = FileDialogMode::Save;
+    spec.initialDir = root.filePath("Tanglery");
+    {
+        QFileDialog dialog;
+        PrepareFileDialog(dialog, spec);
+        QCOMPARE(dialog.directory().absolutePath(), QDir(root.filePath("Tanglery")).absolutePath());
+    }
+    spec.fileName = root.filePath("elsewhere/run1.maz");
+    QFileDialog dialog;
+    PrepareFileDialog(dialog, spec);
+    QCOMPARE(dialog.directory().absolutePath(), QDir(root.filePath("elsewhere")).absolutePath());
+    QCOMPARE(dialog.selectedFiles().value(0), QDir(root.filePath("elsewhere")).absoluteFilePath("run1.maz"));
 }
 
 void DialogsTest::fileDialogSeam()
