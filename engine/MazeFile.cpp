@@ -255,6 +255,13 @@ public:
         return Fail(line, std::string(what) + " " + FormatMazeFileSingle(v) + " is negative.");
     }
 
+    // A count that may hold a negative value: any finite number.
+    bool Finite(int line, const char* what, float v)
+    {
+        if (std::isfinite(v)) return true;
+        return Fail(line, std::string(what) + " is not a finite number.");
+    }
+
 private:
     MazeFileError& err_;
 };
@@ -408,8 +415,16 @@ bool ValidateHeader(const MazeFileRecord& r, MazeFileError& err)
 
     // Line 18.
     if (!c.Range(18, "the player row", r.PlayerRow, 0, W)) return false;
-    if (!c.Time(18, "the standardized rating", r.StandardizedRating)) return false;
-    if (!c.Time(18, "the move count", r.MoveCount)) return false;
+    // A scored run keeps its results for good: the rating, the efficiency in the move count,
+    // the weighted moves and the adjusted seconds of each viewpoint. A viewpoint used only
+    // briefly may have an adjusted time of 0 or less, and one whose moves were mostly steps
+    // back a negative weight, so once the player has left the maze these may be negative.
+    const bool scored = r.Exited;
+    auto scoredValue = [&](int line, const char* what, float v) {
+        return scored ? c.Finite(line, what, v) : c.Time(line, what, v);
+    };
+    if (!scoredValue(18, "the standardized rating", r.StandardizedRating)) return false;
+    if (!scoredValue(18, "the move count", r.MoveCount)) return false;
 
     // Line 19: the rows of the entrance and the exit.
     if (r.EntranceRow != CellRow(r.EntranceCell, L, W))
@@ -438,8 +453,10 @@ bool ValidateHeader(const MazeFileRecord& r, MazeFileError& err)
         {23, "the walkthrough time", r.WalkThruTime},
         {23, "the ice-flow time", r.IceFlowTime},
     };
-    for (const auto& k : counters)
-        if (!c.Time(k.line, k.name, k.v)) return false;
+    for (const auto& k : counters) {
+        const bool result = k.line == 21 || k.line == 23;
+        if (!(result ? scoredValue(k.line, k.name, k.v) : c.Time(k.line, k.name, k.v))) return false;
+    }
 
     // Line 24: the frame counters of the ice-flow animations.
     const struct { const char* name; int v; int hi; } frames[] = {

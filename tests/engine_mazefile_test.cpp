@@ -274,6 +274,41 @@ private slots:
         QCOMPARE(err.Number, MazeFileDamaged);
     }
 
+    // A scored run (the player has left the maze) keeps results that may be negative: the
+    // adjusted seconds of a viewpoint used briefly, the weighted moves of one used mostly for
+    // steps back, and the rating built from them. Such a file is written and read back; while
+    // the run is under way the same values are refused.
+    void scoredRunKeepsNegativeResults_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<float>("value");
+        QTest::addColumn<int>("line");
+        QTest::newRow("apple time below 0") << 0 << -1.3333333f << 23;
+        QTest::newRow("overhead time 0") << 1 << 0.0f << 23;
+        QTest::newRow("negative weighted moves") << 2 << -0.8f << 21;
+        QTest::newRow("negative rating") << 3 << -2.5f << 18;
+    }
+    void scoredRunKeepsNegativeResults()
+    {
+        QFETCH(int, item);
+        QFETCH(float, value);
+        QFETCH(int, line);
+        MazeFileRecord r = GoldenRecord();
+        float* const fields[] = {&r.AppleTime, &r.OverheadTime, &r.WalkThruMoves, &r.StandardizedRating};
+        *fields[item] = value;
+        MazeFileError err;
+        if (value < 0.0f) {
+            QVERIFY(!ValidateMazeFile(r, err));
+            QCOMPARE(err.Line, line);
+        }
+        r.Exited = true;
+        r.Entered = true;
+        QVERIFY2(ValidateMazeFile(r, err), err.Description.c_str());
+        MazeFileRecord back;
+        QVERIFY2(ReadMazeFileText(WriteMazeFileText(r), back, err), err.Description.c_str());
+        CompareRecords(r, back);
+    }
+
     // Values no file can spell but a record can hold.
     void nonFiniteTimes()
     {
