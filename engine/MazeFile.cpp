@@ -481,6 +481,10 @@ bool ValidateHeader(const MazeFileRecord& r, MazeFileError& err)
 // dimensions and no more than the largest maze holds.
 bool SizeFits(const MazeFileRecord& r, MazeFileError& err)
 {
+    // A size that does not fit is most often a dimension outside its viewpoint's limits: name that
+    // first, as the header's own checks do.
+    const long long size = static_cast<long long>(r.MazeLength) * r.MazeWidth * r.MazeDepth;
+    if (r.CellCount != size && !ValidateHeader(r, err)) return false;
     Checker c(err);
     const long long product = static_cast<long long>(r.MazeLength) * r.MazeWidth * r.MazeDepth;
     if (r.MazeLength < 1 || r.MazeWidth < 1 || r.MazeDepth < 1 || product > MaxCellCount)

@@ -265,6 +265,19 @@ private slots:
         }
     }
 
+    // A dimension outside its viewpoint's limits is named as such, also when the cell count
+    // then no longer fits the dimensions (the usual case for a hand-edited file).
+    void dimensionNamedBeforeCellCount()
+    {
+        MazeFileRecord out;
+        MazeFileError err;
+        QVERIFY(!ReadMazeFileText(WithLine(3, "60,3,1,9,36,36,120,2"), out, err));
+        QCOMPARE(err.Number, MazeFileDamaged);
+        QCOMPARE(err.Line, 3);
+        QVERIFY2(err.Description.find("maze length 60 is outside 3 to 50") != std::string::npos,
+                 err.Description.c_str());
+    }
+
     void tooLarge()
     {
         std::string text(MaxMazeFileBytes + 1, ' ');
