@@ -3,6 +3,7 @@
 #include "control/MazeForm.h"
 #include "control/MazeTitleForm.h"
 #include "platform/Fonts.h"
+#include "platform/TerminationSignals.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -59,6 +60,7 @@ int RunTanglery(int argc, char **argv)
     // flat grey controls.
     if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows"))) QApplication::setStyle(classic);
     QApplication::setQuitOnLastWindowClosed(false);
+    QuitOnTerminationSignals();
     TangleryProgram program;
     program.OnEnd = [] { QCoreApplication::exit(0); };
     program.Start();

@@ -1,0 +1,6 @@
+#pragma once
+
+// Makes SIGTERM, SIGINT and SIGHUP end the event loop (exit code 0) instead of killing the process
+// on the spot, so that what the game leaves while it runs (the private folder of level images) is
+// removed as at a normal end. Call once, after the application object exists.
+void QuitOnTerminationSignals();
