@@ -57,6 +57,7 @@ void MazeForm::StartNavigation()
     Picture1->repaint();
     Picture1->show();
     Picture1->raise();
+    InstallCanvasKeys(); // the canvas takes the arrow keys whichever view starts
     Marker->raise();
     Predator->raise();
 
