@@ -68,6 +68,22 @@ bool AskFileName(MazeForm &form, FileDialogSpec spec, QString &chosen)
     return true;
 }
 
+// The first steps of both loads: pause, ask for the file in the open dialog of the given title,
+// offer its name to a later "Save", and read it. False when there is no maze to start (the
+// error box shown and the game resumed, or nothing shown after a cancel).
+bool AskAndReadMazeFile(MazeForm &form, const char *title)
+{
+    form.PauseMaze();
+    QString chosen;
+    if (!AskFileName(form, MazeDialog(FileDialogMode::Open, title, OpenDialogFlags), chosen)) return false;
+    form.State.MazeFileName = chosen;
+    form.State.SaveDialogFileName = chosen;
+    MazeFileError err;
+    if (ReadMazeFile(form, err)) return true;
+    FileErrorPath(form, err);
+    return false;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -379,16 +395,7 @@ void MazeForm::SaveAs_Click()
 
 void MazeForm::LoadSuspended_Click()
 {
-    PauseMaze();
-    QString chosen;
-    if (!AskFileName(*this, MazeDialog(FileDialogMode::Open, LoadSuspendedTitle, OpenDialogFlags), chosen)) return;
-    State.MazeFileName = chosen;
-    State.SaveDialogFileName = chosen;
-    MazeFileError err;
-    if (!ReadMazeFile(*this, err)) {
-        FileErrorPath(*this, err);
-        return;
-    }
+    if (!AskAndReadMazeFile(*this, LoadSuspendedTitle)) return;
     if (State.Maze.TreasureTime > 0) Marker->SetPicture(TreasureMarker->Picture());
     State.Maze.LoadedPastExit = Marker->Left() > State.Maze.ExitMarkX ? 1 : 0;
     State.Maze.MazeState = LoadedSuspended;
@@ -397,15 +404,6 @@ void MazeForm::LoadSuspended_Click()
 
 void MazeForm::LoadRefreshed_Click()
 {
-    PauseMaze();
-    QString chosen;
-    if (!AskFileName(*this, MazeDialog(FileDialogMode::Open, LoadRefreshedTitle, OpenDialogFlags), chosen)) return;
-    State.MazeFileName = chosen;
-    State.SaveDialogFileName = chosen;
-    MazeFileError err;
-    if (!ReadMazeFile(*this, err)) {
-        FileErrorPath(*this, err);
-        return;
-    }
+    if (!AskAndReadMazeFile(*this, LoadRefreshedTitle)) return;
     RefreshMaze();
 }
