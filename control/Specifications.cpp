@@ -71,38 +71,53 @@ void MazeForm::FocusDimensionBox()
 
 // --- Option rules ---
 
+namespace {
+
+// Steps 1 to 4 of the viewpoints whose depth is typed: all options open, View Numbering ticked,
+// the depth box open and empty, the usual ranges.
+void OpenTypedDepth(MazeForm &f)
+{
+    f.Check1->setChecked(true);
+    f.Check2->setEnabled(true);
+    f.Check3->setEnabled(true);
+    f.Check4->setEnabled(true);
+    f.Check4->setChecked(true);
+    f.Frame3->setEnabled(true);
+    f.Text3->setEnabled(true);
+    f.Text3->SetText(QString());
+    f.SetDimensionRanges();
+}
+
+// The side views' shorter maximum length and its range label.
+void LimitLength(MazeForm &f, std::int16_t maxLength, const QString &label)
+{
+    f.State.MaxLength = maxLength;
+    f.Label4->setText(label);
+}
+
+// An accepted length above the new maximum is emptied and typed again.
+void ReopenLengthAboveMaximum(MazeForm &f)
+{
+    if (f.State.MaxLength < f.State.Maze.MazeLength) {
+        f.Text1->SetText(QString());
+        f.Text1->setEnabled(true);
+        f.Text1->setFocus();
+    }
+}
+
+} // namespace
+
 void MazeForm::Option1_Click()
 {
-    Check1->setChecked(true);
-    Check2->setEnabled(true);
-    Check3->setEnabled(true);
-    Check4->setEnabled(true);
-    Check4->setChecked(true);
-    Frame3->setEnabled(true);
-    Text3->setEnabled(true);
-    Text3->SetText(QString());
-    SetDimensionRanges();
+    OpenTypedDepth(*this);
     FocusDimensionBox();
 }
 
 void MazeForm::Option2_Click()
 {
-    Check1->setChecked(true);
-    Check2->setEnabled(true);
-    Check3->setEnabled(true);
-    Check4->setEnabled(true);
-    Check4->setChecked(true);
-    Frame3->setEnabled(true);
-    Text3->setEnabled(true);
-    Text3->SetText(QString());
-    SetDimensionRanges();
-    State.MaxLength = 35;
-    Label4->setText(QStringLiteral("(3 to 35 Cells)"));
-    if (State.MaxLength < State.Maze.MazeLength) {
-        Text1->SetText(QString());
-        Text1->setEnabled(true);
-        Text1->setFocus();
-    }
+    OpenTypedDepth(*this);
+    LimitLength(*this, 35, QStringLiteral("(3 to 35 Cells)"));
+    ReopenLengthAboveMaximum(*this);
     FocusDimensionBox();
 }
 
@@ -131,14 +146,9 @@ void MazeForm::Option4_Click()
     Frame3->setEnabled(false);
     Text3->setEnabled(false);
     SetDimensionRanges();
-    State.MaxLength = 16;
-    Label4->setText(QStringLiteral("(3 to 16 Cells)"));
+    LimitLength(*this, 16, QStringLiteral("(3 to 16 Cells)"));
     Label6->setText(QStringLiteral("(1 level)"));
-    if (State.MaxLength < State.Maze.MazeLength) {
-        Text1->SetText(QString());
-        Text1->setEnabled(true);
-        Text1->setFocus();
-    }
+    ReopenLengthAboveMaximum(*this);
     Check4->setEnabled(true);
     Check4->setChecked(true);
     FocusDimensionBox();
