@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "OverheadFixture.h"
+#include "control/GameState.h"
 #include "views2d/OverheadDraw.h"
 #include "views2d/OverheadGeometry.h"
 
@@ -52,7 +53,7 @@ void OverheadDrawTest::openingsAreNinePixels()
     QCOMPARE(c.at(299 + 36 + 1, 198 + 36 + 1), OverheadWallColor);
     QCOMPARE(c.at(299 + 36 + 2, 198 + 36 + 2), OverheadOpeningColor);
     // Cell 5 at (311, 210), open on all four sides.
-    DrawCellOpenings(c.box, Flags(fixture::W | fixture::E | fixture::N | fixture::S), 311, 210, DefaultUpDownColor);
+    DrawCellOpenings(c.box, Flags(fixture::W | fixture::E | fixture::N | fixture::S), 311, 210, GameState::DesignUpDownColor);
     for (int dy = 2; dy <= 10; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
             QCOMPARE(c.at(311 + dx, 210 + dy), OverheadOpeningColor);      // west
@@ -77,7 +78,7 @@ void OverheadDrawTest::stairSquares_data()
     QTest::addColumn<GameColor>("color");
     QTest::newRow("down") << fixture::D << StairDownColor;
     QTest::newRow("up") << fixture::U << StairUpColor;
-    QTest::newRow("both") << (fixture::D | fixture::U) << DefaultUpDownColor;
+    QTest::newRow("both") << (fixture::D | fixture::U) << GameState::DesignUpDownColor;
 }
 
 void OverheadDrawTest::stairSquares()
@@ -85,7 +86,7 @@ void OverheadDrawTest::stairSquares()
     QFETCH(int, value);
     QFETCH(GameColor, color);
     Canvas c;
-    DrawCellOpenings(c.box, Flags(value), 311, 210, DefaultUpDownColor);
+    DrawCellOpenings(c.box, Flags(value), 311, 210, GameState::DesignUpDownColor);
     QCOMPARE(c.at(315, 214), color);
     QCOMPARE(c.at(319, 218), color);
     QCOMPARE(c.at(314, 214), OverheadOpeningColor);

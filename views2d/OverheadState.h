@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Cell.h"
 #include "platform/Geometry.h"
 
 // Colours of the overhead map (&H00BBGGRR).
@@ -11,9 +12,8 @@ inline constexpr GameColor OverheadWallColor = 0x00000000;     // grid, black
 inline constexpr GameColor OverheadOpeningColor = 0x00FFFFFF;  // openings, white
 inline constexpr GameColor StairDownColor = 0x00FF0000;        // blue
 inline constexpr GameColor StairUpColor = 0x000000FF;          // red
-inline constexpr GameColor DefaultUpDownColor = RGB(169, 30, 215);
-inline constexpr GameColor OverheadTrailCyan = 0x00FFFF00;     // on the current path
-inline constexpr GameColor OverheadTrailYellow = 0x0000FFFF;   // off it
+inline constexpr GameColor OverheadTrailCyan = TrailCyan;      // a forward step
+inline constexpr GameColor OverheadTrailYellow = TrailYellow;  // a step back onto the current path
 inline constexpr GameColor OverheadTreasureColor = RGB(255, 128, 64);
 inline constexpr GameColor AppleHoneyColor = RGB(255, 153, 51);
 
