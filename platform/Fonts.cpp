@@ -1,15 +1,21 @@
 #include "platform/Fonts.h"
 
+#include "platform/PixelOutlineFont.h"
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRawFont>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
 const char *const kSansSerifFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+// The family of our outline copy of the 11-pixel "MS Sans Serif" strike.
+const char *const kSansSerifFamily = "Tanglery MS Sans Serif";
+constexpr int kSansSerifPixels = 11;
 
 QString &SansSerifFamily()
 {
@@ -25,12 +31,19 @@ bool LoadGameFonts()
     static bool found = false;
     if (tried) return found;
     tried = true;
-    if (!QFile::exists(QString::fromLatin1(kSansSerifFile))) return false;
-    const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(kSansSerifFile));
-    if (id < 0) return false;
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (families.isEmpty()) return false;
-    SansSerifFamily() = families.constFirst();
+    QFile file(QString::fromLatin1(kSansSerifFile));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QRawFont strike(file.readAll(), kSansSerifPixels, QFont::PreferFullHinting);
+    if (!strike.isValid()) return false;
+    // The strike has no bigger sizes that match it, so every size (and every screen scale) is
+    // drawn from an outline made of its 11-pixel glyphs; bold is the old display's emboldening.
+    for (const bool bold : {false, true}) {
+        const QByteArray font = BuildPixelOutlineFont(CapturePixelStrike(strike, bold), kSansSerifPixels,
+                                                      QString::fromLatin1(kSansSerifFamily), bold);
+        const int id = QFontDatabase::addApplicationFontFromData(font);
+        if (id < 0 || QFontDatabase::applicationFontFamilies(id).isEmpty()) return false;
+    }
+    SansSerifFamily() = QString::fromLatin1(kSansSerifFamily);
     found = true;
     return true;
 }
@@ -52,7 +65,8 @@ QFont GameFont(const QString &oldName, double points, bool bold)
     font.setPixelSize(std::max(1, PointsToPixels(points)));
     font.setBold(bold);
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
-    font.setHintingPreference(QFont::PreferFullHinting);
+    // The pixel outline lies on the pixel grid already: hinting could only move it.
+    font.setHintingPreference(family == SansSerifFamily() ? QFont::PreferNoHinting : QFont::PreferFullHinting);
     font.setKerning(false);
     return font;
 }
@@ -73,37 +87,16 @@ QString MapFontText(const QString &oldName, const QString &text)
     return out;
 }
 
-namespace {
-bool SimulatedBold(const QString &oldName, const QFont &font)
-{
-    return font.bold() && oldName.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0;
-}
-} // namespace
-
 int GameTextWidth(const QString &oldName, const QFont &font, const QString &text)
 {
-    const QString shown = MapFontText(oldName, text);
-    const int width = QFontMetrics(font).horizontalAdvance(shown);
-    return SimulatedBold(oldName, font) ? width + int(shown.size()) : width;
+    return QFontMetrics(font).horizontalAdvance(MapFontText(oldName, text));
 }
 
 void DrawGameText(QPainter &painter, const QString &oldName, const QFont &font, QPointF topLeft, const QString &text)
 {
-    const QString shown = MapFontText(oldName, text);
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setFont(font);
-    const QFontMetrics fm(font);
-    const qreal baseline = topLeft.y() + fm.ascent();
-    if (!SimulatedBold(oldName, font)) {
-        painter.drawText(QPointF(topLeft.x(), baseline), shown);
-    } else {
-        qreal x = topLeft.x();
-        for (const QChar c : shown) {
-            painter.drawText(QPointF(x, baseline), QString(c));
-            painter.drawText(QPointF(x + 1, baseline), QString(c));
-            x += fm.horizontalAdvance(c) + 1;
-        }
-    }
+    painter.drawText(QPointF(topLeft.x(), topLeft.y() + QFontMetrics(font).ascent()), MapFontText(oldName, text));
     painter.restore();
 }

@@ -6,8 +6,12 @@
 
 class QPainter;
 
-// Registers the game's fonts with Qt (the bitmap "MS Sans Serif" of fonts-wine, which
-// fontconfig does not list). Safe to call more than once; returns whether it was found.
+// Registers the game's fonts with Qt: "MS Sans Serif" is the 11-pixel strike of fonts-wine's
+// bitmap font (which fontconfig does not list), turned into an outline of pixel squares, with a
+// bold face emboldened the old display's way (every glyph drawn twice, one pixel apart, and one
+// pixel wider). At 11 pixels it draws exactly the strike; on a screen scaled by 2 or 3 every
+// pixel becomes 2 x 2 or 3 x 3, and at other scales it keeps the strike's widths, so text reads
+// at every scale with the same layout. Safe to call more than once; returns whether it was found.
 bool LoadGameFonts();
 
 // Point size to pixel size of the old display (96 dots per inch): 8.25 pt -> 11 px.
@@ -23,10 +27,7 @@ QFont GameFont(const QString &oldName, double points, bool bold);
 // keep the text.
 QString MapFontText(const QString &oldName, const QString &text);
 
-// The bitmap "MS Sans Serif" has no bold face; bold is simulated as the old display did it:
-// every character drawn twice, one pixel apart, and one pixel wider. These two take care of it
-// (for every other font they are plain QFontMetrics / QPainter calls on the mapped text).
-// The text is the game's text (before MapFontText); the font comes from GameFont().
+// Width and drawing of the game's text (before MapFontText) in a font from GameFont().
 int GameTextWidth(const QString &oldName, const QFont &font, const QString &text);
 // Draws text with its left end at x and its top at y, in the painter's pen colour.
 void DrawGameText(QPainter &painter, const QString &oldName, const QFont &font, QPointF topLeft, const QString &text);

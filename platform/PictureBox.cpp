@@ -379,19 +379,19 @@ void PictureBox::paintEvent(QPaintEvent *)
     const int w = width(), h = height();
     if (border_ > 0) {
         // The sunken 3-D edge: shadow and dark shadow at top and left, highlight and face below.
+        // Drawn as one-pixel rectangles, so that a scaled screen widens them with the picture.
         p.fillRect(rect(), QColor(192, 192, 192));
-        p.setPen(QColor(128, 128, 128));
-        p.drawLine(0, 0, w - 1, 0);
-        p.drawLine(0, 0, 0, h - 1);
-        p.setPen(QColor(255, 255, 255));
-        p.drawLine(0, h - 1, w - 1, h - 1);
-        p.drawLine(w - 1, 0, w - 1, h - 1);
+        p.fillRect(0, 0, w, 1, QColor(128, 128, 128));
+        p.fillRect(0, 0, 1, h, QColor(128, 128, 128));
+        p.fillRect(0, h - 1, w, 1, QColor(255, 255, 255));
+        p.fillRect(w - 1, 0, 1, h, QColor(255, 255, 255));
         if (border_ > 1) {
-            p.setPen(QColor(0, 0, 0));
-            p.drawLine(1, 1, w - 2, 1);
-            p.drawLine(1, 1, 1, h - 2);
+            p.fillRect(1, 1, w - 2, 1, QColor(0, 0, 0));
+            p.fillRect(1, 1, 1, h - 2, QColor(0, 0, 0));
         }
     }
+    // Nearest-neighbour scaling on a scaled screen: every pixel of the surface stays one colour.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(border_, border_, image_);
 }
 
