@@ -2,10 +2,10 @@
 // and kept as level images) and one key move with the canvas's redraw.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
 
+#include "BenchApp.h"
 #include "control/LevelImages.h"
 #include "control/MazeForm.h"
 #include "engine/Generate.h"
@@ -15,21 +15,6 @@
 #include "platform/System.h"
 
 namespace {
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "tanglery-bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = [] {
-        auto* a = new QApplication(argc, argv);
-        UseRecordingSoundForTest();
-        return a;
-    }();
-    return *app;
-}
 
 void Specify(MazeForm& f, int length, int width, int depth)
 {

@@ -37,8 +37,9 @@ bool LoadGameFonts()
     if (!strike.isValid()) return false;
     // The strike has no bigger sizes that match it, so every size (and every screen scale) is
     // drawn from an outline made of its 11-pixel glyphs; bold is the old display's emboldening.
+    const PixelStrike regular = CapturePixelStrike(strike);
     for (const bool bold : {false, true}) {
-        const QByteArray font = BuildPixelOutlineFont(CapturePixelStrike(strike, bold), kSansSerifPixels,
+        const QByteArray font = BuildPixelOutlineFont(bold ? Emboldened(regular) : regular, kSansSerifPixels,
                                                       QString::fromLatin1(kSansSerifFamily), bold);
         const int id = QFontDatabase::addApplicationFontFromData(font);
         if (id < 0 || QFontDatabase::applicationFontFamilies(id).isEmpty()) return false;

@@ -13,34 +13,45 @@ namespace {
 // Units per pixel of the strike: the em is pixelSize * kUnits units.
 constexpr int kUnits = 64;
 
+// The characters taken from a strike: Latin, Greek, Cyrillic, punctuation, currency and
+// letter-like signs (all the old fonts had).
+constexpr char32_t kLastCharacter = 0x2200;
+
 bool Printable(char32_t c)
 {
     if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return false;
-    if (c >= 0xD800 && c < 0xE000) return false;
     return true;
 }
 
-QVector<QPoint> GlyphPixels(const QRawFont &font, quint32 glyph, int advance, int ascent, int descent)
+// Room around each glyph's pen position for glyphs that reach past their advance or their line.
+constexpr int kMargin = 12;
+constexpr int kCellWidth = 64;
+
+// Draws every glyph, one under the other, each in a cell of its own, and reads their pixels back.
+QVector<QVector<QPoint>> GlyphPixels(const QRawFont &font, const QList<quint32> &glyphs, int ascent, int descent)
 {
-    // Room around the cell for glyphs that reach past their advance or their line.
-    const int margin = 8;
-    QImage image(advance + 2 * margin, ascent + descent + 2 * margin, QImage::Format_RGB32);
+    const int cellHeight = ascent + descent + 2 * kMargin;
+    QImage image(kCellWidth, cellHeight * int(glyphs.size()), QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::TextAntialiasing, false);
         p.setPen(Qt::black);
+        QList<QPointF> positions;
+        for (int i = 0; i < glyphs.size(); ++i) positions.append(QPointF(kMargin, i * cellHeight + kMargin + ascent));
         QGlyphRun run;
         run.setRawFont(font);
-        run.setGlyphIndexes({glyph});
-        run.setPositions({QPointF(margin, margin + ascent)});
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
         p.drawGlyphRun(QPointF(0, 0), run);
     }
-    QVector<QPoint> pixels;
+    QVector<QVector<QPoint>> pixels(glyphs.size());
     for (int y = 0; y < image.height(); ++y) {
+        const int cell = y / cellHeight;
+        const int up = kMargin + ascent - 1 - (y - cell * cellHeight);
         const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(row[x]) < 128) pixels.append(QPoint(x - margin, margin + ascent - 1 - y));
+        for (int x = 0; x < kCellWidth; ++x)
+            if (row[x] != 0xFFFFFFFFu) pixels[cell].append(QPoint(x - kMargin, up)); // drawn without antialiasing: black or white
     }
     return pixels;
 }
@@ -221,30 +232,37 @@ QByteArray CmapTable(const std::vector<std::pair<char32_t, int>> &map)
 
 } // namespace
 
-PixelStrike CapturePixelStrike(const QRawFont &font, bool emboldened)
+PixelStrike CapturePixelStrike(const QRawFont &font)
 {
     PixelStrike strike;
     strike.ascent = int(std::lround(font.ascent()));
     strike.descent = int(std::lround(font.descent()));
-    for (char32_t c = 0x20; c < 0x10000; ++c) {
+    QList<quint32> glyphs;
+    for (char32_t c = 0x20; c < kLastCharacter; ++c) {
         if (!Printable(c) || !font.supportsCharacter(c)) continue;
-        const QString text = QString::fromUcs4(&c, 1);
-        const QList<quint32> glyphs = font.glyphIndexesForString(text);
-        if (glyphs.size() != 1) continue;
-        const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
+        const QList<quint32> one = font.glyphIndexesForString(QString::fromUcs4(&c, 1));
+        if (one.size() != 1) continue;
         PixelGlyph g;
         g.code = c;
-        g.advance = int(std::lround(advances.value(0).x()));
-        g.pixels = GlyphPixels(font, glyphs[0], g.advance, strike.ascent, strike.descent);
-        if (emboldened) {
-            const QVector<QPoint> plain = g.pixels;
-            for (const QPoint &p : plain)
-                if (!plain.contains(p + QPoint(1, 0))) g.pixels.append(p + QPoint(1, 0));
-            g.advance += 1;
-        }
+        g.advance = int(std::lround(font.advancesForGlyphIndexes(one).value(0).x()));
         strike.glyphs.append(g);
+        glyphs.append(one[0]);
     }
+    const QVector<QVector<QPoint>> pixels = GlyphPixels(font, glyphs, strike.ascent, strike.descent);
+    for (int i = 0; i < strike.glyphs.size(); ++i) strike.glyphs[i].pixels = pixels[i];
     return strike;
+}
+
+PixelStrike Emboldened(const PixelStrike &strike)
+{
+    PixelStrike bold = strike;
+    for (PixelGlyph &g : bold.glyphs) {
+        const QVector<QPoint> plain = g.pixels;
+        for (const QPoint &p : plain)
+            if (!plain.contains(p + QPoint(1, 0))) g.pixels.append(p + QPoint(1, 0));
+        g.advance += 1;
+    }
+    return bold;
 }
 
 QByteArray BuildPixelOutlineFont(const PixelStrike &strike, int pixelSize, const QString &family, bool bold)

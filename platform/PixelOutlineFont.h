@@ -23,10 +23,11 @@ struct PixelStrike {
 };
 
 // Captures every printable character of a bitmap font at its pixel size, exactly as the font
-// draws it (no antialiasing). With emboldened, every glyph is widened the way the old display
-// simulated bold: its pixels drawn a second time one pixel to the right, and its advance one
-// pixel wider.
-PixelStrike CapturePixelStrike(const QRawFont &font, bool emboldened);
+// draws it (no antialiasing).
+PixelStrike CapturePixelStrike(const QRawFont &font);
+// The strike widened the way the old display simulated bold: every glyph's pixels drawn a
+// second time one pixel to the right, and its advance one pixel wider.
+PixelStrike Emboldened(const PixelStrike &strike);
 
 // A TrueType font whose glyphs are the strike's pixels as squares: at the strike's own pixel
 // size it draws exactly the strike, at twice the size every pixel is 2 x 2, and it scales to any
