@@ -14,13 +14,14 @@ namespace {
 
 const char *const kStrikeFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
 
-// Every printable character the 11-pixel strike has, in lines of 32 (not the invisible format
-// characters such as the soft hyphen, which text layout drops).
+// Every printable character the 11-pixel strike has up to the letter-like signs (not its
+// private-use signs, nor the invisible format characters such as the soft hyphen, which text
+// layout drops), in lines of 32.
 QStringList StrikeCharacters()
 {
     const QRawFont strike(QString::fromLatin1(kStrikeFile), 11, QFont::PreferFullHinting);
     QStringList lines{QString()};
-    for (char32_t c = 0x20; c < 0x10000; ++c) {
+    for (char32_t c = 0x20; c < 0x2200; ++c) {
         if ((c >= 0x7F && c < 0xA0) || (c >= 0xD800 && c < 0xE000) || !strike.supportsCharacter(c)
             || QChar::category(c) == QChar::Other_Format)
             continue;
