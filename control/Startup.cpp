@@ -2,6 +2,7 @@
 
 #include "control/MazeForm.h"
 #include "control/MazeTitleForm.h"
+#include "platform/Desktop.h"
 #include "platform/Fonts.h"
 #include "platform/TerminationSignals.h"
 
@@ -56,6 +57,7 @@ void TangleryProgram::End()
 int RunTanglery(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    UseDesktopIdentity();
     // The classic look of the old desktop: frames with their caption in the border line,
     // flat grey controls.
     if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows"))) QApplication::setStyle(classic);

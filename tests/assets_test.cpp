@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QSet>
+#include <QXmlStreamReader>
 #include <QtTest>
 #include <cstring>
 
@@ -82,7 +83,6 @@ private slots:
         QTest::newRow("Picture4") << "Picture4.png" << 9 << 9;
         QTest::newRow("PredatorFull") << "PredatorFull.png" << 9 << 9;
         QTest::newRow("PredatorFullWithTreasure") << "PredatorFullWithTreasure.png" << 9 << 9;
-        QTest::newRow("icon") << "icon.png" << 64 << 64;
     }
     void pictureSizes()
     {
@@ -92,6 +92,40 @@ private slots:
         const QImage img = Load(name);
         QVERIFY2(!img.isNull(), qPrintable(AssetPath(name)));
         QCOMPARE(img.size(), QSize(width, height));
+    }
+
+    void icons_data()
+    {
+        QTest::addColumn<int>("size");
+        for (const int size : {16, 32, 48, 64, 128, 256}) QTest::newRow(qPrintable(QString::number(size))) << size;
+    }
+    void icons()
+    {
+        // Every size the desktop asks for, transparent around the tile, opaque inside it.
+        QFETCH(int, size);
+        const QImage icon(AssetPath(QStringLiteral("icon-%1.png").arg(size)));
+        QCOMPARE(icon.size(), QSize(size, size));
+        QVERIFY(icon.hasAlphaChannel());
+        for (const QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
+            QCOMPARE(qAlpha(icon.pixel(corner)), 0);
+        QCOMPARE(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+        QCOMPARE(qAlpha(icon.pixel(size / 2, size / 5)), 255);
+    }
+    void scalableIcon()
+    {
+        QFile file(AssetPath(QStringLiteral("icon.svg")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QVERIFY(xml.readNextStartElement());
+        QCOMPARE(xml.name(), QLatin1String("svg"));
+        QCOMPARE(xml.namespaceUri(), QLatin1String("http://www.w3.org/2000/svg"));
+        QCOMPARE(xml.attributes().value("viewBox"), QLatin1String("0 0 256 256"));
+        int shapes = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement) ++shapes;
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY(shapes >= 4);
     }
 
     void titleHasSixteenColoursAtMost()

@@ -8,7 +8,9 @@ QImage DrawTitlePicture();
 QImage DrawProgressPicture();
 QImage DrawHolePicture(bool dark);
 QImage DrawDiscSprite(const QString &name);
-QImage DrawIcon();
+// The game's icon at a size in pixels (16 to 256), transparent around its tile; and as SVG.
+QImage DrawIcon(int size);
+QByteArray IconSvg();
 
 // The colours the game depends on, as 0xRRGGBB.
 namespace Palette {

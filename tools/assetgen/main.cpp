@@ -5,6 +5,7 @@
 #include "Sounds.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -57,9 +58,16 @@ void MakePictures(const QDir &dir)
     for (const char *name : {"Picture2", "TreasureMarker", "Picture4", "PredatorFull", "PredatorFullWithTreasure"})
         Write(dir, QString(name) + ".png", DrawDiscSprite(name));
 
-    QImage icon = DrawIcon();
-    Check(icon.size() == QSize(64, 64), "icon size");
-    Write(dir, "icon.png", icon);
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const QImage icon = DrawIcon(size);
+        Check(icon.size() == QSize(size, size) && icon.hasAlphaChannel(), "icon size");
+        Check(qAlpha(icon.pixel(0, 0)) == 0 && qAlpha(icon.pixel(size / 2, size / 2)) == 255, "icon transparent corner");
+        const QString name = QStringLiteral("icon-%1.png").arg(size);
+        Check(icon.save(dir.filePath(name), "PNG"), qPrintable("write " + name));
+        std::printf("%-30s %3d x %3d\n", qPrintable(name), size, size);
+    }
+    QFile svg(dir.filePath(QStringLiteral("icon.svg")));
+    Check(svg.open(QIODevice::WriteOnly) && svg.write(IconSvg()) > 0, "write icon.svg");
 }
 
 }  // namespace
