@@ -1,7 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-// The full path of a picture or wave file of the game: from the source tree when run from a build,
-// else beside the installed binary (../share/tanglery), else the installed data folder.
+// The full path of a picture or wave file of the game, in the first of AssetFolders() that has
+// it (in the last one when none has).
 QString AssetPath(const QString &name);
+
+// Where the game looks for its assets, given the folder its program runs from:
+// - a program of the build tree (the build folder itself or one of its program folders: the
+//   game, the tests, the benchmark) reads the source tree's assets/, so that a build plays what
+//   was just checked out;
+// - any other program (an installed game) reads only installed data: ../share/tanglery beside
+//   its own folder (an install that was moved), then the data folder it was installed to. It
+//   never reads a source tree, so a later change of the checkout leaves it alone.
+QStringList AssetFolders(const QString &programFolder);
