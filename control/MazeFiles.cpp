@@ -6,15 +6,12 @@
 #include "control/MazeForm.h"
 #include "engine/Product.h"
 #include "platform/Dialogs.h"
+#include "platform/Files.h"
 #include "platform/System.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QRadioButton>
-#include <QSaveFile>
 
 namespace {
 
@@ -25,26 +22,9 @@ FileDialogSpec MazeDialog(FileDialogMode mode, const char *title, unsigned flags
     spec.title = QString::fromLatin1(title);
     spec.filter = QString::fromLatin1(MazeFileFilter);
     spec.defaultExt = QString::fromLatin1(MazeFileExtension);
-    spec.initialDir = QDir::current().absoluteFilePath(QString::fromLatin1(MazeFileFolder));
+    spec.initialDir = PathBelowCurrentFolder(QString::fromLatin1(MazeFileFolder));
     spec.flags = flags;
     return spec;
-}
-
-// A failure of the file system, under the old platform's numbers.
-MazeFileError FileSystemError(const QFileDevice &file, const QString &path, bool writing)
-{
-    const QFileInfo info(path);
-    if (!info.absoluteDir().exists()) return MakeFileError(FileErrorPathNotFound);
-    if (!writing && !info.exists()) return MakeFileError(FileErrorNotFound);
-    if (info.isDir()) return MakeFileError(FileErrorPathFileAccess);
-    switch (file.error()) {
-    case QFileDevice::PermissionsError: return MakeFileError(FileErrorPermission);
-    case QFileDevice::ResourceError: return MakeFileError(FileErrorDiskFull);
-    default: break;
-    }
-    if (file.errorString().contains(QLatin1String("No space"), Qt::CaseInsensitive))
-        return MakeFileError(FileErrorDiskFull);
-    return MakeFileError(FileErrorPathFileAccess);
 }
 
 std::int16_t Flag(bool on) { return on ? -1 : 0; }
@@ -294,17 +274,10 @@ bool WriteMazeFile(MazeForm &f, MazeFileError &err)
     }
     const std::string text = WriteMazeFileText(record);
 
-    const QString path = f.State.MazeFileName;
-    // The file is replaced only once the whole text is written: a failure leaves the old one.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
-        err = FileSystemError(file, path, true);
-        return false;
-    }
-    if (file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit()) {
-        err = FileSystemError(file, path, true);
-        file.cancelWriting();
+    // The file is replaced only once every byte of the text is in it: a failure leaves the old one.
+    const FileAccessResult written = ReplaceWholeFile(f.State.MazeFileName, text);
+    if (!written.Ok()) {
+        err = MakeFileError(written.Number);
         return false;
     }
     f.State.Run.ElapsedSeconds = record.ElapsedSeconds;
@@ -314,27 +287,15 @@ bool WriteMazeFile(MazeForm &f, MazeFileError &err)
 
 bool ReadMazeFile(MazeForm &f, MazeFileError &err)
 {
-    const QString path = f.State.MazeFileName;
-    QByteArray bytes;
-    {
-        QFile file(path);
-        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-            err = FileSystemError(file, path, false);
-            f.State.MazeFileName.clear();
-            return false;
-        }
-        // One byte more than a maze file may hold tells a file that is too large.
-        bytes = file.read(qint64(MaxMazeFileBytes) + 1);
-        const bool failed = file.error() != QFileDevice::NoError;
-        file.close();
-        if (failed) {
-            err = MakeFileError(FileErrorPathFileAccess);
-            f.State.MazeFileName.clear();
-            return false;
-        }
+    std::string bytes;
+    const FileAccessResult read = ReadWholeFile(f.State.MazeFileName, MaxMazeFileBytes, bytes);
+    if (!read.Ok()) {
+        err = MakeFileError(read.Number);
+        f.State.MazeFileName.clear();
+        return false;
     }
     MazeFileRecord record;
-    if (!ReadMazeFileText(std::string_view(bytes.constData(), std::size_t(bytes.size())), record, err)) {
+    if (!ReadMazeFileText(bytes, record, err)) {
         f.State.MazeFileName.clear();
         return false;
     }
@@ -376,7 +337,7 @@ void MazeForm::Save_Click()
     State.MazeFileName = chosen;
     MazeFileError err;
     // "Save" writes only over a file that exists.
-    if (!QFileInfo(chosen).isFile()) {
+    if (!IsExistingFile(chosen)) {
         FileErrorPath(*this, MakeFileError(FileErrorNotFound));
         return;
     }

@@ -5,9 +5,9 @@
 // (engine/MazeFile.h); this side owns the dialogs, the files and the game state.
 //
 // A load reads the whole file (at most MaxMazeFileBytes) into a record of its own and checks
-// all of it before anything of the running game changes. A save writes through QSaveFile,
-// so a failed save leaves the previous file whole, and takes its 3 seconds off the clock
-// only once the file is written.
+// all of it before anything of the running game changes. A save replaces the file only once
+// every byte is written (platform/FileAccess.h), so a failed save leaves the previous file
+// whole, and takes its 3 seconds off the clock only once the file is written.
 
 #include "engine/MazeFile.h"
 

@@ -1,0 +1,22 @@
+#include "platform/Files.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+std::string LocalPath(const QString &path) { return QFile::encodeName(path).toStdString(); }
+} // namespace
+
+QString PathBelowCurrentFolder(const QString &name) { return QDir::current().absoluteFilePath(name); }
+
+FileAccessResult ReadWholeFile(const QString &path, std::size_t limit, std::string &bytes)
+{
+    return ReadWholeFile(LocalPath(path), limit, bytes);
+}
+
+FileAccessResult ReplaceWholeFile(const QString &path, std::string_view bytes)
+{
+    return ReplaceWholeFile(LocalPath(path), bytes);
+}
+
+bool IsExistingFile(const QString &path) { return IsExistingFile(LocalPath(path)); }

@@ -1,0 +1,360 @@
+// Reading and replacing whole files: every byte reaches the file or the old file stays byte for
+// byte, no temporary file is left behind, and each failure gets the old runtime's number.
+
+#include "engine/MazeFile.h"
+#include "platform/FileAccess.h"
+#include "child_process.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+std::string Path(const QTemporaryDir &dir, const char *name) { return dir.filePath(QLatin1String(name)).toStdString(); }
+
+void Put(const std::string &path, const std::string &bytes)
+{
+    QFile f(QString::fromStdString(path));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
+}
+
+std::string Get(const std::string &path)
+{
+    QFile f(QString::fromStdString(path));
+    if (!f.open(QIODevice::ReadOnly)) return "<missing>";
+    return f.readAll().toStdString();
+}
+
+QStringList Entries(const QTemporaryDir &dir)
+{
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+}
+
+std::string Text(std::size_t size, char seed)
+{
+    std::string s(size, ' ');
+    for (std::size_t i = 0; i < size; ++i) s[i] = char('0' + (i * 7 + std::size_t(seed)) % 10);
+    return s;
+}
+
+// Which call of a replace fails, and how.
+enum class Step { Temporary, Write, WriteAfterShort, WriteNothing, Sync, Close, Rename };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Step)
+
+class FileAccessTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { SetFileSystemCallsForTest({}); }
+
+    void errorNumbers_data()
+    {
+        QTest::addColumn<int>("systemError");
+        QTest::addColumn<int>("number");
+        QTest::newRow("EACCES") << EACCES << 70;
+        QTest::newRow("EPERM") << EPERM << 70;
+        QTest::newRow("EROFS") << EROFS << 70;
+        QTest::newRow("ENOSPC") << ENOSPC << 61;
+        QTest::newRow("EDQUOT") << EDQUOT << 61;
+        QTest::newRow("EFBIG") << EFBIG << 61;
+        QTest::newRow("EIO") << EIO << 75;
+        QTest::newRow("ETXTBSY") << ETXTBSY << 75;
+        QTest::newRow("ENAMETOOLONG") << ENAMETOOLONG << 75;
+    }
+    void errorNumbers()
+    {
+        QFETCH(int, systemError);
+        QFETCH(int, number);
+        QCOMPARE(FileErrorNumberForSystemError(systemError), number);
+    }
+
+    // Short reads and interrupted calls are read on, up to one byte past the limit.
+    void readsWhole_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("chunk");
+        QTest::newRow("empty") << 0 << 7;
+        QTest::newRow("one byte") << 1 << 1;
+        QTest::newRow("a buffer and one, by 4093") << 64 * 1024 + 1 << 4093;
+        QTest::newRow("the limit, by 1000") << 100000 << 1000;
+        QTest::newRow("one past the limit") << 100001 << 65536;
+        QTest::newRow("far past the limit") << 300000 << 50000;
+    }
+    void readsWhole()
+    {
+        QFETCH(int, size);
+        QFETCH(int, chunk);
+        QTemporaryDir dir;
+        const std::string path = Path(dir, "a.maz");
+        const std::string content = Text(std::size_t(size), 3);
+        Put(path, content);
+        FileSystemCalls calls;
+        int reads = 0;
+        calls.Read = [&](int fd, void *buffer, std::size_t n) -> ssize_t {
+            if (++reads % 3 == 0) {
+                errno = EINTR;
+                return -1;
+            }
+            return ::read(fd, buffer, std::min<std::size_t>(n, std::size_t(chunk)));
+        };
+        SetFileSystemCallsForTest(calls);
+        std::string bytes;
+        const FileAccessResult r = ReadWholeFile(path, 100000, bytes);
+        QVERIFY(r.Ok());
+        QCOMPARE(bytes.size(), std::min<std::size_t>(content.size(), 100001));
+        QVERIFY(bytes == content.substr(0, bytes.size()));
+    }
+
+    void readRefuses_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("number");
+        QTest::newRow("missing file") << "missing" << 53;
+        QTest::newRow("missing folder") << "nofolder" << 76;
+        QTest::newRow("a file as folder") << "notdir" << 76;
+        QTest::newRow("folder") << "folder" << 75;
+        QTest::newRow("pipe without writer") << "fifo" << 75;
+        QTest::newRow("device") << "device" << 75;
+        QTest::newRow("read error") << "eio" << 75;
+        QTest::newRow("unreadable") << "eacces" << 70;
+    }
+    void readRefuses()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, number);
+        QTemporaryDir dir;
+        std::string path = Path(dir, "a.maz");
+        Put(path, "some bytes");
+        FileSystemCalls calls;
+        if (kind == "missing") path = Path(dir, "b.maz");
+        if (kind == "nofolder") path = Path(dir, "none/b.maz");
+        if (kind == "notdir") path = Path(dir, "a.maz/b.maz");
+        if (kind == "folder") path = dir.path().toStdString();
+        if (kind == "fifo") {
+            path = Path(dir, "pipe.maz");
+            QCOMPARE(::mkfifo(path.c_str(), 0600), 0);
+        }
+        if (kind == "device") path = "/dev/zero";
+        if (kind == "eio")
+            calls.Read = [](int, void *, std::size_t) -> ssize_t {
+                errno = EIO;
+                return -1;
+            };
+        if (kind == "eacces")
+            calls.Open = [](const char *, int, mode_t) {
+                errno = EACCES;
+                return -1;
+            };
+        SetFileSystemCallsForTest(calls);
+        std::string bytes = "left over";
+        const FileAccessResult r = ReadWholeFile(path, MaxMazeFileBytes, bytes);
+        QCOMPARE(r.Number, number);
+        QVERIFY(bytes.empty());
+    }
+
+    // A failure at any step of a replace: its number, the old file byte for byte, nothing else
+    // left in the folder.
+    void replaceFailureKeepsTheOldFile_data()
+    {
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<int>("systemError");
+        QTest::addColumn<int>("number");
+        QTest::newRow("temporary: read-only folder") << Step::Temporary << EACCES << 70;
+        QTest::newRow("temporary: read-only file system") << Step::Temporary << EROFS << 70;
+        QTest::newRow("temporary: no space") << Step::Temporary << ENOSPC << 61;
+        QTest::newRow("write: no space") << Step::Write << ENOSPC << 61;
+        QTest::newRow("write: quota") << Step::Write << EDQUOT << 61;
+        QTest::newRow("write: size limit after a short write") << Step::WriteAfterShort << EFBIG << 61;
+        QTest::newRow("write: nothing written") << Step::WriteNothing << 0 << 61;
+        QTest::newRow("write: input/output error") << Step::Write << EIO << 75;
+        QTest::newRow("sync: no space") << Step::Sync << ENOSPC << 61;
+        QTest::newRow("sync: input/output error") << Step::Sync << EIO << 75;
+        QTest::newRow("close: quota") << Step::Close << EDQUOT << 61;
+        QTest::newRow("rename: permission") << Step::Rename << EACCES << 70;
+        QTest::newRow("rename: busy") << Step::Rename << EBUSY << 75;
+    }
+    void replaceFailureKeepsTheOldFile()
+    {
+        QFETCH(Step, step);
+        QFETCH(int, systemError);
+        QFETCH(int, number);
+        QTemporaryDir dir;
+        const std::string path = Path(dir, "old.maz");
+        const std::string old = Text(300, 1);
+        Put(path, old);
+        const QStringList before = Entries(dir);
+
+        FileSystemCalls calls;
+        const FileSystemCalls real = RealFileSystemCalls();
+        auto failWith = [systemError](auto result) {
+            errno = systemError;
+            return result;
+        };
+        int writes = 0;
+        std::vector<int> temporaryFds;
+        switch (step) {
+        case Step::Temporary:
+            calls.MakeTemporary = [&](const std::string &, std::string &) { return failWith(-1); };
+            break;
+        case Step::Write:
+            calls.Write = [&](int, const void *, std::size_t) { return failWith(ssize_t(-1)); };
+            break;
+        case Step::WriteAfterShort:
+            calls.Write = [&](int fd, const void *b, std::size_t n) -> ssize_t {
+                if (++writes == 1) return ::write(fd, b, std::min<std::size_t>(n, 1000));
+                return failWith(ssize_t(-1));
+            };
+            break;
+        case Step::WriteNothing:
+            calls.Write = [&](int, const void *, std::size_t) { return ssize_t(0); };
+            break;
+        case Step::Sync:
+            calls.FSync = [&](int) { return failWith(-1); };
+            break;
+        case Step::Close:
+            calls.MakeTemporary = [&](const std::string &t, std::string &p) {
+                const int fd = real.MakeTemporary(t, p);
+                temporaryFds.push_back(fd);
+                return fd;
+            };
+            calls.Close = [&](int fd) {
+                const int r = ::close(fd);
+                if (!temporaryFds.empty() && fd == temporaryFds.front()) return failWith(-1);
+                return r;
+            };
+            break;
+        case Step::Rename:
+            calls.Rename = [&](const char *, const char *) { return failWith(-1); };
+            break;
+        }
+        SetFileSystemCallsForTest(calls);
+        const FileAccessResult r = ReplaceWholeFile(path, Text(200000, 2));
+        QCOMPARE(r.Number, number);
+        QVERIFY(Get(path) == old);
+        QCOMPARE(Entries(dir), before);
+    }
+
+    // Short and interrupted writes are written on; the file keeps its permissions; a link
+    // stays a link to the replaced file.
+    void replaceWritesEveryByte()
+    {
+        QTemporaryDir dir;
+        const std::string path = Path(dir, "old.maz");
+        Put(path, "old text");
+        QCOMPARE(::chmod(path.c_str(), 0640), 0);
+        const std::string link = Path(dir, "link.maz");
+        QCOMPARE(::symlink(path.c_str(), link.c_str()), 0);
+        FileSystemCalls calls;
+        int writes = 0;
+        calls.Write = [&](int fd, const void *b, std::size_t n) -> ssize_t {
+            if (++writes % 4 == 0) {
+                errno = EINTR;
+                return -1;
+            }
+            return ::write(fd, b, std::min<std::size_t>(n, 777));
+        };
+        SetFileSystemCallsForTest(calls);
+        const std::string text = Text(100000, 5);
+        QVERIFY(ReplaceWholeFile(link, text).Ok());
+        QVERIFY(Get(path) == text);
+        struct stat st;
+        QCOMPARE(::lstat(link.c_str(), &st), 0);
+        QVERIFY(S_ISLNK(st.st_mode));
+        QCOMPARE(::stat(path.c_str(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), 0640);
+        QCOMPARE(Entries(dir), QStringList({"link.maz", "old.maz"}));
+
+        // A new file, and a folder or a device in the file's place.
+        SetFileSystemCallsForTest({});
+        QVERIFY(ReplaceWholeFile(Path(dir, "new.maz"), "new").Ok());
+        QCOMPARE(Get(Path(dir, "new.maz")), std::string("new"));
+        QCOMPARE(ReplaceWholeFile(dir.path().toStdString(), "x").Number, 75);
+        QCOMPARE(ReplaceWholeFile("/dev/null", "x").Number, 75);
+        QCOMPARE(ReplaceWholeFile(Path(dir, "none/new.maz"), "x").Number, 76);
+    }
+
+    // A file-size limit (ulimit -f) cuts a write short: the replace fails with "Disk full" and
+    // the old file stays, whether the limit's signal is ignored or not (the game must not die).
+    void fileSizeLimit_data()
+    {
+        QTest::addColumn<bool>("signalIgnored");
+        QTest::newRow("SIGXFSZ ignored") << true;
+        QTest::newRow("SIGXFSZ as the system leaves it") << false;
+    }
+    void fileSizeLimit()
+    {
+        QFETCH(bool, signalIgnored);
+        QTemporaryDir dir;
+        const std::string path = Path(dir, "old.maz");
+        const std::string old = Text(500, 9);
+        Put(path, old);
+        const ChildResult child = RunInChild([&]() -> std::string {
+            if (signalIgnored) std::signal(SIGXFSZ, SIG_IGN);
+            else std::signal(SIGXFSZ, SIG_DFL);
+            const rlimit limit{4096, 4096};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return "setrlimit failed";
+            const FileAccessResult r = ReplaceWholeFile(path, Text(50000, 4));
+            if (r.Number != 61 || r.SystemError != EFBIG)
+                return "got " + std::to_string(r.Number) + " / errno " + std::to_string(r.SystemError);
+            return {};
+        });
+        QVERIFY2(child.Passed(), child.message.c_str());
+        QVERIFY(Get(path) == old);
+        QCOMPARE(Entries(dir), QStringList({"old.maz"}));
+    }
+
+    // The system's own permission checks (run as an ordinary user when the tests run as root).
+    void permissionDenied_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("read-only file") << "file";
+        QTest::newRow("read-only folder") << "folder";
+        QTest::newRow("unreadable file") << "unreadable";
+    }
+    void permissionDenied()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
+        const std::string sub = Path(dir, "sub");
+        QCOMPARE(::mkdir(sub.c_str(), 0777), 0);
+        QCOMPARE(::chmod(sub.c_str(), 0777), 0);
+        const std::string path = sub + "/old.maz";
+        const std::string old = Text(300, 6);
+        Put(path, old);
+        QCOMPARE(::chmod(path.c_str(), kind == "file" ? 0444 : kind == "unreadable" ? 0222 : 0666), 0);
+        if (kind == "folder") QCOMPARE(::chmod(sub.c_str(), 0555), 0);
+        const ChildResult child = RunInChild(
+            [&]() -> std::string {
+                if (kind == "unreadable") {
+                    std::string bytes;
+                    const FileAccessResult r = ReadWholeFile(path, MaxMazeFileBytes, bytes);
+                    return r.Number == 70 ? std::string() : "read gave " + std::to_string(r.Number);
+                }
+                const FileAccessResult r = ReplaceWholeFile(path, "new text");
+                return r.Number == 70 ? std::string() : "replace gave " + std::to_string(r.Number);
+            },
+            /*asOrdinaryUser=*/true);
+        ::chmod(sub.c_str(), 0777);
+        QVERIFY2(child.Passed(), child.message.c_str());
+        QVERIFY(Get(path) == old || kind == "unreadable");
+        QCOMPARE(QDir(QString::fromStdString(sub)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({"old.maz"}));
+    }
+};
+
+QTEST_APPLESS_MAIN(FileAccessTest)
+#include "platform_fileaccess_test.moc"
