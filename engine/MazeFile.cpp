@@ -9,6 +9,7 @@
 
 #include "engine/Cell.h"
 #include "engine/Maze.h"
+#include "engine/MazeFileCheck.h"
 
 namespace {
 
@@ -229,42 +230,7 @@ struct ItemCounter {
 // ---------------------------------------------------------------------------
 // Validation.
 
-class Checker {
-public:
-    explicit Checker(MazeFileError& err) : err_(err) {}
-
-    bool Fail(int line, const std::string& what)
-    {
-        err_.Number = MazeFileDamaged;
-        err_.Line = line;
-        err_.Description = "Line " + std::to_string(line) + ": " + what;
-        return false;
-    }
-
-    bool Range(int line, const char* what, long long v, long long lo, long long hi)
-    {
-        if (v >= lo && v <= hi) return true;
-        return Fail(line, std::string(what) + " " + std::to_string(v) + " is outside " + std::to_string(lo) +
-                              " to " + std::to_string(hi) + ".");
-    }
-
-    bool Time(int line, const char* what, float v)
-    {
-        if (std::isfinite(v) && v >= 0.0f) return true;
-        if (!std::isfinite(v)) return Fail(line, std::string(what) + " is not a finite number.");
-        return Fail(line, std::string(what) + " " + FormatMazeFileSingle(v) + " is negative.");
-    }
-
-    // A count that may hold a negative value: any finite number.
-    bool Finite(int line, const char* what, float v)
-    {
-        if (std::isfinite(v)) return true;
-        return Fail(line, std::string(what) + " is not a finite number.");
-    }
-
-private:
-    MazeFileError& err_;
-};
+using Checker = MazeFileChecker;
 
 bool IsFacingTurn(const std::array<std::int16_t, 5>& ring)
 {
@@ -396,10 +362,10 @@ bool ValidateHeader(const MazeFileRecord& r, MazeFileError& err)
     if (!stepOk(r.PriorFacingStep, true))
         return c.Fail(9, "the prior facing step " + std::to_string(r.PriorFacingStep) +
                              " is not 0 or a step east, south, west or north.");
-    // The walker steps out through the exit onto the cell after it, which may be CellCount + 1.
+    // The walker looks out through the exit onto the cell after it, which may be CellCount + 1.
     if (!c.Range(9, "the work cell", r.WorkCell, 0, count + 1)) return false;
     if (!c.Range(9, "the previous cell", r.PreviousCell, 0, count)) return false;
-    if (!c.Range(9, "the player cell", r.PlayerCell, 0, count + 1)) return false;
+    if (!c.Range(9, "the player cell", r.PlayerCell, 1, count)) return false;
 
     // Lines 11 to 17: the recorded intervals of the ice-flow timers.
     const struct { int line; const char* name; std::int32_t v; } intervals[] = {
@@ -590,6 +556,40 @@ bool ValidateCells(const MazeFileRecord& r, MazeFileError& err)
 
 // ---------------------------------------------------------------------------
 
+bool MazeFileChecker::Fail(int line, const std::string& what)
+{
+    err_.Number = MazeFileDamaged;
+    err_.Line = line;
+    err_.Description = "Line " + std::to_string(line) + ": " + what;
+    return false;
+}
+
+bool MazeFileChecker::Range(int line, const char* what, long long v, long long lo, long long hi)
+{
+    if (v >= lo && v <= hi) return true;
+    return Fail(line, std::string(what) + " " + std::to_string(v) + " is outside " + std::to_string(lo) + " to " +
+                          std::to_string(hi) + ".");
+}
+
+bool MazeFileChecker::Equal(int line, const char* what, long long v, long long want, const std::string& expected)
+{
+    if (v == want) return true;
+    return Fail(line, std::string(what) + " " + std::to_string(v) + " is not " + expected + ".");
+}
+
+bool MazeFileChecker::Time(int line, const char* what, float v)
+{
+    if (std::isfinite(v) && v >= 0.0f) return true;
+    if (!std::isfinite(v)) return Fail(line, std::string(what) + " is not a finite number.");
+    return Fail(line, std::string(what) + " " + FormatMazeFileSingle(v) + " is negative.");
+}
+
+bool MazeFileChecker::Finite(int line, const char* what, float v)
+{
+    if (std::isfinite(v)) return true;
+    return Fail(line, std::string(what) + " is not a finite number.");
+}
+
 const char* FileErrorDescription(int number)
 {
     for (const FileErrorInfo& e : FileErrorTable)
@@ -776,5 +776,5 @@ bool ReadMazeFileText(std::string_view text, MazeFileRecord& out, MazeFileError&
 
 bool ValidateMazeFile(const MazeFileRecord& record, MazeFileError& err)
 {
-    return ValidateHeader(record, err) && ValidateCells(record, err);
+    return ValidateHeader(record, err) && ValidateCells(record, err) && ValidateRunPositions(record, err);
 }

@@ -153,8 +153,7 @@ private slots:
     void loadPastTheExit()
     {
         MazeFileRecord r = GoldenRecord();
-        r.LoadedMarkerLeft = 340;
-        r.Exited = true;
+        LeaveThroughExit(r);
         LoadSuspended(WriteMazeFileText(r));
         QVERIFY(boxes.empty());
         QCOMPARE(int(form->State.Maze.LoadedPastExit), 1);

@@ -314,8 +314,7 @@ private slots:
             QVERIFY(!ValidateMazeFile(r, err));
             QCOMPARE(err.Line, line);
         }
-        r.Exited = true;
-        r.Entered = true;
+        LeaveThroughExit(r);
         QVERIFY2(ValidateMazeFile(r, err), err.Description.c_str());
         MazeFileRecord back;
         QVERIFY2(ReadMazeFileText(WriteMazeFileText(r), back, err), err.Description.c_str());
@@ -343,14 +342,51 @@ private slots:
         MazeFileRecord r = GoldenRecord();
         r.LoadedOption1 = false;
         r.LoadedOption3 = true;
-        r.ClosedCell = 5;
-        r.ClosedCellValue = r.Cells[5] | FlagValue(Visited);
-        r.Cells[5] = 0;
+        r.Caught = true;
+        r.ClosedCell = 7;
+        r.ClosedCellValue = r.Cells[7];
+        r.Cells[7] = 0;
         MazeFileError err;
         QVERIFY2(ValidateMazeFile(r, err), err.Description.c_str());
         r.ClosedCell = 0;
         QVERIFY(!ValidateMazeFile(r, err));
         QCOMPARE(err.Number, MazeFileDamaged);
+    }
+
+    // Positions that legal play reaches and that must load: the walkthrough looking out beyond
+    // the exit, a closed cell put back by a change of viewpoint, a marker not yet placed, a
+    // marker put beyond the exit by a change of viewpoint, the levels and rows a view counts
+    // from its own base.
+    void positionsAccepted_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::newRow("walkthrough: looking out beyond the exit") << 0;
+        QTest::newRow("overhead: a closed cell put back, kept for the refresh") << 1;
+        QTest::newRow("walkthrough: the caught player's cell closed") << 2;
+        QTest::newRow("overhead: marker not yet placed before the entry") << 3;
+        QTest::newRow("overhead: marker placed beyond the exit by a change of view") << 4;
+        QTest::newRow("apple: rows from 0, hazard level from 1") << 5;
+        QTest::newRow("walkthrough: hazard row as the apple view counted it") << 6;
+    }
+    void positionsAccepted()
+    {
+        QFETCH(int, which);
+        MazeFileRecord r = GoldenRecord();
+        auto walkthrough = [&] { r.LoadedOption1 = false; r.LoadedOption3 = true; };
+        switch (which) {
+        case 0: walkthrough(); LeaveThroughExit(r); r.WorkCell = std::int16_t(r.ExitCell + 1); break;
+        case 1: r.ClosedCell = 7; r.ClosedCellValue = (r.Cells[7] & OpeningsMask) | FlagValue(Visited); break;
+        case 2: walkthrough(); r.Caught = true; r.ClosedCell = 7; r.ClosedCellValue = r.Cells[7]; r.Cells[7] = 0; break;
+        case 3: r.Entered = false; r.ApproachStep = -3; r.PlayerCell = r.WorkCell = r.EntranceCell; r.LoadedMarkerLeft = 0; break;
+        case 4: LeaveThroughExit(r); r.LoadedMarkerLeft = std::int16_t(r.LoadedMarkerLeft - 1); break;
+        case 5: r.LoadedOption1 = false; r.LoadedOption2 = true; r.PlayerRow = 2; r.HazardRow = 1; r.HazardLevel = 1; break;
+        case 6: walkthrough(); r.HazardRow = 1; break;
+        }
+        MazeFileError err;
+        QVERIFY2(ValidateMazeFile(r, err), err.Description.c_str());
+        MazeFileRecord back;
+        QVERIFY2(ReadMazeFileText(WriteMazeFileText(r), back, err), err.Description.c_str());
+        CompareRecords(r, back);
     }
 
     void errorTable()

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/CellGeometry.h"
 #include "engine/Generate.h"
 #include "engine/Maze.h"
 #include "engine/MazeFile.h"
@@ -34,15 +35,17 @@ inline MazeFileRecord GoldenRecord()
     r.TreasureColumn = 2;
     r.TreasureRow = 2;
     r.HazardRow = 2;
-    r.HazardLeft = 302;
+    // The overhead map of a 3 x 3 maze starts at (299, 198): the hazard stands in cell 6, the
+    // player in cell 7, the exit mark beside cell 6.
+    r.HazardLeft = 326;
     r.HazardTop = 214;
-    r.ExitMarkX = 330;
+    r.ExitMarkX = 336;
     r.EntranceCell = 4;
     r.ExitCell = 6;
     r.HazardCell = 6;
     r.TreasureCell = 5;
-    r.LoadedMarkerLeft = 290;
-    r.LoadedMarkerTop = 214;
+    r.LoadedMarkerLeft = 302;
+    r.LoadedMarkerTop = 226;
     r.LoadedMarkerEnabled = true;
     r.LoadedMarkerVisible = true;
     r.ElapsedSeconds = 12.5f;
@@ -75,9 +78,9 @@ inline const char GoldenText[] =
     "#TRUE#,#FALSE#,#FALSE#,#FALSE#\r\n"
     "1,0,1,0\r\n"
     "3,3,1,9,36,36,120,2\r\n"
-    "2,2,0,0,2,0,302,214\r\n"
-    "0,0,0,330,0,4,6,6,5\r\n"
-    "290,214,#TRUE#,#TRUE#\r\n"
+    "2,2,0,0,2,0,326,214\r\n"
+    "0,0,0,336,0,4,6,6,5\r\n"
+    "302,226,#TRUE#,#TRUE#\r\n"
     "12.5,0,0,0\r\n"
     "1,2,3,4\r\n"
     "1,#TRUE#,#FALSE#,#FALSE#,1,1,0,7,4,7\r\n"
@@ -106,6 +109,36 @@ inline const char GoldenText[] =
     "2360325\r\n"
     "9\r\n"
     "12\r\n";
+
+// The places of the overhead view's marker (at the player's cell, or outside the entrance
+// before entry), exit mark and hazard for the cells of a record.
+inline void PlaceOverheadSprites(MazeFileRecord& r)
+{
+    const int L = r.MazeLength, W = r.MazeWidth, D = r.MazeDepth;
+    const tanglery::OverheadGeometry g = tanglery::ComputeOverheadGeometry(L, W);
+    auto place = [&](int cell) {
+        return tanglery::CellToPixel(cell, g.MazeLeft, g.MazeTop, 12, 12, L, W, D, CellLevel(cell, L, W));
+    };
+    r.ExitMarkX = std::int16_t(place(r.ExitCell).x + 13);
+    const tanglery::CellPixel p = place(r.PlayerCell);
+    r.LoadedMarkerLeft = std::int16_t(p.x + (r.Entered ? 3 : -11));
+    r.LoadedMarkerTop = std::int16_t(p.y + 4);
+    const tanglery::CellPixel h = place(r.HazardCell);
+    r.HazardLeft = std::int16_t(h.x + 3);
+    r.HazardTop = std::int16_t(h.y + 4);
+}
+
+// The record's player stepped out through the exit: on the exit cell, the marker one step
+// beyond it (in the overhead view).
+inline void LeaveThroughExit(MazeFileRecord& r)
+{
+    r.Entered = r.Exited = true;
+    r.PlayerCell = r.WorkCell = r.ExitCell;
+    if (r.LoadedOption1) {
+        PlaceOverheadSprites(r);
+        r.LoadedMarkerLeft = std::int16_t(r.LoadedMarkerLeft + 12);
+    }
+}
 
 struct Sample {
     std::string Name;
@@ -175,8 +208,10 @@ inline Sample GeneratedSample(const std::string& name, int view, int length, int
         r.LastFacingStep = std::int16_t(length);
         r.PriorFacingStep = 1;
     }
+    if (view == OverheadView) PlaceOverheadSprites(r);
     if (view == AppleView) {
         r.PlayerRow = std::int16_t(m.EntranceRow - 1);
+        r.HazardRow = std::int16_t(m.ExitRow - 1);
         r.LoadedTimer5Enabled = true;
     }
     if (view == IceFlowView) {
@@ -351,6 +386,35 @@ inline std::vector<BadSample> BadSamples()
     add("frame-outside", WithRecord([](MazeFileRecord& r) { r.FlowingWaterFrame = 5; }), D, 24);
     add("row-change-frame-2", WithRecord([](MazeFileRecord& r) { r.MoveManFrontFrame = 2; }), D, 24);
     add("negative-wolf-steps", WithRecord([](MazeFileRecord& r) { r.Wolf2Steps = -1; }), D, 25);
+
+    // Positions the game would use as they are: each loads and then goes wrong.
+    auto walkthrough = [](MazeFileRecord& r) { r.LoadedOption1 = false; r.LoadedOption3 = true; };
+    auto closeCell = [](MazeFileRecord& r, int cell) {
+        r.ClosedCell = std::int16_t(cell);
+        r.ClosedCellValue = r.Cells[std::size_t(cell)];
+        r.Cells[std::size_t(cell)] = 0;
+    };
+    add("closed-value-opens-more", WithRecord([](MazeFileRecord& r) { r.ClosedCell = 1; r.ClosedCellValue = 63; }), D, 7);
+    add("closed-value-opens-less", WithRecord([](MazeFileRecord& r) { r.ClosedCell = 4; r.ClosedCellValue = 2; }), D, 7);
+    add("closed-cell-in-overhead", WithRecord([&](MazeFileRecord& r) { r.Caught = true; closeCell(r, 7); }), D, 7);
+    add("closed-cell-not-caught", WithRecord([&](MazeFileRecord& r) { walkthrough(r); closeCell(r, 7); }), D, 7);
+    add("closed-cell-not-the-players", WithRecord([&](MazeFileRecord& r) {
+            walkthrough(r); r.Caught = true; closeCell(r, 5); }), D, 7);
+    add("player-cell-after-the-last", WithRecord([](MazeFileRecord& r) { r.PlayerCell = r.WorkCell = 10; }), D, 9);
+    add("player-inside-before-entry", WithRecord([](MazeFileRecord& r) { r.Entered = false; }), D, 9);
+    add("player-left-elsewhere", WithRecord([](MazeFileRecord& r) { r.Exited = true; }), D, 9);
+    add("caught-before-entry", WithRecord([](MazeFileRecord& r) { r.Entered = false; r.Caught = true; }), D, 9);
+    add("work-cell-not-the-players", WithRecord([](MazeFileRecord& r) { r.WorkCell = 8; }), D, 9);
+    add("player-level-not-the-cells", WithRecord([](MazeFileRecord& r) { r.PlayerLevel = 1; }), D, 5);
+    add("hazard-level-at-the-depth", WithRecord([](MazeFileRecord& r) { r.HazardLevel = 1; }), D, 4);
+    add("hazard-row-not-the-cells", WithRecord([](MazeFileRecord& r) { r.HazardRow = 3; }), D, 4);
+    add("hazard-place-off-its-cell", WithRecord([](MazeFileRecord& r) { r.HazardLeft = 0; }), D, 4);
+    add("exit-mark-off-the-exit", WithRecord([](MazeFileRecord& r) { r.ExitMarkX = 0; }), D, 5);
+    add("marker-far-right", WithRecord([](MazeFileRecord& r) { r.LoadedMarkerLeft = 32767; }), D, 6);
+    add("marker-off-its-cell", WithRecord([](MazeFileRecord& r) { r.LoadedMarkerTop += 1; }), D, 6);
+    add("apple-row-counted-from-1", WithRecord([](MazeFileRecord& r) { r.LoadedOption1 = false; r.LoadedOption2 = true; }), D, 18);
+    add("iceflow-row-not-the-players", WithRecord([](MazeFileRecord& r) {
+            r.LoadedOption1 = false; r.LoadedOption4 = true; r.PlayerRow = 2; }), D, 18);
 
     // Cells.
     add("cell-bit-above-path", WithRecord([](MazeFileRecord& r) { r.Cells[2] |= CellValueLimit; }), D, 27);

@@ -1,4 +1,4 @@
-#include "views2d/OverheadGeometry.h"
+#include "engine/CellGeometry.h"
 
 #include <cstdlib>
 
