@@ -101,12 +101,12 @@ mode_t CurrentUmask()
 }
 
 // Makes the rename itself last: syncs the folder that holds the file (best effort).
-void SyncFolder(const std::string &folder)
+void SyncFolder(FileSystemCalls &sys, const std::string &folder)
 {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = sys.Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+    sys.FSync(fd);
+    sys.Close(fd);
 }
 
 } // namespace
@@ -263,6 +263,6 @@ FileAccessResult ReplaceWholeFile(const std::string &path, std::string_view byte
     fd = -1;
     if (closed != 0) return fail(errno);
     if (sys.Rename(temp.c_str(), target.c_str()) != 0) return fail(errno);
-    SyncFolder(FolderOf(target));
+    SyncFolder(sys, FolderOf(target));
     return {};
 }

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "engine/MazeFile.h"
+#include "fuzz/mazefile_fuzz_one.h"
 
 // Replays the maze-file corpus (the fuzzer's seeds and whatever it found):
 // every file is read and checked without a crash; the good ones load, the
@@ -38,6 +39,24 @@ private slots:
         }
         QVERIFY(good >= 9);
         QVERIFY(bad >= 20);
+    }
+
+    // Every file of the corpus through the fuzzer's own steps: the file layer's reads and
+    // saves with the schedule each file's bytes draw, and the reader between them.
+    void replayThroughTheFileLayer()
+    {
+        QDir dir(QStringLiteral(TANGLERY_TEST_DATA "/mazefiles"));
+        const QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::Name);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        for (const QFileInfo& info : files) {
+            QFile f(info.filePath());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray bytes = f.readAll();
+            const std::string why = mazefilefuzz::RunOne(std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                                                         work.path().toStdString());
+            QVERIFY2(why.empty(), (info.fileName().toStdString() + ": " + why).c_str());
+        }
     }
 };
 

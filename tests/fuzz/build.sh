@@ -1,6 +1,8 @@
 #!/bin/sh
 # Builds and runs the maze-file fuzzer (clang with libFuzzer, address and
-# undefined-behaviour sanitizers). Not part of the normal build.
+# undefined-behaviour sanitizers): the file layer's reading and saving and the
+# reader's checks. Not part of the normal build; CI replays the corpus through
+# the same steps (engine_mazefile_corpus_test).
 #   tests/fuzz/build.sh            build, then fuzz for 60 s over a copy of the corpus
 #   tests/fuzz/build.sh 600        fuzz for 600 s
 #   tests/fuzz/build.sh 0          build only
@@ -15,7 +17,7 @@ fi
 out=build-fuzz
 mkdir -p "$out/corpus"
 "$CXX" -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I. \
-  tests/fuzz/mazefile_fuzz.cpp engine/MazeFile.cpp engine/Maze.cpp -o "$out/mazefile_fuzz"
+  tests/fuzz/mazefile_fuzz.cpp engine/*.cpp platform/FileAccess.cpp -o "$out/mazefile_fuzz"
 seconds=${1:-60}
 [ "$seconds" -gt 0 ] || exit 0
 cp -n tests/data/mazefiles/*.maz "$out/corpus/" 2>/dev/null || true
