@@ -308,15 +308,16 @@ void PictureBox::PaintPicture(const QImage &source, int dx, int dy, int dw, int 
     for (int y = y0; y < y1; ++y) {
         int j = y - top;
         if (mirrorY) j = adh - 1 - j;
-        // Nearest neighbour as the old stretch copy did it: source row j * sh / dh, rounded down.
-        int syy = srcTop + int(qint64(j) * ash / adh);
+        // Nearest neighbour: the source row under the centre of destination row j, that is
+        // (j + 1/2) * sh / dh rounded down.
+        int syy = srcTop + int((2 * qint64(j) + 1) * ash / (2 * qint64(adh)));
         if (syy < 0 || syy >= src.height()) continue;
         const QRgb *srow = reinterpret_cast<const QRgb *>(src.constScanLine(syy));
         QRgb *drow = reinterpret_cast<QRgb *>(image_.scanLine(y));
         for (int x = x0; x < x1; ++x) {
             int i = x - left;
             if (mirrorX) i = adw - 1 - i;
-            int sxx = srcLeft + int(qint64(i) * asw / adw);
+            int sxx = srcLeft + int((2 * qint64(i) + 1) * asw / (2 * qint64(adw)));
             if (sxx < 0 || sxx >= src.width()) continue;
             QRgb s = srow[sxx] | 0xFF000000u;
             switch (op) {

@@ -108,8 +108,9 @@ public:
 
     // Copies src (a picture, or another box's Image()) scaled into the destination rectangle
     // (dx, dy, dw, dh) from the source rectangle (sx, sy, sw, sh), with nearest-neighbour
-    // sampling (destination pixel i takes source pixel i * sw / dw, rounded down, counted from
-    // the mirrored side when mirrored) and the raster operation.
+    // sampling (destination pixel i takes the source pixel under its centre, (i + 1/2) * sw / dw
+    // rounded down, counted from the mirrored side when mirrored; so a copy at the same size is
+    // pixel for pixel) and the raster operation.
     // - dw / dh left out: the source rectangle's size. sw / sh left out: to src's right /
     //   bottom edge.
     // - A negative dw draws mirrored left to right, extending leftward from dx: the pixels

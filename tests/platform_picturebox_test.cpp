@@ -250,8 +250,8 @@ void PictureBoxTest::paintPicture_data()
         << QStringList{"fgh.......", "..........", "..........", ".........."};
     QTest::newRow("source rectangle starting left of the source") << QList<int>{2, 1, O, O, -1, 1, 3, 1}
         << QStringList{"..........", "...ef.....", "..........", ".........."};
-    QTest::newRow("shrunk") << QList<int>{0, 0, 2, 1, 0, 0, O, O}
-        << QStringList{"ac........", "..........", "..........", ".........."};
+    QTest::newRow("shrunk: the pixel under each centre") << QList<int>{0, 0, 2, 1, 0, 0, O, O}
+        << QStringList{"fh........", "..........", "..........", ".........."};
 }
 
 void PictureBoxTest::paintPicture()
