@@ -1,5 +1,6 @@
 #include "platform/LevelImageStore.h"
 
+#include "platform/LevelImageFolders.h"
 #include "platform/System.h"
 
 #include <QFile>
@@ -20,14 +21,16 @@ QString LevelImageStore::FileName(int n) { return QStringLiteral("mzt") + Str(n)
 QString LevelImageStore::Folder()
 {
     if (!dir_ && !failed_) {
-        // QTemporaryDir creates the folder readable by the owner only.
-        dir_ = std::make_unique<QTemporaryDir>();
+        // QTemporaryDir creates the folder readable by the owner only; its mark lets a later game
+        // remove it if this one is killed.
+        dir_ = std::make_unique<QTemporaryDir>(LevelImageFolderTemplate());
         if (!dir_->isValid()) {
             dir_.reset();
             failed_ = true;
         } else {
             dir_->setAutoRemove(true);
             QFile::setPermissions(dir_->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            MarkLevelImageFolder(dir_->path());
         }
     }
     return dir_ ? dir_->path() : QString();
