@@ -29,6 +29,7 @@ private slots:
     void cancelledDialogReports32755AndKeepsFolder();
     void saveDialogFlags_data();
     void saveDialogFlags();
+    void cleanupTestCase();
 };
 
 void DialogsTest::displayText_data()
@@ -250,6 +251,18 @@ void DialogsTest::saveDialogFlags()
     spec.mode = FileDialogMode::Save;
     spec.flags = flags;
     QCOMPARE(int(CheckFileChoice(spec, QDir(folder.path()).filePath(name))), choice);
+}
+
+void DialogsTest::cleanupTestCase()
+{
+    // The real dialogs above remember their folders in Qt's own settings file: it must go to
+    // this test's private configuration folder (set by CTest), never to the player's.
+    const QString privateRoot = QStringLiteral("/test-homes/platform_dialogs_test/");
+    for (const QString &folder : {QDir::homePath(), QDir::tempPath(),
+                                  QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+                                  QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+                                  QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)})
+        QVERIFY2(folder.contains(privateRoot), qPrintable(folder));
 }
 
 QTEST_MAIN(DialogsTest)
