@@ -23,16 +23,26 @@ QString ReadSmallFile(const QString &path, qint64 limit = 4096)
     return QString::fromLatin1(file.read(limit));
 }
 
-// Field 22 of /proc/<pid>/stat: the start time in clock ticks after boot; 0 when unknown.
-unsigned long long StartTicks(long long pid)
+struct ProcessStat {
+    bool known = false;
+    QChar state;                       // field 3: 'Z' for a process that ended and waits for its parent
+    unsigned long long startTicks = 0; // field 22: start time after boot, in clock ticks
+};
+
+ProcessStat ReadStat(long long pid)
 {
-    const QString stat = ReadSmallFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    ProcessStat stat;
+    const QString text = ReadSmallFile(QStringLiteral("/proc/%1/stat").arg(pid));
     // The command name (field 2) is in brackets and may hold blanks: count from after it.
-    const qsizetype end = stat.lastIndexOf(QLatin1Char(')'));
-    if (end < 0) return 0;
-    const QStringList fields = stat.mid(end + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    // fields[0] is field 3 (the state), so field 22 is fields[19].
-    return fields.size() > 19 ? fields[19].toULongLong() : 0;
+    const qsizetype end = text.lastIndexOf(QLatin1Char(')'));
+    if (end < 0) return stat;
+    const QStringList fields = text.mid(end + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // fields[0] is field 3, so field 22 is fields[19].
+    if (fields.size() <= 19) return stat;
+    stat.known = true;
+    stat.state = fields[0].front();
+    stat.startTicks = fields[19].toULongLong();
+    return stat;
 }
 
 QString BootId() { return ReadSmallFile(QStringLiteral("/proc/sys/kernel/random/boot_id")).trimmed(); }
@@ -91,7 +101,8 @@ ProcessMark MarkOfProcess(long long pid)
 {
     ProcessMark mark;
     mark.pid = pid;
-    mark.startTicks = StartTicks(pid);
+    const ProcessStat stat = ReadStat(pid);
+    mark.startTicks = stat.known && stat.state != QLatin1Char('Z') ? stat.startTicks : 0;
     mark.bootId = BootId();
     return mark;
 }
@@ -103,10 +114,11 @@ bool IsRunning(const ProcessMark &process)
     const QString boot = BootId();
     if (!boot.isEmpty() && process.bootId != boot) return false; // from an earlier boot
     if (::kill(pid_t(process.pid), 0) != 0 && errno == ESRCH) return false;
-    const unsigned long long start = StartTicks(process.pid);
-    // Another process that got the same number later.
-    if (start != 0 && start != process.startTicks) return false;
-    return true;
+    const ProcessStat stat = ReadStat(process.pid);
+    if (!stat.known) return true;
+    // Another process that got the same number later, or the game itself, ended (killed) and
+    // not yet collected by its parent.
+    return stat.startTicks == process.startTicks && stat.state != QLatin1Char('Z') && stat.state != QLatin1Char('X');
 }
 
 bool MarkLevelImageFolder(const QString &folder, const ProcessMark &process)

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
 class StaleFoldersTest : public QObject {
     Q_OBJECT
 private slots:
@@ -26,12 +28,24 @@ void Touch(const QString &path, const QByteArray &bytes = "BM")
     f.write(bytes);
 }
 
+// Whether the process has ended and waits for its parent to collect it (read without running
+// the event loop, so that QProcess does not collect it meanwhile).
+bool ZombieState(qint64 pid)
+{
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return false;
+    const QByteArray text = stat.readAll();
+    const qsizetype end = text.lastIndexOf(')');
+    return end > 0 && text.mid(end + 2, 1) == "Z";
+}
+
 } // namespace
 
 void StaleFoldersTest::removesOnlyProvablyStaleFolders_data()
 {
     QTest::addColumn<QString>("name");
-    // whose mark: "killed" (a process that ran and was killed), "reused" (this process's number
+    // whose mark: "killed" (a process that ran and was killed), "zombie" (killed, and its parent
+    // has not collected it yet), "reused" (this process's number
     // with another start time: the number was given again), "earlier boot", "this game",
     // "running" (another process that runs), "none", "garbled"
     QTest::addColumn<QString>("mark");
@@ -40,6 +54,7 @@ void StaleFoldersTest::removesOnlyProvablyStaleFolders_data()
     QTest::addColumn<bool>("asLink"); // the folder is a link to a folder elsewhere
     QTest::addColumn<bool>("removed");
     QTest::newRow("killed game") << "tanglery-a1B2c3" << "killed" << "" << false << true;
+    QTest::newRow("killed, not yet collected") << "tanglery-zombie" << "zombie" << "" << false << true;
     QTest::newRow("number given again") << "tanglery-Zz09Qq" << "reused" << "" << false << true;
     QTest::newRow("earlier boot") << "tanglery-bootXX" << "earlier boot" << "" << false << true;
     QTest::newRow("this game") << "tanglery-selfAA" << "this game" << "" << false << false;
@@ -71,7 +86,7 @@ void StaleFoldersTest::removesOnlyProvablyStaleFolders()
     QProcess child;
     ProcessMark owner = ThisProcess();
     QVERIFY(owner.startTicks > 0 && !owner.bootId.isEmpty());
-    if (mark == "killed" || mark == "running") {
+    if (mark == "killed" || mark == "zombie" || mark == "running") {
         child.start("sleep", {"30"});
         QVERIFY(child.waitForStarted());
         owner = MarkOfProcess(child.processId());
@@ -79,6 +94,11 @@ void StaleFoldersTest::removesOnlyProvablyStaleFolders()
         if (mark == "killed") {
             child.kill();
             QVERIFY(child.waitForFinished());
+        } else if (mark == "zombie") {
+            const qint64 pid = child.processId();
+            ::kill(pid_t(pid), SIGKILL);
+            for (int i = 0; i < 500 && !ZombieState(pid); ++i) QThread::msleep(10);
+            QVERIFY(ZombieState(pid));
         }
     } else if (mark == "reused") {
         owner.startTicks += 1;
