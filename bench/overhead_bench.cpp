@@ -6,7 +6,7 @@
 #include <QRadioButton>
 
 #include "BenchApp.h"
-#include "control/LevelImages.h"
+#include "platform/LevelImages.h"
 #include "control/MazeForm.h"
 #include "engine/Generate.h"
 #include "views2d/OverheadDraw.h"

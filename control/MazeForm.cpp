@@ -1,9 +1,9 @@
 #include "control/MazeForm.h"
 
-#include "control/AppleForm.h"
-#include "control/IceForm.h"
-#include "control/MazeHall3DForm1.h"
-#include "control/PictureHolder.h"
+#include "views2d/AppleForm.h"
+#include "views2d/IceForm.h"
+#include "walkthrough/MazeHall3DForm1.h"
+#include "platform/PictureHolder.h"
 #include "control/ProgressForm.h"
 #include "platform/Fonts.h"
 

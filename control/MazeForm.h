@@ -11,8 +11,8 @@
 // to. Handlers that are not built yet have empty bodies in control/PendingHandlers.cpp.
 
 #include "control/DimensionBox.h"
-#include "control/GameState.h"
-#include "control/LevelImages.h"
+#include "state/GameState.h"
+#include "platform/LevelImages.h"
 #include "platform/Form.h"
 #include "platform/GameTimer.h"
 #include "platform/PictureBox.h"

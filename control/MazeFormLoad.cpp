@@ -2,9 +2,9 @@
 
 #include "control/MazeForm.h"
 
-#include "control/AppleForm.h"
-#include "control/IceForm.h"
-#include "control/MazeHall3DForm1.h"
+#include "views2d/AppleForm.h"
+#include "views2d/IceForm.h"
+#include "walkthrough/MazeHall3DForm1.h"
 #include "control/ProgressForm.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"

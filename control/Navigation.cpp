@@ -3,7 +3,7 @@
 
 #include "control/MazeForm.h"
 
-#include "control/ConvertRules.h"
+#include "engine/ConvertRules.h"
 #include "control/ProgressForm.h"
 #include "engine/Generate.h"
 #include "platform/System.h"

@@ -3,10 +3,10 @@
 // and the cell placement shared with the apple view (14-pixel cells, levels as rows).
 #include <cstdint>
 
+#include "engine/Canvas.h"
+
 namespace tanglery {
 
-inline constexpr int CanvasWidth = 634;
-inline constexpr int CanvasHeight = 436;
 inline constexpr int OverheadCellPitch = 12;
 
 struct OverheadGeometry {

@@ -1,5 +1,7 @@
 #include "engine/MazeFile.h"
 
+#include "engine/Canvas.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -18,9 +20,6 @@ using FileType = MazeFileItemType;
 const char* const ViewpointCaptions[] = {"", "2-D Overhead", "2-D Side (Type 1)", "3-D Walkthrough",
                                          "2-D Side (Type 2)"};
 
-// The canvas of the navigation window, which the level images lie on.
-constexpr int CanvasWidth = 634;
-constexpr int CanvasHeight = 436;
 // Every interval the game gives the recorded ice-flow timers lies in this range (ms).
 constexpr int MinTimerInterval = 1;
 constexpr int MaxTimerInterval = 3234;

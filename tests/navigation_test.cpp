@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
-#include "control/ConvertRules.h"
+#include "engine/ConvertRules.h"
 #include "control/MazeForm.h"
 #include "control/ProgressForm.h"
 #include "platform/Activation.h"

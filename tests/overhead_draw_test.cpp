@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "OverheadFixture.h"
-#include "control/GameState.h"
+#include "state/GameState.h"
 #include "views2d/OverheadDraw.h"
 #include "views2d/OverheadGeometry.h"
 

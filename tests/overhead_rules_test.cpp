@@ -5,10 +5,10 @@
 #include <bit>
 #include <string>
 
-#include "views2d/HazardRule.h"
-#include "views2d/MoveCounting.h"
+#include "engine/HazardRule.h"
+#include "engine/MoveCounting.h"
 #include "views2d/OverheadGeometry.h"
-#include "views2d/Scoring.h"
+#include "engine/Scoring.h"
 
 using namespace tanglery;
 
@@ -264,7 +264,7 @@ void OverheadRulesTest::roundedSecondsStayInRange()
     QCOMPARE(TreasureTimeAt(40.0f), int16_t(40));
     QCOMPARE(TreasureTimeAt(50000.0f), int16_t(32767));
     // An exit long after the pick-up keeps the exiting time in range too.
-    auto b = EndOfRunBox(EndCase::ReachedExit, ScoreViewpoint::Overhead, TreasureState::Taken, 1, 90000.0f);
+    auto b = EndOfRunBox(EndCase::ReachedExit, OverheadView, TreasureState::Taken, 1, 90000.0f);
     QCOMPARE(b.ExitingTime, int16_t(32767));
     QVERIFY(b.Lost);
 }
@@ -281,8 +281,8 @@ void OverheadRulesTest::endBoxes_data()
     QTest::addColumn<QString>("prompt");
 
     const int A = int(EndCase::HazardCaught), B = int(EndCase::HazardEscaped), C = int(EndCase::ReachedExit);
-    const int O = int(ScoreViewpoint::Overhead), P = int(ScoreViewpoint::Apple),
-              W = int(ScoreViewpoint::WalkThru), I = int(ScoreViewpoint::IceFlow);
+    const int O = int(OverheadView), P = int(AppleView),
+              W = int(WalkThruView), I = int(IceFlowView);
     const int none = int(TreasureState::None), notTaken = int(TreasureState::NotTaken),
               taken = int(TreasureState::Taken);
     const int quiet = int(EndSound::None), laugh = int(EndSound::Laugh), fanfare = int(EndSound::Fanfare);
@@ -360,7 +360,7 @@ void OverheadRulesTest::endBoxes()
     QFETCH(int, treasure);
     QFETCH(int, treasureTime);
     QFETCH(float, elapsed);
-    const auto b = EndOfRunBox(static_cast<EndCase>(endCase), static_cast<ScoreViewpoint>(view),
+    const auto b = EndOfRunBox(static_cast<EndCase>(endCase), static_cast<Viewpoint>(view),
                                static_cast<TreasureState>(treasure), int16_t(treasureTime), elapsed);
     QTEST(int(b.Sound), "sound");
     QTEST(Q(b.Title), "title");

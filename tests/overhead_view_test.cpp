@@ -16,8 +16,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Sound.h"
 #include "platform/System.h"
-#include "views2d/MoveCounting.h"
-#include "views2d/OverheadState.h"
+#include "engine/MoveCounting.h"
+#include "state/OverheadState.h"
 
 using namespace tanglery;
 

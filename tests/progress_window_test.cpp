@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "control/LevelImages.h"
+#include "platform/LevelImages.h"
 #include "control/ProgressForm.h"
 #include "engine/Generate.h"
 #include "engine/RunClock.h"

@@ -2,8 +2,8 @@
 #include "control/MazeForm.h"
 
 #include "platform/Dialogs.h"
-#include "views2d/OverheadState.h"
-#include "views2d/Scoring.h"
+#include "state/OverheadState.h"
+#include "engine/Scoring.h"
 
 #include <QCheckBox>
 

@@ -2,8 +2,8 @@
 #include "control/MazeForm.h"
 
 #include "platform/System.h"
-#include "views2d/HazardRule.h"
-#include "views2d/OverheadState.h"
+#include "engine/HazardRule.h"
+#include "state/OverheadState.h"
 
 #include <QCheckBox>
 

@@ -4,9 +4,9 @@
 
 #include "platform/Dialogs.h"
 #include "platform/System.h"
-#include "views2d/MoveCounting.h"
-#include "views2d/OverheadState.h"
-#include "views2d/Scoring.h"
+#include "engine/MoveCounting.h"
+#include "state/OverheadState.h"
+#include "engine/Scoring.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -3,7 +3,7 @@
 // whole level. Works on any picture box, so a level can be drawn and checked without a window.
 #include "engine/Maze.h"
 #include "platform/PictureBox.h"
-#include "views2d/OverheadState.h"
+#include "state/OverheadState.h"
 
 namespace tanglery {
 

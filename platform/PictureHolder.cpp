@@ -1,4 +1,4 @@
-#include "control/PictureHolder.h"
+#include "platform/PictureHolder.h"
 
 #include "platform/Assets.h"
 

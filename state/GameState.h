@@ -4,17 +4,19 @@
 // GameState (MazeForm::State) and hands it by reference to the views, so a view never reaches
 // through the window and a test can build the state without any window.
 //
-// The selected viewpoint and the four options are NOT kept here: they are the values of the
-// option buttons Option1..Option4 and the check boxes Check1..Check4 of MazeForm
-// (MazeForm::SelectedViewpoint(), MazeForm::CheckValue()).
+// The player's choices (the selected viewpoint and the four options) are kept here too: the
+// specification form's button and box handlers write them (a program step that selects a
+// button or ticks a box runs the same handler, so a load writes them as well), and every rule
+// reads them here, never from a widget. So are the places of the player and the hazard: the
+// sprites follow them.
 //
-// Each engineer keeps the fields of their own piece in their own commented block below.
+// Each view keeps its own state in its own header (state/<View>State.h), held here by value.
 
 #include "engine/Maze.h"
 #include "engine/MazeFile.h"
 #include "engine/RunClock.h"
 #include "platform/Geometry.h"
-#include "views2d/OverheadState.h"
+#include "state/OverheadState.h"
 
 #include <QString>
 #include <array>
@@ -30,6 +32,34 @@ enum WindowMode : std::int16_t {
     NavigationMode = 1,
 };
 
+// The player's choices on the specification form.
+struct PlayerChoices {
+    std::int16_t Viewpoint = 0;       // the selected option button (a Viewpoint), 0 before any
+    std::int16_t TrailMarking = 0;    // Check1: 1 ticked, 0 not
+    std::int16_t HiddenTreasure = 0;  // Check2
+    std::int16_t Hazard = 0;          // Check3
+    std::int16_t ViewNumbering = 0;   // Check4
+};
+
+// The hazard's place and its walk (positions in the main window's pixels).
+struct HazardState {
+    std::int16_t HazardLeft = 0, HazardTop = 0;  // where the Predator sprite stands
+    std::int16_t HazardRow = 0;         // counted as the selected view counts PlayerRow
+    std::int16_t HazardX = 0;           // ice flow: x of the crack spot; walkthrough: the hazard's column
+    std::int16_t HazardMove = 0;        // the direction drawn at this tick (0 once applied)
+    std::int16_t HazardCellSeen = 0, PlayerCellSeen = 0, HazardLevelSeen = 0, HazardRowSeen = 0;
+};
+
+// The scored values of the last finished run.
+struct RunResult {
+    float StandardizedRating = 0;
+    float PathFactor = 0;
+    float OverheadDifficulty = 0, AppleDifficulty = 0, WalkThruDifficulty = 0, IceFlowDifficulty = 0;
+    float OverheadRate = 0, AppleRate = 0, WalkThruRate = 0, IceFlowRate = 0;
+    std::string RatingText, EfficiencyText, TimeText;
+    std::int16_t TimeIndent = 0;
+};
+
 struct GameState {
     // --- The maze and the run (engine) ---
     // Maze.MazeLength / MazeWidth / MazeDepth: the dimensions last accepted by Text1..Text3
@@ -38,6 +68,17 @@ struct GameState {
     MazeModel Maze;
     // The clock (Timer2) and the score counters.
     RunCounters Run;
+
+    // --- The player's choices ---
+    PlayerChoices Choices;
+
+    // --- Places: the player (the Marker sprite) and the hazard (the Predator sprite) ---
+    std::int16_t MarkerLeft = 0, MarkerTop = 0;
+    HazardState Hazard;
+    // 99 once the player stepped out through the exit (the overhead view), else 0.
+    std::int16_t IceColumnBase = 0;
+    // The values of the last scored run.
+    RunResult Result;
 
     // --- Window mode ---
     std::int16_t Mode = SpecificationMode;  // a WindowMode
@@ -51,8 +92,8 @@ struct GameState {
     // value with the bit pattern &H3F8BA2F0 (1.0909099...), not 12/11.
     float WalkThruSecondsPerMove = 0.0f;
     float IceFlowSecondsPerMove = 0.0f;
-    static constexpr float DesignWalkThruSecondsPerMove = std::bit_cast<float>(std::uint32_t(0x3F8BA2F0));
-    static constexpr float DesignIceFlowSecondsPerMove = 0.6f;
+    static constexpr float DesignWalkThruSecondsPerMove = tanglery::DesignWalkThruSecondsPerMove;
+    static constexpr float DesignIceFlowSecondsPerMove = tanglery::DesignIceFlowSecondsPerMove;
     static constexpr GameColor DesignUpDownColor = RGB(169, 30, 215);
 
     // --- Specification form ---
@@ -79,21 +120,14 @@ struct GameState {
     // a view that would open Convert before the end-of-run tick (the fly having left the
     // apple) leaves it closed while this is set: EnableAllMenus opens it.
     std::int16_t RunEnding = 0;
-    // The walkthrough's facing state, as the In Current State conversion to the walkthrough
-    // sets it: FacingStep 1 (east) .. 4 (north), the step before, the walk animation's tick and
-    // frame (4: Standing), and FacingRing (the facing, then right, behind and left).
-    std::int16_t FacingStep = 1;
-    std::int16_t LastFacingStep = 0;
-    std::int16_t WalkTick = 0;
-    std::int16_t WalkFrame = 4;
-    std::array<std::int16_t, 5> FacingRing{0, 1, 2, 3, 4};
 
-    // --- Views: overhead, apple, ice flow ---
-    // The overhead view's geometry (shared with the apple view), the hazard sprite's position,
-    // the key handler's scratch and the values of the last scored run.
+    // --- The views' own state ---
+    // The cell geometry of the overhead and apple views (each sets it when it starts).
+    CellGeometry Geometry;
     OverheadState Overhead;
-
-    // --- Walkthrough ---
+    AppleState Apple;
+    IceFlowState IceFlow;
+    WalkThruState WalkThru;
 
     // --- Maze files ---
     // The full path chosen in a file dialog; emptied after a file has been read.
@@ -103,9 +137,7 @@ struct GameState {
     QString SaveDialogFileName;
     // The last maze file read, whole: the Loaded... buffers that the views apply when they
     // start a run in the LoadedSuspended state (the apple view's Timer5, MazeExit and Timer7;
-    // the ice flow's nine timers), and the values of the views that hold no variable of
-    // their own here yet (the ice flow's man and wolves, PriorFacingStep), kept for them and
-    // written back by the next save.
+    // the ice flow's nine timers).
     MazeFileRecord LoadedFile;
 
     // --- Help ---

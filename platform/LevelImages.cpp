@@ -1,4 +1,4 @@
-#include "control/LevelImages.h"
+#include "platform/LevelImages.h"
 
 bool LevelImageKeeper::Save(int n, PictureBox &picture1, PictureBox &picture3, const QRect &rect)
 {

@@ -1,6 +1,6 @@
-#include "control/AppleForm.h"
+#include "views2d/AppleForm.h"
 
-#include "control/PictureHolder.h"
+#include "platform/PictureHolder.h"
 
 AppleForm::AppleForm()
 {

@@ -1,4 +1,4 @@
-#include "views2d/Scoring.h"
+#include "engine/Scoring.h"
 
 #include <bit>
 #include <charconv>
@@ -55,7 +55,6 @@ std::string PlainWhole(float value)
 
 } // namespace
 
-float WalkThruSecondsPerMoveValue() { return std::bit_cast<float>(uint32_t{0x3F8BA2F0u}); }
 
 std::string NumberText(long long value)
 {
@@ -127,7 +126,7 @@ ScoreResult ScoreRun(const ScoreInput& in)
     ap.Time = ap.Time - ap.TimedMoves / 9.0f;
     wt.Time = wt.Time - wt.TimedMoves * in.WalkThruSecondsPerMove;
     ic.Time = ic.Time - ic.TimedMoves * in.IceFlowSecondsPerMove;
-    auto& selected = out.Views[static_cast<int>(in.Selected)];
+    auto& selected = out.Views[in.Selected - 1];
     if (selected.Time <= 1.0f)
         selected.Time = 1.0f;
 
@@ -189,13 +188,13 @@ EndCase DecideEndCase(bool hazardTicked, bool exited)
 
 namespace {
 
-EndBox CaughtBox(ScoreViewpoint view, TreasureState treasure)
+EndBox CaughtBox(Viewpoint view, TreasureState treasure)
 {
     EndBox b;
     b.Lost = true;
     const std::string lose28 = "                            You lose!";
     switch (view) {
-    case ScoreViewpoint::Overhead:
+    case OverheadView:
         b.Title = "        BETTER LUCK NEXT TIME!";
         if (treasure == TreasureState::NotTaken)
             b.Prompt = Join({lose28, "", " You have been devoured by the Circletaur",
@@ -206,7 +205,7 @@ EndBox CaughtBox(ScoreViewpoint view, TreasureState treasure)
         else
             b.Prompt = Join({lose28, "", " You have been devoured by the Circletaur!"});
         break;
-    case ScoreViewpoint::Apple:
+    case AppleView:
         b.Title = "         BETTER LUCK NEXT TIME!";
         if (treasure == TreasureState::NotTaken)
             b.Prompt = Join({lose28, "", " You have been swallowed by the Wormotaur",
@@ -218,7 +217,7 @@ EndBox CaughtBox(ScoreViewpoint view, TreasureState treasure)
         else
             b.Prompt = Join({lose28, "", " You have been swallowed by the Wormotaur!"});
         break;
-    case ScoreViewpoint::WalkThru:
+    case WalkThruView:
         b.Sound = EndSound::Laugh;
         b.Title = "             BETTER LUCK NEXT TIME!";
         if (treasure == TreasureState::NotTaken)
@@ -234,7 +233,7 @@ EndBox CaughtBox(ScoreViewpoint view, TreasureState treasure)
             b.Prompt = Join({"                                  You lose!", "",
                              " You have been trapped forever in the Mystical Mist!"});
         break;
-    case ScoreViewpoint::IceFlow:
+    case IceFlowView:
         // The ice flow never has the treasure.
         b.Title = "         BETTER LUCK NEXT TIME!";
         b.Prompt = Join({lose28, "", "You have fallen through the ice and drowned!"});
@@ -243,18 +242,18 @@ EndBox CaughtBox(ScoreViewpoint view, TreasureState treasure)
     return b;
 }
 
-EndBox EscapedBox(ScoreViewpoint view, TreasureState treasure)
+EndBox EscapedBox(Viewpoint view, TreasureState treasure)
 {
     EndBox b;
-    if (treasure == TreasureState::NotTaken && view != ScoreViewpoint::IceFlow) {
+    if (treasure == TreasureState::NotTaken && view != IceFlowView) {
         b.Sound = EndSound::Laugh;
         b.Lost = true;
         b.Title = "        WHERE'S THE TREASURE?";
         const std::string lose = "                            You lose!";
-        if (view == ScoreViewpoint::Overhead)
+        if (view == OverheadView)
             b.Prompt = Join({"              You eluded the Circletaur,",
                              "     but you forgot to bring the treasure out!", "", lose});
-        else if (view == ScoreViewpoint::Apple)
+        else if (view == AppleView)
             b.Prompt = Join({"             You evaded the Wormotaur,",
                              "  but you forgot to bring out the apple honey!", "", lose});
         else
@@ -265,25 +264,25 @@ EndBox EscapedBox(ScoreViewpoint view, TreasureState treasure)
     b.Sound = EndSound::Fanfare;
     const bool taken = treasure == TreasureState::Taken;
     switch (view) {
-    case ScoreViewpoint::Overhead:
+    case OverheadView:
         b.Title = "        CONGRATULATIONS!";
         b.Prompt = taken ? Join({"                     You won!", "", "      You outwitted the Circletaur",
                                  "       and captured the treasure!"})
                          : Join({"                     You won!", "", "      You outwitted the Circletaur!"});
         break;
-    case ScoreViewpoint::Apple:
+    case AppleView:
         b.Title = "        CONGRATULATIONS!";
         b.Prompt = taken ? Join({"                     You won!", "", "          You got the apple honey",
                                  "    and outsmarted the Wormotaur!"})
                          : Join({"                     You won!", "", "    You outsmarted the Wormotaur!"});
         break;
-    case ScoreViewpoint::WalkThru:
+    case WalkThruView:
         b.Title = "          CONGRATULATIONS!";
         b.Prompt = taken ? Join({"                        You won!", "", "             You found the treasure",
                                  " and evaded the migrating Mystical Mist!"})
                          : Join({"                        You won!", "", "You evaded the migrating Mystical Mist!"});
         break;
-    case ScoreViewpoint::IceFlow:
+    case IceFlowView:
         b.Title = "        CONGRATULATIONS!";
         b.Prompt = Join({"                     You won!", "", "      You avoided the melting ice!"});
         break;
@@ -293,7 +292,7 @@ EndBox EscapedBox(ScoreViewpoint view, TreasureState treasure)
 
 } // namespace
 
-EndBox EndOfRunBox(EndCase c, ScoreViewpoint view, TreasureState treasure,
+EndBox EndOfRunBox(EndCase c, Viewpoint view, TreasureState treasure,
                    int16_t treasureTime, float elapsedSeconds)
 {
     if (c == EndCase::HazardCaught)

@@ -1,3 +1,3 @@
-#include "control/MazeHall3DForm1.h"
+#include "walkthrough/MazeHall3DForm1.h"
 
 MazeHall3DForm1::MazeHall3DForm1() { setAttribute(Qt::WA_DontShowOnScreen); }

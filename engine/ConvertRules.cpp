@@ -1,4 +1,4 @@
-#include "control/ConvertRules.h"
+#include "engine/ConvertRules.h"
 
 ConvertTargets ConvertTargetsFor(int viewpoint, int length, int /*width*/, int depth, bool hiddenTreasure)
 {

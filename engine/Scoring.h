@@ -3,17 +3,22 @@
 // the treasure and exiting times. Pure functions over plain values, so every
 // case can be checked without a window.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 
+#include "engine/Maze.h"
+
 namespace tanglery {
 
-// Viewpoints in the order of their option buttons and of the score record.
-enum class ScoreViewpoint : int { Overhead = 0, Apple = 1, WalkThru = 2, IceFlow = 3 };
 
 // Seconds allowed per timed move: single-precision constants fixed at start-up.
-float WalkThruSecondsPerMoveValue(); // bit pattern 0x3F8BA2F0
-inline constexpr float IceFlowSecondsPerMoveValue = 0.6f;
+// The walkthrough's is the single-precision value with the bit pattern &H3F8BA2F0
+// (1.0909099...), not 12/11.
+inline constexpr float DesignWalkThruSecondsPerMove = std::bit_cast<float>(std::uint32_t{0x3F8BA2F0u});
+inline constexpr float DesignIceFlowSecondsPerMove = 0.6f;
+inline constexpr float WalkThruSecondsPerMoveValue() { return DesignWalkThruSecondsPerMove; }
+inline constexpr float IceFlowSecondsPerMoveValue = DesignIceFlowSecondsPerMove;
 
 // The counters of one viewpoint (all single precision, as the run keeps them).
 struct ViewScore {
@@ -29,7 +34,7 @@ struct ScoreInput {
     float ExcessMoves = 0;
     int32_t CellCount = 0;
     int MazeLength = 0, MazeWidth = 0, MazeDepth = 0;
-    ScoreViewpoint Selected = ScoreViewpoint::Overhead;
+    Viewpoint Selected = OverheadView;
     std::array<ViewScore, 4> Views{};
     float WalkThruSecondsPerMove = WalkThruSecondsPerMoveValue();
     float IceFlowSecondsPerMove = IceFlowSecondsPerMoveValue;
@@ -80,7 +85,7 @@ struct EndBox {
 
 EndCase DecideEndCase(bool hazardTicked, bool exited);
 // treasureTime and elapsedSeconds are only read in case C with the treasure taken.
-EndBox EndOfRunBox(EndCase c, ScoreViewpoint view, TreasureState treasure,
+EndBox EndOfRunBox(EndCase c, Viewpoint view, TreasureState treasure,
                    int16_t treasureTime, float elapsedSeconds);
 
 } // namespace tanglery

@@ -1,4 +1,4 @@
-#include "views2d/HazardRule.h"
+#include "engine/HazardRule.h"
 
 namespace tanglery {
 

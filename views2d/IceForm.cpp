@@ -1,3 +1,3 @@
-#include "control/IceForm.h"
+#include "views2d/IceForm.h"
 
 IceForm::IceForm() { setAttribute(Qt::WA_DontShowOnScreen); }
