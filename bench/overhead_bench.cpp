@@ -67,7 +67,7 @@ void BM_OverheadGenerateDrawKeep_50x35x10(benchmark::State& state)
     m.MazeWidth = 35;
     m.MazeDepth = 10;
     const auto g = tanglery::ComputeOverheadGeometry(50, 35);
-    OverheadState v;
+    CellGeometry v;
     v.MazeLeft = g.MazeLeft;
     v.MazeTop = g.MazeTop;
     v.MazePixelWidth = g.MazePixelWidth;

@@ -21,7 +21,7 @@ private slots:
 namespace {
 struct Canvas {
     PictureBox box;
-    OverheadState s;
+    CellGeometry s;
     Canvas()
     {
         box.SetSurfaceSize(634, 436);

@@ -99,7 +99,7 @@ void DrawOverheadTrail(PictureBox& canvas, MazeModel& m, int x, int y)
     }
 }
 
-void DrawOverheadGrid(PictureBox& canvas, const OverheadState& s, int mazeLength, int mazeWidth)
+void DrawOverheadGrid(PictureBox& canvas, const CellGeometry& s, int mazeLength, int mazeWidth)
 {
     for (int i = 0; i <= mazeLength; ++i) {
         const int x = s.MazeLeft + 12 * i;

@@ -3,6 +3,7 @@
 // whole level. Works on any picture box, so a level can be drawn and checked without a window.
 #include "engine/Maze.h"
 #include "platform/PictureBox.h"
+#include "state/CellGeometry.h"
 #include "state/OverheadState.h"
 
 namespace tanglery {
@@ -22,7 +23,7 @@ void DrawCellOpenings(PictureBox& canvas, const FlagArray& flags, int x, int y, 
 void DrawOverheadTrail(PictureBox& canvas, MazeModel& m, int x, int y);
 
 // The grid of one level: vertical lines for each column edge, horizontal lines for each row edge.
-void DrawOverheadGrid(PictureBox& canvas, const OverheadState& s, int mazeLength, int mazeWidth);
+void DrawOverheadGrid(PictureBox& canvas, const CellGeometry& s, int mazeLength, int mazeWidth);
 
 // The 5 x 5 treasure dot with cut corners at (treasureX, treasureY); returns the colour that
 // was under its top-left pixel.

@@ -1,22 +1,36 @@
-// The overhead view's start and its drawing routines (members of MazeForm).
-#include "control/MazeForm.h"
-
-#include "control/ProgressForm.h"
+// The overhead view's start and its drawing routines.
+#include "views2d/OverheadView.h"
 
 #include "engine/Generate.h"
+#include "platform/LevelImages.h"
 #include "platform/System.h"
 #include "views2d/OverheadDraw.h"
-#include "views2d/OverheadGeometry.h"
+#include "views2d/RunEvents.h"
 
-#include <QCheckBox>
 #include <QImage>
 
 using namespace tanglery;
 
 namespace {
 
-// The ground of every level: 630 x 436, all white.
-const QImage& OverheadGround()
+int LevelOf(const MazeModel &m, int cell)
+{
+    const int perLevel = m.MazeLength * m.MazeWidth;
+    return perLevel > 0 ? (cell - 1) / perLevel : 0;
+}
+
+constexpr GameColor EntranceMarkColor = 0x00FFFF00; // cyan
+
+} // namespace
+
+std::unique_ptr<MazeView> MakeOverheadView(ViewContext &context)
+{
+    return std::make_unique<OverheadMazeView>(context);
+}
+
+OverheadMazeView::OverheadMazeView(ViewContext &context) : MazeView(context) {}
+
+const QImage &OverheadMazeView::Palette2DO()
 {
     static const QImage ground = [] {
         QImage img(630, 436, QImage::Format_RGB32);
@@ -26,168 +40,166 @@ const QImage& OverheadGround()
     return ground;
 }
 
-int LevelOf(const MazeModel& m, int cell)
+bool OverheadMazeView::KeepsLevelImages() const
 {
-    const int perLevel = m.MazeLength * m.MazeWidth;
-    return perLevel > 0 ? (cell - 1) / perLevel : 0;
+    return ViewKeepsLevelImages(true, false, ctx.State.Maze.MazeDepth, ctx.State.Maze.MazeWidth);
 }
 
-} // namespace
-
-const QImage& MazeForm::Palette2DO() const
+CellPixel OverheadMazeView::CellToPixel(int cell) const
 {
-    return OverheadGround();
+    const auto &g = ctx.State.Geometry;
+    const auto &m = ctx.State.Maze;
+    return tanglery::CellToPixel(cell, g.MazeLeft, g.MazeTop, g.CellPixelWidth, g.CellPixelHeight, m.MazeLength,
+                                 m.MazeWidth, m.MazeDepth, g.DrawLevel);
 }
 
-void MazeForm::CellToPixel(int cell)
+void OverheadMazeView::DrawCellOpenings()
 {
-    auto& v = State.Overhead;
-    const auto& m = State.Maze;
-    const auto p = tanglery::CellToPixel(cell, v.MazeLeft, v.MazeTop, v.CellPixelWidth, v.CellPixelHeight,
-                                         m.MazeLength, m.MazeWidth, m.MazeDepth, v.DrawLevel,
-                                         SelectedViewpoint() == AppleView, v.LoopIndex);
-    v.CellX = p.x;
-    v.CellY = p.y;
+    const auto p = CellToPixel(ctx.State.Maze.WorkCell);
+    tanglery::DrawCellOpenings(ctx.Canvas, ctx.State.Maze.CellFlags, p.x, p.y, ctx.State.UpDownColor);
 }
 
-void MazeForm::DrawCellOpenings()
+void OverheadMazeView::DrawOverheadTrail()
 {
-    CellToPixel(State.Maze.WorkCell);
-    tanglery::DrawCellOpenings(*Picture1, State.Maze.CellFlags, State.Overhead.CellX, State.Overhead.CellY,
-                               State.UpDownColor);
+    const auto p = CellToPixel(ctx.State.Maze.WorkCell);
+    tanglery::DrawOverheadTrail(ctx.Canvas, ctx.State.Maze, p.x, p.y);
 }
 
-void MazeForm::DrawOverheadTrail()
+void OverheadMazeView::DrawTreasure()
 {
-    CellToPixel(State.Maze.WorkCell);
-    tanglery::DrawOverheadTrail(*Picture1, State.Maze, State.Overhead.CellX, State.Overhead.CellY);
-}
-
-void MazeForm::DrawTreasure()
-{
-    auto& m = State.Maze;
-    auto& v = State.Overhead;
-    if (CheckValue(Check2) != 1 || m.TreasureTime != 0)
+    auto &m = ctx.State.Maze;
+    auto &g = ctx.State.Geometry;
+    if (ctx.State.Choices.HiddenTreasure != 1 || m.TreasureTime != 0)
         return;
-    const int view = SelectedViewpoint();
-    if (view == OverheadView && m.PlayerLevel == m.TreasureLevel) {
-        v.TreasureUnderColor = DrawTreasureDot(*Picture1, v.TreasureX, v.TreasureY);
-    } else if (view == AppleView && m.TreasureRow == m.PlayerRow + 1 && Marker->Left() > 53) {
-        DrawHoneyCross(*Picture1, v.TreasureX, v.TreasureY);
-    }
+    if (m.PlayerLevel == m.TreasureLevel)
+        g.TreasureUnderColor = DrawTreasureDot(ctx.Canvas, g.TreasureX, g.TreasureY);
 }
 
-void MazeForm::CellCornerOnItsLevel(int cell)
+CellPixel OverheadMazeView::CellCornerOnItsLevel(int cell)
 {
-    auto& v = State.Overhead;
-    const std::int16_t keep = v.DrawLevel;
-    v.DrawLevel = static_cast<std::int16_t>(LevelOf(State.Maze, cell));
-    CellToPixel(cell);
-    v.DrawLevel = keep;
+    auto &g = ctx.State.Geometry;
+    const std::int16_t keep = g.DrawLevel;
+    g.DrawLevel = static_cast<std::int16_t>(LevelOf(ctx.State.Maze, cell));
+    const CellPixel p = CellToPixel(cell);
+    g.DrawLevel = keep;
+    return p;
 }
 
-void MazeForm::CloseDrawingProgress()
+const QImage &OverheadMazeView::FullCircletaurPicture() const
 {
-    if (!Progress)
-        return;
-    Progress->ShowMainWindowAgain();
-    UnloadProgress();
+    const bool carried = ctx.State.Choices.HiddenTreasure == 1 && ctx.State.Maze.TreasureTime != 0;
+    return carried ? ctx.Pictures.PredatorFullWithTreasure->Picture() : ctx.Pictures.PredatorFull->Picture();
 }
 
-void MazeForm::StartOverheadView()
+// A level image shown again, with the entrance's mark once entered and the level's number.
+void OverheadMazeView::ShowLevel(std::int16_t n)
 {
-    auto& m = State.Maze;
-    auto& v = State.Overhead;
-    auto& run = State.Run;
-    const bool trailMarking = CheckValue(Check1) == 1;
-    const bool treasure = CheckValue(Check2) == 1;
-    const bool hazard = CheckValue(Check3) == 1;
-    InstallCanvasKeys();
+    const MazeModel &m = ctx.State.Maze;
+    const CellGeometry &g = ctx.State.Geometry;
+    ctx.Host.ShowLevelImage(n, Palette2DO());
+    if (n == m.EntranceLevel && m.Entered == -1)
+        ctx.Canvas.Box(g.EntranceMarkX - 2, g.EntranceMarkY - 2, g.EntranceMarkX + 10, g.EntranceMarkY + 6,
+                       EntranceMarkColor, true);
+    PrintLevelNumber(ctx, n);
+}
+
+void OverheadMazeView::Start()
+{
+    auto &s = ctx.State;
+    auto &m = s.Maze;
+    auto &g = s.Geometry;
+    auto &h = s.Hazard;
+    auto &run = s.Run;
+    PictureBox &canvas = ctx.Canvas;
+    const bool trailMarking = s.Choices.TrailMarking == 1;
+    const bool hazard = s.Choices.Hazard == 1;
     // The canvas keeps the size navigation gave it, whatever size its pictures have.
-    const int canvasWidth = Picture1->ScaleWidth(), canvasHeight = Picture1->ScaleHeight();
+    const int canvasWidth = canvas.ScaleWidth(), canvasHeight = canvas.ScaleHeight();
 
     // 1.
-    HazardTimer.SetEnabled(false);
-    IceMeltTimer.SetEnabled(false);
-    WormTimer.SetEnabled(false);
-    if (isVisible())
-        setCursor(Qt::WaitCursor);
+    ctx.HazardTimer.SetEnabled(false);
+    ctx.Host.StopViewTimers(TimerGroup::OverheadStart);
+    if (ctx.Host.MainWindowVisible())
+        ctx.Host.SetWaitCursor();
     // 2.
-    Marker->SetPicture(m.TreasureTime != 0 ? TreasureMarker->Picture() : Picture2->Picture());
+    ctx.Marker.SetPicture(m.TreasureTime != 0 ? ctx.Pictures.TreasureMarker->Picture()
+                                              : ctx.Pictures.Picture2->Picture());
     // 3.
-    const auto g = ComputeOverheadGeometry(m.MazeLength, m.MazeWidth);
-    v.CellPixelWidth = g.CellPixelWidth;
-    v.CellPixelHeight = g.CellPixelHeight;
-    v.MazePixelWidth = g.MazePixelWidth;
-    v.MazePixelHeight = g.MazePixelHeight;
-    v.MazeLeft = g.MazeLeft;
-    v.MazeTop = g.MazeTop;
+    const auto geometry = ComputeOverheadGeometry(m.MazeLength, m.MazeWidth);
+    g.CellPixelWidth = geometry.CellPixelWidth;
+    g.CellPixelHeight = geometry.CellPixelHeight;
+    g.MazePixelWidth = geometry.MazePixelWidth;
+    g.MazePixelHeight = geometry.MazePixelHeight;
+    g.MazeLeft = geometry.MazeLeft;
+    g.MazeTop = geometry.MazeTop;
     m.CellCount = m.MazeLength * m.MazeWidth * m.MazeDepth;
     m.CellsPerLevel = m.MazeLength * m.MazeWidth;
-    v.LevelImageLeft = g.LevelImageLeft;
-    v.LevelImageTop = g.LevelImageTop;
-    v.LevelImageWidth = g.LevelImageWidth;
-    v.LevelImageHeight = g.LevelImageHeight;
+    g.LevelImageLeft = geometry.LevelImageLeft;
+    g.LevelImageTop = geometry.LevelImageTop;
+    g.LevelImageWidth = geometry.LevelImageWidth;
+    g.LevelImageHeight = geometry.LevelImageHeight;
     m.DrawProgressTotal = trailMarking ? 2 * m.CellCount : m.CellCount;
-    ShowDrawingProgress();
+    ctx.Host.ShowDrawingProgress();
 
     // 4. Every level, drawn once.
-    Picture1->SetDrawWidth(3);
-    Picture1->SetForeColor(OverheadWallColor);
-    Picture1->SetFillStyle(FillStyle::Transparent);
+    canvas.SetDrawWidth(3);
+    canvas.SetForeColor(OverheadWallColor);
+    canvas.SetFillStyle(FillStyle::Transparent);
     for (int level = 0; level < m.MazeDepth; ++level) {
-        v.DrawLevel = static_cast<std::int16_t>(level);
-        Picture1->Cls();
-        Picture1->SetPicture(Palette2DO());
-        DrawOverheadGrid(*Picture1, v, m.MazeLength, m.MazeWidth);
+        g.DrawLevel = static_cast<std::int16_t>(level);
+        canvas.Cls();
+        canvas.SetPicture(Palette2DO());
+        DrawOverheadGrid(canvas, g, m.MazeLength, m.MazeWidth);
         const int first = level * m.CellsPerLevel + 1;
         const int last = first + m.CellsPerLevel - 1;
         for (int cell = first; cell <= last; ++cell) {
             m.WorkCell = static_cast<std::int16_t>(cell);
             DecodeCell(m);
             DrawCellOpenings();
-            if (!isVisible())
-                AdvanceDrawingProgress();
+            if (!ctx.Host.MainWindowVisible())
+                ctx.Host.AdvanceDrawingProgress();
         }
         if (level == m.EntranceLevel) {
-            PickEastEdgeCell(m, GameRng());
+            PickEastEdgeCell(m, ctx.Random);
             m.WorkCell = m.EntranceCell;
             DecodeCell(m);
             DrawCellOpenings();
-            v.EntranceMarkX = static_cast<std::int16_t>(v.CellX - 11);
-            v.EntranceMarkY = static_cast<std::int16_t>(v.CellY + 4);
+            const auto p = CellToPixel(m.WorkCell);
+            g.EntranceMarkX = static_cast<std::int16_t>(p.x - 11);
+            g.EntranceMarkY = static_cast<std::int16_t>(p.y + 4);
         }
         if (level == m.ExitLevel) {
-            PickEastEdgeCell(m, GameRng());
+            PickEastEdgeCell(m, ctx.Random);
             m.WorkCell = m.ExitCell;
             DecodeCell(m);
             DrawCellOpenings();
-            m.ExitMarkX = static_cast<std::int16_t>(v.CellX + 13);
-            v.ExitMarkY = static_cast<std::int16_t>(v.CellY + 4);
+            const auto p = CellToPixel(m.WorkCell);
+            m.ExitMarkX = static_cast<std::int16_t>(p.x + 13);
+            g.ExitMarkY = static_cast<std::int16_t>(p.y + 4);
             if (m.MazeState < LoadedSuspended) {
-                v.HazardLeft = static_cast<std::int16_t>(v.CellX + 3);
-                v.HazardTop = static_cast<std::int16_t>(v.CellY + 4);
+                h.HazardLeft = static_cast<std::int16_t>(p.x + 3);
+                h.HazardTop = static_cast<std::int16_t>(p.y + 4);
             }
         }
-        Picture1->SetDrawWidth(1);
+        canvas.SetDrawWidth(1);
         if (trailMarking) {
             for (int cell = first; cell <= last; ++cell) {
                 m.WorkCell = static_cast<std::int16_t>(cell);
                 DecodeCell(m);
                 if (m.CellFlags[Visited] == 1)
                     DrawOverheadTrail();
-                if (!isVisible())
-                    AdvanceDrawingProgress();
+                if (!ctx.Host.MainWindowVisible())
+                    ctx.Host.AdvanceDrawingProgress();
             }
         }
         if (m.MazeDepth > 1)
-            SaveLevelImage(level);
-        Picture1->SetDrawWidth(3);
+            ctx.Host.SaveLevelImage(static_cast<std::int16_t>(level));
+        canvas.SetDrawWidth(3);
     }
     // 5.
-    Picture1->SetDrawWidth(1);
+    canvas.SetDrawWidth(1);
     if (m.CellCount > 1000)
-        CloseDrawingProgress();
+        ctx.Host.CloseDrawingProgress();
 
     // 6.
     m.WorkCell = m.PlayerCell;
@@ -197,16 +209,16 @@ void MazeForm::StartOverheadView()
         m.PlayerLevel = m.EntranceLevel;
     // 7.
     if (m.MazeDepth > 1) {
-        Picture1->Cls();
-        ShowLevelImage(m.MazeState < LoadedSuspended ? m.EntranceLevel : m.PlayerLevel);
+        canvas.Cls();
+        ShowLevel(m.MazeState < LoadedSuspended ? m.EntranceLevel : m.PlayerLevel);
     }
     // 8.
-    v.TreasureX = static_cast<std::int16_t>(v.MazeLeft + 12 * m.TreasureColumn - 8);
-    v.TreasureY = static_cast<std::int16_t>(v.MazeTop + 12 * m.TreasureRow - 8);
+    g.TreasureX = static_cast<std::int16_t>(g.MazeLeft + 12 * m.TreasureColumn - 8);
+    g.TreasureY = static_cast<std::int16_t>(g.MazeTop + 12 * m.TreasureRow - 8);
     DrawTreasure();
     // 9.
-    if (Marker->Left() == 0)
-        Marker->Move(v.EntranceMarkX, v.EntranceMarkY);
+    if (s.MarkerLeft == 0)
+        PlaceMarker(ctx, g.EntranceMarkX, g.EntranceMarkY);
     // 10. The run, by its start mode.
     m.InputEnabled = -1;
     if (m.MazeState < LoadedSuspended) {
@@ -214,76 +226,75 @@ void MazeForm::StartOverheadView()
         m.Entered = 0;
         m.Exited = 0;
         m.ApproachStep = -3;
-        Marker->Move(v.EntranceMarkX, v.EntranceMarkY);
-        v.HazardRow = m.ExitRow;
+        PlaceMarker(ctx, g.EntranceMarkX, g.EntranceMarkY);
+        h.HazardRow = m.ExitRow;
     } else if (m.MazeState == ConvertedCurrent) {
-        CellCornerOnItsLevel(m.PlayerCell);
+        const auto p = CellCornerOnItsLevel(m.PlayerCell);
         if (m.Entered != -1) {
-            Marker->Move(v.CellX - 11, v.CellY + 4);
+            PlaceMarker(ctx, p.x - 11, p.y + 4);
             m.ApproachStep = -3;
         } else if (m.Exited == -1) {
-            Marker->Move(v.CellX + 14, v.CellY + 4);
+            PlaceMarker(ctx, p.x + 14, p.y + 4);
             m.InputEnabled = 0;
         } else {
-            Marker->Move(v.CellX + 3, v.CellY + 4);
+            PlaceMarker(ctx, p.x + 3, p.y + 4);
         }
         if (hazard) {
             m.HazardLevel = static_cast<std::int16_t>(LevelOf(m, m.HazardCell));
-            v.HazardRow = static_cast<std::int16_t>(CellRow(m.HazardCell, m.MazeLength, m.MazeWidth));
-            CellCornerOnItsLevel(m.HazardCell);
-            v.HazardLeft = static_cast<std::int16_t>(v.CellX + 3);
-            v.HazardTop = static_cast<std::int16_t>(v.CellY + 4);
+            h.HazardRow = static_cast<std::int16_t>(CellRow(m.HazardCell, m.MazeLength, m.MazeWidth));
+            const auto q = CellCornerOnItsLevel(m.HazardCell);
+            h.HazardLeft = static_cast<std::int16_t>(q.x + 3);
+            h.HazardTop = static_cast<std::int16_t>(q.y + 4);
         }
     }
     // 11.
-    Marker->SetEnabled(true);
-    Marker->SetVisible(true);
-    Marker->raise();
+    ctx.Marker.SetEnabled(true);
+    ctx.Marker.SetVisible(true);
+    ctx.Marker.raise();
     // 12. The hazard.
     if (hazard) {
-        Predator->Move(v.HazardLeft, v.HazardTop);
-        Predator->SetEnabled(true);
+        PlacePredator(ctx, h.HazardLeft, h.HazardTop);
+        ctx.Predator.SetEnabled(true);
         const bool lost = (m.MazeState == LoadedSuspended || m.MazeState == ConvertedCurrent) && m.Caught == -1;
         if (lost) {
-            Predator->SetPicture(treasure && m.TreasureTime != 0 ? PredatorFullWithTreasure->Picture()
-                                                                 : PredatorFull->Picture());
+            ctx.Predator.SetPicture(FullCircletaurPicture());
             m.InputEnabled = 0;
         } else {
-            Predator->SetPicture(Picture4->Picture());
+            ctx.Predator.SetPicture(ctx.Pictures.Picture4->Picture());
         }
         if (m.HazardLevel == m.PlayerLevel) {
             if (!lost)
                 BlendHazardCorners();
-            Predator->SetVisible(true);
-            Predator->raise();
+            ctx.Predator.SetVisible(true);
+            ctx.Predator.raise();
         } else {
-            Predator->SetVisible(false);
+            ctx.Predator.SetVisible(false);
         }
         if (!lost) {
-            HazardTimer.SetInterval(1000);
-            if (m.Entered == -1 && m.Exited == 0 && State.RunEnding == 0)
-                HazardTimer.SetEnabled(true);
-            v.IceColumnBase = 0;
+            ctx.HazardTimer.SetInterval(1000);
+            if (m.Entered == -1 && m.Exited == 0 && s.RunEnding == 0)
+                ctx.HazardTimer.SetEnabled(true);
+            s.IceColumnBase = 0;
             m.ExitPassed = 0;
         }
     } else {
-        Predator->SetVisible(false);
-        v.IceColumnBase = 0;
+        ctx.Predator.SetVisible(false);
+        s.IceColumnBase = 0;
         m.ExitPassed = 0;
     }
     // 13.
-    Picture1->setFocus(Qt::OtherFocusReason);
-    if (Picture1->ScaleWidth() != canvasWidth || Picture1->ScaleHeight() != canvasHeight)
-        Picture1->SetSurfaceSize(canvasWidth, canvasHeight);
+    canvas.setFocus(Qt::OtherFocusReason);
+    if (canvas.ScaleWidth() != canvasWidth || canvas.ScaleHeight() != canvasHeight)
+        canvas.SetSurfaceSize(canvasWidth, canvasHeight);
     // 14. A single-level run is timed from the display of the view, a deeper one from the
     // entry; a loaded or converted run whose player is already inside goes on timing at once
     // (no entry will come to start its clock). Only while the run is still under way: one
     // that has left the maze or been caught keeps its time.
     const bool restartedInside = (m.MazeState == LoadedSuspended || m.MazeState == ConvertedCurrent)
                                  && m.Entered == -1;
-    if ((m.MazeDepth == 1 || restartedInside) && m.Exited != -1 && m.Caught != -1 && State.RunEnding == 0)
+    if ((m.MazeDepth == 1 || restartedInside) && m.Exited != -1 && m.Caught != -1 && s.RunEnding == 0)
         StartClock(run);
     // 15.
-    unsetCursor();
-    EnableMainMenus();
+    ctx.Host.SetArrowCursor();
+    ctx.Menus.EnableMainMenus();
 }

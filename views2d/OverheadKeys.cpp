@@ -1,0 +1,215 @@
+// The overhead view's keys: its moves, their counting and trail marks, the level change, and
+// its parts of the treasure and hazard checks.
+#include "views2d/OverheadView.h"
+
+#include "engine/MoveCounting.h"
+#include "platform/Dialogs.h"
+#include "platform/System.h"
+#include "views2d/RunEvents.h"
+
+using namespace tanglery;
+
+namespace {
+constexpr int KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40;
+constexpr int ShiftMask = 1;
+} // namespace
+
+void OverheadMazeView::KeyUp(int keyCode, int shift)
+{
+    auto &m = ctx.State.Maze;
+    if (m.InputEnabled == 0)
+        return;
+    const bool arrow = keyCode >= KeyLeft && keyCode <= KeyDown;
+    const bool handled = arrow && (shift == 0 || (shift == ShiftMask && (keyCode == KeyUp || keyCode == KeyDown)));
+    if (handled)
+        Move(keyCode, shift == ShiftMask);
+    if (!ctx.MazeExit.Enabled())
+        m.InputEnabled = -1;
+}
+
+void OverheadMazeView::Move(int keyCode, bool shifted)
+{
+    auto &s = ctx.State;
+    auto &m = s.Maze;
+    PictureBox &canvas = ctx.Canvas;
+    const bool trail = s.Choices.TrailMarking == 1;
+    const bool beforeEntry = m.WorkCell == m.EntranceCell && m.Entered == 0;
+
+    BeginMove(m);
+    s.Overhead.StairCell = (m.CellFlags[OpenDown] == 1 || m.CellFlags[OpenUp] == 1) ? 1 : 0;
+    canvas.SetDrawWidth(1);
+    const bool boxFilled = s.Overhead.StairCell != 1;
+    const auto trailColor = [&m] { return static_cast<GameColor>(m.TrailColor); };
+
+    auto refuse = [&] {
+        Beep();
+        CountTwoDMove(ctx, MoveOutcome::Refused, true);
+    };
+    // A step into a neighbour: the exited bit of the cell left, the trail rule, the entered-from bit.
+    auto step = [&](CellFlag exitedBit, int delta, CellFlag enteredBit) {
+        SetCellFlag(m, m.WorkCell, exitedBit);
+        m.WorkCell = static_cast<std::int16_t>(m.WorkCell + delta);
+        UpdateTrail(m, false);
+        if (m.CellFlags[enteredBit] == 0)
+            SetCellFlag(m, m.WorkCell, enteredBit);
+    };
+    auto afterMove = [&] {
+        CheckTreasureFound();
+        CheckHazardEncounter(ctx, *this);
+    };
+
+    if (shifted) {
+        const bool down = keyCode == KeyDown;
+        const CellFlag opening = down ? OpenDown : OpenUp;
+        if (m.MazeDepth == 1 || beforeEntry || m.CellFlags[opening] == 0) {
+            refuse();
+            return;
+        }
+        if (down)
+            step(ExitedDown, -m.CellsPerLevel, EnteredFromAbove);
+        else
+            step(ExitedUp, m.CellsPerLevel, EnteredFromBelow);
+        CountTwoDMove(ctx, MoveOutcome::Moved, true);
+        MarkLevelChange();
+        m.PlayerLevel = static_cast<std::int16_t>(m.PlayerLevel + (down ? -1 : 1));
+        ShowLevel(m.PlayerLevel);
+        DrawTreasure();
+        afterMove();
+        return;
+    }
+
+    switch (keyCode) {
+    case KeyLeft: {
+        if (m.WorkCell == m.EntranceCell || m.CellFlags[OpenWest] == 0) {
+            refuse();
+            return;
+        }
+        step(ExitedWest, -1, EnteredFromEast);
+        CountTwoDMove(ctx, MoveOutcome::Moved, true);
+        PlaceMarker(ctx, s.MarkerLeft - 12, s.MarkerTop);
+        const int L = s.MarkerLeft, T = s.MarkerTop;
+        if (trail) {
+            canvas.Box(L + 11, T - 2, L + 19, T + 6, trailColor(), boxFilled);
+            canvas.Box(L + 8, T - 2, L + 10, T + 6, trailColor(), true);
+        }
+        afterMove();
+        return;
+    }
+    case KeyRight: {
+        if (beforeEntry) {
+            // The entry.
+            SetCellFlag(m, m.WorkCell, Visited);
+            SetCellFlag(m, m.WorkCell, EnteredFromWest);
+            m.Entered = -1;
+            m.ApproachStep = 1;
+            StartClock(s.Run);
+            if (s.Choices.Hazard == 1) {
+                ctx.HazardTimer.SetInterval(1);
+                ctx.HazardTimer.SetEnabled(true);
+            }
+            CountTwoDMove(ctx, MoveOutcome::Entry, true);
+            PlaceMarker(ctx, s.MarkerLeft + 14, s.MarkerTop);
+            const int L = s.MarkerLeft, T = s.MarkerTop;
+            if (trail)
+                canvas.Box(L - 15, T - 2, L - 2, T + 6, OverheadTrailCyan, true);
+            PrintLevelNumber(ctx, m.PlayerLevel);
+            return;
+        }
+        if (m.CellFlags[OpenEast] == 0) {
+            refuse();
+            return;
+        }
+        if (m.WorkCell == m.ExitCell) {
+            // The step out through the exit: the cell is held, and joins the path.
+            SetCellFlag(m, m.WorkCell, ExitedEast);
+            SetCellFlag(m, m.WorkCell, OnPath);
+            m.PlayerCell = m.WorkCell;
+            s.IceColumnBase = 99;
+            m.TrailColor = static_cast<std::int32_t>(OverheadTrailCyan);
+        } else {
+            step(ExitedEast, 1, EnteredFromWest);
+        }
+        PlaceMarker(ctx, s.MarkerLeft + 12, s.MarkerTop);
+        const int L = s.MarkerLeft, T = s.MarkerTop;
+        if (trail) {
+            canvas.Box(L - 13, T - 2, L - 5, T + 6, trailColor(), boxFilled);
+            canvas.Box(L - 4, T - 2, L - 2, T + 6, trailColor(), true);
+        }
+        if (PlayerLeftThroughExit(ctx)) {
+            CountTwoDMove(ctx, MoveOutcome::ExitStep, true);
+            return;
+        }
+        CountTwoDMove(ctx, m.WorkCell == m.PreviousCell ? MoveOutcome::Refused : MoveOutcome::Moved, true);
+        afterMove();
+        return;
+    }
+    case KeyUp:
+    case KeyDown: {
+        const bool up = keyCode == KeyUp;
+        if (beforeEntry || m.CellFlags[up ? OpenNorth : OpenSouth] == 0) {
+            refuse();
+            return;
+        }
+        if (up)
+            step(ExitedNorth, -m.MazeLength, EnteredFromSouth);
+        else
+            step(ExitedSouth, m.MazeLength, EnteredFromNorth);
+        CountTwoDMove(ctx, MoveOutcome::Moved, true);
+        PlaceMarker(ctx, s.MarkerLeft, s.MarkerTop + (up ? -12 : 12));
+        const int L = s.MarkerLeft, T = s.MarkerTop;
+        if (trail) {
+            if (up) {
+                canvas.Box(L - 1, T + 10, L + 7, T + 18, trailColor(), boxFilled);
+                canvas.Box(L - 1, T + 7, L + 7, T + 10, trailColor(), true);
+            } else {
+                canvas.Box(L - 1, T - 14, L + 7, T - 6, trailColor(), boxFilled);
+                canvas.Box(L - 1, T - 5, L + 7, T - 3, trailColor(), true);
+            }
+        }
+        afterMove();
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void OverheadMazeView::MarkLevelChange()
+{
+    auto &s = ctx.State;
+    if (s.Choices.TrailMarking == 1) {
+        const int L = s.MarkerLeft, T = s.MarkerTop;
+        ctx.Canvas.SetDrawWidth(1);
+        ctx.Canvas.Box(L - 1, T - 2, L + 7, T + 6, static_cast<GameColor>(s.Maze.TrailColor), false);
+    }
+    if (s.Maze.MazeDepth > 1)
+        ctx.Host.SaveLevelImage(s.Maze.PlayerLevel);
+}
+
+void OverheadMazeView::CheckTreasureFound()
+{
+    auto &s = ctx.State;
+    auto &m = s.Maze;
+    const auto &g = s.Geometry;
+    if (s.Choices.HiddenTreasure != 1 || m.TreasureTime != 0)
+        return;
+    if (!(m.PlayerLevel == m.TreasureLevel && s.MarkerLeft == g.TreasureX - 1 && s.MarkerTop == g.TreasureY))
+        return;
+    TakeTreasure(ctx, g.TreasureX, g.TreasureY);
+    ctx.Marker.SetPicture(ctx.Pictures.TreasureMarker->Picture());
+}
+
+bool OverheadMazeView::HazardEncounter()
+{
+    auto &m = ctx.State.Maze;
+    if (m.HazardLevel != m.PlayerLevel) {
+        ctx.Predator.SetVisible(false);
+        return false;
+    }
+    ctx.Predator.SetVisible(true);
+    ctx.Predator.raise();
+    if (!(m.HazardCell == m.PlayerCell && m.Entered == -1))
+        return false;
+    ctx.Predator.SetPicture(FullCircletaurPicture());
+    return true;
+}
