@@ -18,11 +18,11 @@ namespace {
 
 void Specify(MazeForm& f, int length, int width, int depth)
 {
-    f.Option1->setChecked(true);
-    f.Check1->setChecked(true);
-    f.Check2->setChecked(true);
-    f.Check3->setChecked(true);
-    f.Check4->setChecked(false);
+    f.Spec.Option1->setChecked(true);
+    f.Spec.Check1->setChecked(true);
+    f.Spec.Check2->setChecked(true);
+    f.Spec.Check3->setChecked(true);
+    f.Spec.Check4->setChecked(false);
     f.State.UpDownColor = GameState::DesignUpDownColor;
     f.State.Maze.MazeLength = static_cast<std::int16_t>(length);
     f.State.Maze.MazeWidth = static_cast<std::int16_t>(width);
@@ -111,7 +111,7 @@ void BM_OverheadKeyMove_50x35x10(benchmark::State& state)
     f.show();
     GameRandomGenerator().Randomize(12345u);
     Specify(f, 50, 35, 10);
-    f.Check3->setChecked(false);   // no hazard in the way
+    f.Spec.Check3->setChecked(false);   // no hazard in the way
     f.StartNavigation();
     auto& m = f.State.Maze;
     f.Picture1_KeyUp(39, 0);        // the entry

@@ -11,7 +11,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QRadioButton>
 
 namespace {
 
@@ -73,34 +72,34 @@ MazeFileRecord CaptureMazeFile(const MazeForm &f)
     const GameState &s = f.State;
     const MazeModel &m = s.Maze;
     const RunCounters &c = s.Run;
-    const OverheadState &o = s.Overhead;
-    // What no variable of the game holds yet passes through from the last file read.
-    MazeFileRecord r = s.LoadedFile;
+    const CellGeometry &g = s.Geometry;
+    const HazardState &h = s.Hazard;
+    MazeFileRecord r;
 
-    r.LoadedOption1 = f.Option1->isChecked();
-    r.LoadedOption2 = f.Option2->isChecked();
-    r.LoadedOption3 = f.Option3->isChecked();
-    r.LoadedOption4 = f.Option4->isChecked();
-    r.LoadedCheck1 = std::int16_t(MazeForm::CheckValue(f.Check1));
-    r.LoadedCheck2 = std::int16_t(MazeForm::CheckValue(f.Check2));
-    r.LoadedCheck3 = std::int16_t(MazeForm::CheckValue(f.Check3));
-    r.LoadedCheck4 = std::int16_t(MazeForm::CheckValue(f.Check4));
+    r.LoadedOption1 = s.Choices.Viewpoint == OverheadView;
+    r.LoadedOption2 = s.Choices.Viewpoint == AppleView;
+    r.LoadedOption3 = s.Choices.Viewpoint == WalkThruView;
+    r.LoadedOption4 = s.Choices.Viewpoint == IceFlowView;
+    r.LoadedCheck1 = s.Choices.TrailMarking;
+    r.LoadedCheck2 = s.Choices.HiddenTreasure;
+    r.LoadedCheck3 = s.Choices.Hazard;
+    r.LoadedCheck4 = s.Choices.ViewNumbering;
     r.MazeLength = m.MazeLength;
     r.MazeWidth = m.MazeWidth;
     r.MazeDepth = m.MazeDepth;
     r.CellCount = m.CellCount;
-    r.LevelImageWidth = o.LevelImageWidth;
-    r.LevelImageHeight = o.LevelImageHeight;
-    r.LevelImageLeft = o.LevelImageLeft;
-    r.LevelImageTop = o.LevelImageTop;
+    r.LevelImageWidth = g.LevelImageWidth;
+    r.LevelImageHeight = g.LevelImageHeight;
+    r.LevelImageLeft = g.LevelImageLeft;
+    r.LevelImageTop = g.LevelImageTop;
     r.TreasureColumn = m.TreasureColumn;
     r.TreasureRow = m.TreasureRow;
     r.TreasureLevel = m.TreasureLevel;
     r.HazardLevel = m.HazardLevel;
-    r.HazardRow = o.HazardRow;
-    r.HazardX = o.HazardX;
-    r.HazardLeft = o.HazardLeft;
-    r.HazardTop = o.HazardTop;
+    r.HazardRow = h.HazardRow;
+    r.HazardX = h.HazardX;
+    r.HazardLeft = h.HazardLeft;
+    r.HazardTop = h.HazardTop;
     r.ExitLevel = m.ExitLevel;
     r.PlayerLevel = m.PlayerLevel;
     r.EntranceLevel = m.EntranceLevel;
@@ -110,48 +109,27 @@ MazeFileRecord CaptureMazeFile(const MazeForm &f)
     r.ExitCell = m.ExitCell;
     r.HazardCell = m.HazardCell;
     r.TreasureCell = m.TreasureCell;
-    r.LoadedMarkerLeft = std::int16_t(f.Marker->Left());
-    r.LoadedMarkerTop = std::int16_t(f.Marker->Top());
+    r.LoadedMarkerLeft = s.MarkerLeft;
+    r.LoadedMarkerTop = s.MarkerTop;
     r.LoadedMarkerEnabled = f.Marker->Enabled();
     r.LoadedMarkerVisible = f.Marker->Visible();
     r.ElapsedSeconds = c.ElapsedSeconds;
     r.TreasureTime = m.TreasureTime;
     r.ClosedCell = m.ClosedCell;
     r.ClosedCellValue = m.ClosedCellValue;
-    for (int i = 1; i <= 4; ++i) r.FacingRing[i] = s.FacingRing[i];
-    r.FacingRing[0] = 0;
     r.ApproachStep = m.ApproachStep;
     r.Entered = m.Entered != 0;
     r.Exited = m.Exited != 0;
     r.Caught = m.Caught != 0;
-    r.FacingStep = s.FacingStep;
-    r.LastFacingStep = s.LastFacingStep;
     r.WorkCell = m.WorkCell;
     r.PreviousCell = m.PreviousCell;
     r.PlayerCell = m.PlayerCell;
-    r.LoadedTimer5Enabled = f.Timer5.Enabled();
     r.LoadedMazeExitEnabled = f.MazeExit.Enabled();
-    r.LoadedTimer7Enabled = f.Timer7.Enabled();
-    r.LoadedManLookingEnabled = f.ManLooking.Enabled();
-    r.LoadedManLookingInterval = std::int16_t(f.ManLooking.Interval());
-    r.LoadedMoveManFrontEnabled = f.MoveManFront.Enabled();
-    r.LoadedMoveManRearEnabled = f.MoveManRear.Enabled();
-    r.LoadedMoveManLeftEnabled = f.MoveManLeft.Enabled();
-    r.LoadedMoveManRightEnabled = f.MoveManRight.Enabled();
-    r.LoadedMoveManRightInterval = f.MoveManRight.Interval();
-    r.LoadedWolf1InPlaceEnabled = f.Wolf1InPlace.Enabled();
-    r.LoadedWolf1InPlaceInterval = f.Wolf1InPlace.Interval();
-    r.LoadedWolf2InPlaceEnabled = f.Wolf2InPlace.Enabled();
-    r.LoadedWolf2InPlaceInterval = f.Wolf2InPlace.Interval();
-    r.LoadedWolf1RunningEnabled = f.Wolf1Running.Enabled();
-    r.LoadedWolf1RunningInterval = f.Wolf1Running.Interval();
-    r.LoadedWolf2RunningEnabled = f.Wolf2Running.Enabled();
-    r.LoadedWolf2RunningInterval = f.Wolf2Running.Interval();
     r.PlayerRow = m.PlayerRow;
-    r.StandardizedRating = o.StandardizedRating;
+    r.StandardizedRating = s.Result.StandardizedRating;
     r.MoveCount = c.MoveCount;
     r.InputEnabled = m.InputEnabled != 0;
-    r.IceColumnBase = o.IceColumnBase;
+    r.IceColumnBase = s.IceColumnBase;
     r.EntranceRow = m.EntranceRow;
     r.ExitRow = m.ExitRow;
     r.OverheadExcessMoves = c.ViewpointScore[OverheadView].ExcessMoves;
@@ -171,6 +149,8 @@ MazeFileRecord CaptureMazeFile(const MazeForm &f)
     r.WalkThruTime = c.ViewpointScore[WalkThruView].Seconds;
     r.IceFlowTime = c.ViewpointScore[IceFlowView].Seconds;
     r.Cells = m.Cells;
+    // Each view's own items: its state and its timers.
+    f.Views.ForEach([&r](MazeView &v) { v.SaveTo(r); });
     return r;
 }
 
@@ -179,7 +159,8 @@ void ApplyMazeFile(MazeForm &f, const MazeFileRecord &r)
     GameState &s = f.State;
     MazeModel &m = s.Maze;
     RunCounters &c = s.Run;
-    OverheadState &o = s.Overhead;
+    CellGeometry &g = s.Geometry;
+    HazardState &h = s.Hazard;
 
     // The level images of the maze shown until now (judged by its viewpoint and size).
     f.DeleteLevelImages();
@@ -188,18 +169,18 @@ void ApplyMazeFile(MazeForm &f, const MazeFileRecord &r)
     m.MazeWidth = r.MazeWidth;
     m.MazeDepth = r.MazeDepth;
     m.CellCount = r.CellCount;
-    o.LevelImageWidth = r.LevelImageWidth;
-    o.LevelImageHeight = r.LevelImageHeight;
-    o.LevelImageLeft = r.LevelImageLeft;
-    o.LevelImageTop = r.LevelImageTop;
+    g.LevelImageWidth = r.LevelImageWidth;
+    g.LevelImageHeight = r.LevelImageHeight;
+    g.LevelImageLeft = r.LevelImageLeft;
+    g.LevelImageTop = r.LevelImageTop;
     m.TreasureColumn = r.TreasureColumn;
     m.TreasureRow = r.TreasureRow;
     m.TreasureLevel = r.TreasureLevel;
     m.HazardLevel = r.HazardLevel;
-    o.HazardRow = r.HazardRow;
-    o.HazardX = r.HazardX;
-    o.HazardLeft = r.HazardLeft;
-    o.HazardTop = r.HazardTop;
+    h.HazardRow = r.HazardRow;
+    h.HazardX = r.HazardX;
+    h.HazardLeft = r.HazardLeft;
+    h.HazardTop = r.HazardTop;
     m.ExitLevel = r.ExitLevel;
     m.PlayerLevel = r.PlayerLevel;
     m.EntranceLevel = r.EntranceLevel;
@@ -213,27 +194,26 @@ void ApplyMazeFile(MazeForm &f, const MazeFileRecord &r)
     m.TreasureTime = r.TreasureTime;
     m.ClosedCell = r.ClosedCell;
     m.ClosedCellValue = r.ClosedCellValue;
-    for (int i = 1; i <= 4; ++i) s.FacingRing[i] = r.FacingRing[i];
     m.ApproachStep = r.ApproachStep;
     m.Entered = Flag(r.Entered);
     m.Exited = Flag(r.Exited);
     m.Caught = Flag(r.Caught);
-    s.FacingStep = std::int16_t(r.FacingStep);
-    s.LastFacingStep = r.LastFacingStep;
     m.WorkCell = r.WorkCell;
     m.PreviousCell = r.PreviousCell;
     m.PlayerCell = r.PlayerCell;
     m.PlayerRow = r.PlayerRow;
-    o.StandardizedRating = r.StandardizedRating;
+    s.Result.StandardizedRating = r.StandardizedRating;
     c.MoveCount = r.MoveCount;
     m.InputEnabled = Flag(r.InputEnabled);
-    o.IceColumnBase = r.IceColumnBase;
+    s.IceColumnBase = r.IceColumnBase;
     m.EntranceRow = r.EntranceRow;
     m.ExitRow = r.ExitRow;
     c.ViewpointScore[OverheadView] = {r.OverheadExcessMoves, r.OverheadMoves, r.OverheadTimedMoves, r.OverheadTime};
     c.ViewpointScore[AppleView] = {r.AppleExcessMoves, r.AppleMoves, r.AppleTimedMoves, r.AppleTime};
     c.ViewpointScore[WalkThruView] = {r.WalkThruExcessMoves, r.WalkThruMoves, r.WalkThruTimedMoves, r.WalkThruTime};
     c.ViewpointScore[IceFlowView] = {r.IceFlowExcessMoves, r.IceFlowMoves, r.IceFlowTimedMoves, r.IceFlowTime};
+    // Each view's own items.
+    f.Views.ForEach([&r](MazeView &v) { v.LoadFrom(r); });
 
     // The cells, with their bounds 0 .. CellCount + 1, and a fresh frontier list.
     m.Cells = r.Cells;
@@ -244,27 +224,26 @@ void ApplyMazeFile(MazeForm &f, const MazeFileRecord &r)
     s.MazeFileName.clear();
 
     // The viewpoint: selecting its button runs its rule (default options, limits); then the
-    // stored options replace those defaults.
-    QRadioButton *const options[] = {f.Option1, f.Option2, f.Option3, f.Option4};
-    const bool loaded[] = {r.LoadedOption1, r.LoadedOption2, r.LoadedOption3, r.LoadedOption4};
-    for (int i = 0; i < 4; ++i)
-        if (loaded[i]) options[i]->setChecked(true);
-    f.Check1->setChecked(r.LoadedCheck1 == 1);
-    f.Check2->setChecked(r.LoadedCheck2 == 1);
-    f.Check3->setChecked(r.LoadedCheck3 == 1);
-    f.Check4->setChecked(r.LoadedCheck4 == 1);
+    // stored options replace those defaults. The buttons' and boxes' handlers write the choices.
+    f.Spec.Select(r.SelectedViewpoint());
+    f.Spec.Check1->setChecked(r.LoadedCheck1 == 1);
+    f.Spec.Check2->setChecked(r.LoadedCheck2 == 1);
+    f.Spec.Check3->setChecked(r.LoadedCheck3 == 1);
+    f.Spec.Check4->setChecked(r.LoadedCheck4 == 1);
 
     c.ExcessMoves = r.OverheadExcessMoves + r.AppleExcessMoves + r.WalkThruExcessMoves + r.IceFlowExcessMoves;
     // "Save" is offered only for a maze that came from a file.
-    f.Save->setEnabled(true);
+    f.Menus.Save->setEnabled(true);
     f.Marker->Move(r.LoadedMarkerLeft, r.LoadedMarkerTop);
+    s.MarkerLeft = r.LoadedMarkerLeft;
+    s.MarkerTop = r.LoadedMarkerTop;
     f.Marker->SetEnabled(r.LoadedMarkerEnabled);
     f.Marker->SetVisible(r.LoadedMarkerVisible);
 }
 
 bool WriteMazeFile(MazeForm &f, MazeFileError &err)
 {
-    f.SaveMaze->setEnabled(false);
+    f.Menus.SaveMaze->setEnabled(false);
     MazeFileRecord record = CaptureMazeFile(f);
     record.ElapsedSeconds = ElapsedForSave(f.State.Run.ElapsedSeconds);
     // A state that could not be loaded again is not written: the run goes on instead.
@@ -281,7 +260,7 @@ bool WriteMazeFile(MazeForm &f, MazeFileError &err)
         return false;
     }
     f.State.Run.ElapsedSeconds = record.ElapsedSeconds;
-    f.EnableMainMenus();
+    f.Menus.EnableMainMenus();
     return true;
 }
 
@@ -358,7 +337,7 @@ void MazeForm::LoadSuspended_Click()
 {
     if (!AskAndReadMazeFile(*this, LoadSuspendedTitle)) return;
     if (State.Maze.TreasureTime > 0) Marker->SetPicture(TreasureMarker->Picture());
-    State.Maze.LoadedPastExit = Marker->Left() > State.Maze.ExitMarkX ? 1 : 0;
+    State.Maze.LoadedPastExit = State.MarkerLeft > State.Maze.ExitMarkX ? 1 : 0;
     State.Maze.MazeState = LoadedSuspended;
     StartNavigation();
 }

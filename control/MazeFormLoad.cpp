@@ -2,15 +2,10 @@
 
 #include "control/MazeForm.h"
 
-#include "views2d/AppleForm.h"
-#include "views2d/IceForm.h"
-#include "walkthrough/MazeHall3DForm1.h"
 #include "control/ProgressForm.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
 
-#include <QAction>
-#include <QRadioButton>
 
 void MazeForm::Form_Load()
 {
@@ -18,12 +13,11 @@ void MazeForm::Form_Load()
     SetSizeTwips(SpecificationWidthTwips, SpecificationHeightTwips);
     CenterOnScreen();
     show();
-    SaveMaze->setEnabled(false);
-    Generate->setEnabled(false);
-    Convert->setEnabled(false);
+    Menus.SaveMaze->setEnabled(false);
+    Menus.Generate->setEnabled(false);
+    Menus.Convert->setEnabled(false);
     ShowSpecifications();
-    State.LightHoleColor = ApplePictures->LightHole->Point(5, 5);
-    State.DarkHoleColor = ApplePictures->DarkHole->Point(5, 5);
+    Views.ForEach([](MazeView &v) { v.FormLoad(); }); // the apple view samples its two colours
     State.UpDownColor = GameState::DesignUpDownColor;
     State.PaletteDisplay = SystemPaletteSize() != 0 ? -1 : 0;
     State.WalkThruSecondsPerMove = GameState::DesignWalkThruSecondsPerMove;
@@ -47,13 +41,13 @@ bool MazeForm::Form_QueryUnload()
         MsgBox(this, QStringLiteral("Do you really want to exit Tanglery?"), MsgBoxButtons::YesNoQuestion, Caption());
     exitQuestionOpen_ = false;
     if (answer != MsgBoxResult::Yes) {
-        if (Buzz.Enabled()) RestartBuzz();
+        if (Views.Current(State).BuzzRunning()) RestartBuzz();
         return false;
     }
 
     LeaveCurrentView();
-    Option1->setChecked(true);
-    Walk.SetEnabled(false);
+    Spec.Select(OverheadView);
+    StopViewTimers(TimerGroup::CurrentStateConversion);
     State.Maze.MazeState = Generated;
     State.Maze.MazeLength = 3;
     State.Maze.MazeWidth = 3;
@@ -65,9 +59,7 @@ bool MazeForm::Form_QueryUnload()
     StopSound();
     Timer1.SetEnabled(false);
     DeleteLevelImages();
-    IcePictures.reset();
-    ApplePictures.reset();
-    HallPictures.reset();
+    Views.ForEach([](MazeView &v) { v.UnloadPictures(); });
     Progress.reset();
     if (HelpTextBox) {
         HelpTextBox->close();

@@ -3,41 +3,33 @@
 
 #include "control/MazeForm.h"
 
-#include "engine/ConvertRules.h"
 #include "control/ProgressForm.h"
+#include "engine/Canvas.h"
+#include "engine/ConvertRules.h"
 #include "engine/Generate.h"
 #include "platform/System.h"
+#include "views2d/RunEvents.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QRadioButton>
 
 namespace {
 
 constexpr int CanvasLeft = -1;
 constexpr int CanvasTop = 0;
-constexpr int CanvasWidth = 634;
-constexpr int CanvasHeight = 436;
 constexpr GameColor White = 0x00FFFFFF;
-
-// Selects an option button as a program step: its click rule runs when it was not selected.
-void Select(QRadioButton *button)
-{
-    if (!button->isChecked()) button->setChecked(true);
-}
 
 } // namespace
 
 void MazeForm::StartNavigation()
 {
     MazeModel &m = State.Maze;
-    GnatTimer.SetEnabled(false);
+    StopViewTimers(TimerGroup::NavigationStart);
     StopIceFlowTimers();
     // The specification form keeps Generate Maze and Convert Viewpoint closed; navigation
     // opens them again when File is open (a generation closes and reopens all three anyway).
-    if (State.Mode == SpecificationMode && File->isEnabled()) {
-        Generate->setEnabled(true);
-        Convert->setEnabled(true);
+    if (State.Mode == SpecificationMode && Menus.File->isEnabled()) {
+        Menus.Generate->setEnabled(true);
+        Menus.Convert->setEnabled(true);
     }
     State.Mode = NavigationMode;
     // A new start: no run is ending any more.
@@ -46,7 +38,7 @@ void MazeForm::StartNavigation()
     SetSizeTwips(NavigationWidthTwips, NavigationHeightTwips);
     CenterOnScreen();
     SetCaption(QStringLiteral("Tanglery Maze Navigation"));
-    Shape1->hide();
+    Spec.Shape1->hide();
     SetBackgroundButtonFace();
 
     Picture1->hide();
@@ -61,51 +53,42 @@ void MazeForm::StartNavigation()
     Marker->raise();
     Predator->raise();
 
-    Same->setEnabled(true);
-    Different->setEnabled(true);
-    Refreshen->setEnabled(true);
+    Menus.Same->setEnabled(true);
+    Menus.Different->setEnabled(true);
+    Menus.Refreshen->setEnabled(true);
 
     setCursor(Qt::WaitCursor);
 
-    const ConvertTargets targets = ConvertTargetsFor(SelectedViewpoint(), m.MazeLength, m.MazeWidth, m.MazeDepth,
-                                                     CheckValue(Check2) == 1);
-    Overhead->setEnabled(targets.Overhead);
-    Side->setEnabled(targets.Side);
-    Walkthrough->setEnabled(targets.Walkthrough);
-    IceFlow->setEnabled(targets.IceFlow);
+    Menus.SetConvertTargets(ConvertTargetsFor(SelectedViewpoint(), m.MazeLength, m.MazeWidth, m.MazeDepth,
+                                              State.Choices.HiddenTreasure == 1));
 
     if (m.MazeState < Refreshed) GenerateMaze();
 
-    SaveMaze->setEnabled(true);
+    Menus.SaveMaze->setEnabled(true);
 
-    switch (SelectedViewpoint()) {
-    case AppleView: StartAppleSideView(); break;
-    case WalkThruView: StartWalkThruView(); break;
-    case IceFlowView: StartIceFlowView(); break;
-    default: StartOverheadView(); break;
-    }
+    Views.Current(State).Start();
 }
 
 void MazeForm::GenerateMaze()
 {
     MazeModel &m = State.Maze;
-    DisableMainMenus();
-    Save->setEnabled(false);
+    Menus.DisableMainMenus();
+    Menus.Save->setEnabled(false);
     Marker->SetVisible(false);
-    Marker->SetLeft(0);
+    PlaceMarker(*context_, 0, State.MarkerTop);
     Predator->SetVisible(false);
-    Predator->SetLeft(0);
+    Predator->SetLeft(0); // hidden; a view places it at the hazard's place when it starts
 
     GenerationOptions options;
-    options.HiddenTreasure = CheckValue(Check2) == 1;
-    options.OverheadSelected = Option1->isChecked();
+    options.HiddenTreasure = State.Choices.HiddenTreasure == 1;
+    options.OverheadSelected = State.Choices.Viewpoint == OverheadView;
     const std::int32_t cells = std::int32_t(m.MazeLength) * m.MazeWidth * m.MazeDepth;
     PlanningProgress *progress = nullptr;
     if (cells > PlanningWindowThreshold) {
         LoadProgress();
         progress = Progress.get();
     }
-    ::GenerateMaze(m, State.Run, GameRng(), options, progress);
+    ::GenerateMaze(m, State.Run, draws_, options, progress);
     // Without the overhead drawing to follow, planning has put the main window back.
     if (Progress && !Progress->isVisible()) Progress.reset();
 }
@@ -121,15 +104,15 @@ bool MazeForm::MazeHeldMatchesSpecification() const
 void MazeForm::RefreshMaze()
 {
     MazeModel &m = State.Maze;
-    Buzz.SetEnabled(false);
+    StopViewTimers(TimerGroup::Refresh);
     PlaySilence();
     Marker->SetVisible(false);
-    Marker->SetLeft(0);
+    PlaceMarker(*context_, 0, State.MarkerTop);
     Predator->SetVisible(false);
-    Predator->SetLeft(0);
+    Predator->SetLeft(0); // hidden; a view places it at the hazard's place when it starts
     m.HazardCell = m.ExitCell;
     m.Caught = 0;
-    DisableMainMenus();
+    Menus.DisableMainMenus();
     if (m.ClosedCell > 0 && IsMazeCell(m, m.ClosedCell)) {
         m.Cells[m.ClosedCell] = m.ClosedCellValue;
         m.ClosedCell = 0;
@@ -138,14 +121,12 @@ void MazeForm::RefreshMaze()
     for (std::int32_t cell = 1; cell <= m.CellCount && std::size_t(cell) < m.Cells.size(); ++cell)
         m.Cells[cell] &= OpeningsMask;
     m.CellFlags.fill(0);
-    State.Overhead.IceColumnBase = 0;
+    State.IceColumnBase = 0;
     m.PlayerLevel = m.EntranceLevel;
     m.PlayerRow = m.EntranceRow;
     m.HazardLevel = m.ExitLevel;
     ResetRunCounters(m, State.Run);
-    Timer5.SetEnabled(false);
     MazeExit.SetEnabled(false);
-    Timer7.SetEnabled(false);
     SetTimer2Enabled(State.Run, false);
     State.Run.ElapsedSeconds = 0.0f;
     m.MazeState = Refreshed;
@@ -157,7 +138,7 @@ void MazeForm::Same_Click()
     if (!DimensionsFit(SelectedViewpoint(), State.Maze.MazeLength, State.Maze.MazeWidth, State.Maze.MazeDepth))
         return;
     HazardTimer.SetEnabled(false);
-    Timer5.SetEnabled(false);
+    StopViewTimers(TimerGroup::SameSpecifications);
     // The clock of the last maze must not run on into the new one before the player enters.
     SetTimer2Enabled(State.Run, false);
     ClearMazePicture();
@@ -173,50 +154,51 @@ void MazeForm::Refreshen_Click()
 
 // --- Convert Viewpoint: In Refreshed State ---
 
-void MazeForm::ConvertRefreshed(QRadioButton *target)
+void MazeForm::ConvertRefreshed(int target)
 {
     if (State.Mode != NavigationMode || State.RunEnding != 0) return;
-    Select(target);
+    Spec.Select(target);
     if (!MazeHeldMatchesSpecification()) return;
     RefreshMaze();
 }
 
-void MazeForm::RefreshedOver_Click() { ConvertRefreshed(Option1); }
-void MazeForm::RefreshedSide_Click() { ConvertRefreshed(Option2); }
-void MazeForm::RefreshedWalkthrough_Click() { ConvertRefreshed(Option3); }
-void MazeForm::RefreshedIceFlow_Click() { ConvertRefreshed(Option4); }
+void MazeForm::RefreshedOver_Click() { ConvertRefreshed(OverheadView); }
+void MazeForm::RefreshedSide_Click() { ConvertRefreshed(AppleView); }
+void MazeForm::RefreshedWalkthrough_Click() { ConvertRefreshed(WalkThruView); }
+void MazeForm::RefreshedIceFlow_Click() { ConvertRefreshed(IceFlowView); }
 
 // --- Convert Viewpoint: In Current State ---
 
-void MazeForm::ConvertCurrent2D(QRadioButton *target)
+void MazeForm::ConvertCurrent2D(int target)
 {
     MazeModel &m = State.Maze;
     if (State.Mode != NavigationMode || State.RunEnding != 0) return;
     LeaveCurrentView();
-    Select(target);
-    Walk.SetEnabled(false);
+    Spec.Select(target);
+    StopViewTimers(TimerGroup::CurrentStateConversion);
     if (m.ClosedCell > 0 && IsMazeCell(m, m.ClosedCell)) m.Cells[m.ClosedCell] = m.ClosedCellValue;
     m.MazeState = ConvertedCurrent;
     StartNavigation();
 }
 
-void MazeForm::CurrentOver_Click() { ConvertCurrent2D(Option1); }
-void MazeForm::CurrentSide_Click() { ConvertCurrent2D(Option2); }
-void MazeForm::CurrentIceFlow_Click() { ConvertCurrent2D(Option4); }
+void MazeForm::CurrentOver_Click() { ConvertCurrent2D(OverheadView); }
+void MazeForm::CurrentSide_Click() { ConvertCurrent2D(AppleView); }
+void MazeForm::CurrentIceFlow_Click() { ConvertCurrent2D(IceFlowView); }
 
 void MazeForm::CurrentWalkthrough_Click()
 {
     MazeModel &m = State.Maze;
     if (State.Mode != NavigationMode || State.RunEnding != 0) return;
     LeaveCurrentView();
-    Select(Option3);
-    State.FacingStep = 1;
-    State.LastFacingStep = 0;
-    Walk.SetEnabled(false);
-    State.WalkTick = 0;
-    State.WalkFrame = 4;
+    Spec.Select(WalkThruView);
+    WalkThruState &w = State.WalkThru;
+    w.FacingStep = 1;
+    w.LastFacingStep = 0;
+    StopViewTimers(TimerGroup::CurrentStateConversion);
+    w.WalkTick = 0;
+    w.WalkFrame = 4;
     m.InputEnabled = -1;
-    for (int i = 0; i <= 4; ++i) State.FacingRing[i] = std::int16_t(i);
+    for (int i = 0; i <= 4; ++i) w.FacingRing[i] = std::int16_t(i);
     if (m.Caught == -1 && IsMazeCell(m, m.WorkCell)) {
         // The player's cell closes, as a capture in the walkthrough closes it.
         m.ClosedCell = m.WorkCell;
@@ -229,19 +211,8 @@ void MazeForm::CurrentWalkthrough_Click()
 
 void MazeForm::LeaveCurrentView()
 {
-    MazeModel &m = State.Maze;
-    Picture1->Box(Marker->Left() - 2, Marker->Top() - 2, Marker->Left() + 6, Marker->Top() + 6, White, true);
-    if (!Option2->isChecked()) return;
-    Marker->SetVisible(false);
-    Marker->SetPicture(m.TreasureTime > 0 ? TreasureMarker->Picture() : Picture2->Picture());
-    // The apple view counts rows from 0, every other view from 1.
-    m.PlayerRow = std::int16_t(m.PlayerRow + 1);
-    Buzz.SetEnabled(false);
-    PlaySilence();
-    GnatTimer.SetEnabled(false);
-    Timer5.SetEnabled(false);
-    MazeExit.SetEnabled(false);
-    Timer7.SetEnabled(false);
+    Picture1->Box(State.MarkerLeft - 2, State.MarkerTop - 2, State.MarkerLeft + 6, State.MarkerTop + 6, White, true);
+    Views.Current(State).Leave();
 }
 
 void MazeForm::ClearMazePicture() { Picture1->Cls(); }

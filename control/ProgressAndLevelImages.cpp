@@ -7,15 +7,12 @@
 #include "engine/Generate.h"
 #include "platform/System.h"
 
-#include <QCheckBox>
-#include <QRadioButton>
 
 namespace {
 
 constexpr const char *DrawingText = "Now Drawing....";
 constexpr int DrawingTextX = 167;
 constexpr GameColor DrawingTextColor = 0x000000FF;  // red
-constexpr GameColor EntranceMarkColor = 0x00FFFF00; // cyan
 
 } // namespace
 
@@ -36,7 +33,7 @@ void MazeForm::UnloadProgress()
 void MazeForm::ShowDrawingProgress()
 {
     MazeModel &m = State.Maze;
-    Picture3->SetSurfaceSize(State.Overhead.LevelImageWidth, State.Overhead.LevelImageHeight);
+    Picture3->SetSurfaceSize(State.Geometry.LevelImageWidth, State.Geometry.LevelImageHeight);
     if (m.CellCount <= PlanningWindowThreshold) return;
     LoadProgress();
     // After the planning of a large overhead maze the main window is hidden already and the
@@ -69,7 +66,7 @@ void MazeForm::RepaintProgressIfErased()
 
 QRect MazeForm::LevelImageRect() const
 {
-    const OverheadState &o = State.Overhead;
+    const CellGeometry &o = State.Geometry;
     return QRect(o.LevelImageLeft, o.LevelImageTop, o.LevelImageWidth, o.LevelImageHeight);
 }
 
@@ -79,29 +76,27 @@ void MazeForm::SaveLevelImage(std::int16_t n)
     LevelImageFiles.Save(n, *Picture1, *Picture3, LevelImageRect());
 }
 
-void MazeForm::ShowLevelImage(std::int16_t n)
+void MazeForm::ShowLevelImage(std::int16_t n) { Views.Current(State).ShowLevelImage(n); }
+
+void MazeForm::ShowLevelImageFile(std::int16_t n, const QImage &background)
 {
-    const MazeModel &m = State.Maze;
-    // The view's background: the overhead ground, or the picture the apple view's start gave
-    // the canvas.
-    const QImage background = Option1->isChecked() ? Palette2DO() : Picture1->Picture();
     LevelImageFiles.Show(n, *Picture1, *Picture3, background, LevelImageRect());
-    if (Option1->isChecked() && n == m.EntranceLevel && m.Entered == -1) {
-        const OverheadState &o = State.Overhead;
-        Picture1->Box(o.EntranceMarkX - 2, o.EntranceMarkY - 2, o.EntranceMarkX + 10, o.EntranceMarkY + 6,
-                      EntranceMarkColor, true);
-    }
-    if (CheckValue(Check4) == 1) {
-        Picture1->SetCurrentX(-2);
-        Picture1->SetCurrentY(0);
-        Picture1->Print(Str(int(n) + 1));
-    }
 }
 
 void MazeForm::DeleteLevelImages()
 {
-    if (!ViewKeepsLevelImages(Option1->isChecked(), Option2->isChecked(), State.Maze.MazeDepth,
-                              State.Maze.MazeWidth))
+    if (!Views.Current(State).KeepsLevelImages())
         return;
     LevelImageFiles.DeleteAll();
 }
+
+void MazeForm::CloseDrawingProgress()
+{
+    if (!Progress)
+        return;
+    Progress->ShowMainWindowAgain();
+    UnloadProgress();
+}
+
+void MazeForm::SetWaitCursor() { setCursor(Qt::WaitCursor); }
+void MazeForm::SetArrowCursor() { unsetCursor(); }

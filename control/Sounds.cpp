@@ -6,7 +6,6 @@
 #include "platform/Sound.h"
 #include "platform/System.h"
 
-#include <QRadioButton>
 
 void MazeForm::PlaySoundFile()
 {
@@ -88,13 +87,8 @@ void MazeForm::PlayLaugh()
 
 void MazeForm::RestartBuzz()
 {
-    // Only in the apple view's navigation window, and not after the player was caught.
-    if (!Option2->isChecked()) return;
-    if (State.Maze.Caught != 0) return;
-    if (State.Mode != NavigationMode) return;
-    Buzz.SetEnabled(false);
-    Buzz.SetInterval(500);
-    Buzz.SetEnabled(true);
+    // Only the apple view has a buzz.
+    Views.Current(State).RestartBuzz();
 }
 
 void MazeForm::StopSound()

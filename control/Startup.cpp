@@ -31,6 +31,7 @@ void TangleryProgram::LoadMainWindow()
     main_ = std::make_unique<MazeForm>();
     main_->UnloadTitle = [this] { UnloadTitle(); };
     main_->OnProgramEnd = [this] { End(); };
+    if (Help) main_->SetHelp(Help(*main_));
     main_->Form_Load();
 }
 
@@ -54,7 +55,7 @@ void TangleryProgram::End()
     if (OnEnd) OnEnd();
 }
 
-int RunTanglery(int argc, char **argv)
+int RunTanglery(int argc, char **argv, HelpFactory help)
 {
     QApplication app(argc, argv);
     UseDesktopIdentity();
@@ -64,6 +65,7 @@ int RunTanglery(int argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
     QuitOnTerminationSignals();
     TangleryProgram program;
+    program.Help = std::move(help);
     program.OnEnd = [] { QCoreApplication::exit(0); };
     program.Start();
     return app.exec();

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "control/HelpHooks.h"
+
 #include <functional>
 #include <memory>
 
 class MazeForm;
 class MazeTitleForm;
 
-// Starts the game: the title window, the display check, then the main window. Returns the exit code.
-int RunTanglery(int argc, char **argv);
+// Starts the game: the title window, the display check, then the main window. Returns the exit
+// code. help, when given, makes the help that the main window's Help menu goes to.
+int RunTanglery(int argc, char **argv, HelpFactory help = {});
 
 // The program's windows from start to end, without the application's event loop (tests drive
 // it with the timer seam). Start() loads the title window; its tick loads the picture stores and
@@ -24,6 +27,8 @@ public:
     bool Ended() const { return ended_; }
 
     std::function<void()> OnEnd;
+    // Makes the help of the main window when it is loaded (none: the Help items do nothing).
+    HelpFactory Help;
 
 private:
     void LoadMainWindow();

@@ -15,8 +15,13 @@
 #include "engine/Maze.h"
 #include "engine/MazeFile.h"
 #include "engine/RunClock.h"
+#include "engine/Scoring.h"
 #include "platform/Geometry.h"
+#include "state/AppleState.h"
+#include "state/CellGeometry.h"
+#include "state/IceFlowState.h"
 #include "state/OverheadState.h"
+#include "state/WalkThruState.h"
 
 #include <QString>
 #include <array>

@@ -31,8 +31,8 @@ Snapshot Take(MazeForm &f)
 {
     const MazeModel &m = f.State.Maze;
     return {m.Cells, m.MazeLength, m.MazeWidth, m.MazeDepth, m.CellCount, f.SelectedViewpoint(),
-            MazeForm::CheckValue(f.Check1) + 2 * MazeForm::CheckValue(f.Check2) + 4 * MazeForm::CheckValue(f.Check3) +
-                8 * MazeForm::CheckValue(f.Check4),
+            MazeForm::CheckValue(f.Spec.Check1) + 2 * MazeForm::CheckValue(f.Spec.Check2) + 4 * MazeForm::CheckValue(f.Spec.Check3) +
+                8 * MazeForm::CheckValue(f.Spec.Check4),
             m.MazeState, m.EntranceCell, m.PlayerCell, f.Marker->Left(), f.State.Run.ElapsedSeconds,
             f.State.Run.ExcessMoves};
 }
@@ -130,16 +130,16 @@ private slots:
         QCOMPARE(int(m.MazeLength), 3);
         QCOMPARE(m.CellCount, 9);
         QCOMPARE(m.Cells, GoldenRecord().Cells);
-        QVERIFY(form->Option1->isChecked());
+        QVERIFY(form->Spec.Option1->isChecked());
         // Trail Marking and Hazard ticked, exactly those.
-        QCOMPARE(MazeForm::CheckValue(form->Check1), 1);
-        QCOMPARE(MazeForm::CheckValue(form->Check2), 0);
-        QCOMPARE(MazeForm::CheckValue(form->Check3), 1);
-        QCOMPARE(MazeForm::CheckValue(form->Check4), 0);
+        QCOMPARE(MazeForm::CheckValue(form->Spec.Check1), 1);
+        QCOMPARE(MazeForm::CheckValue(form->Spec.Check2), 0);
+        QCOMPARE(MazeForm::CheckValue(form->Spec.Check3), 1);
+        QCOMPARE(MazeForm::CheckValue(form->Spec.Check4), 0);
         QCOMPARE(form->State.Run.ExcessMoves, 0.5f);
         QCOMPARE(int(m.LoadedPastExit), 0);
         QCOMPARE(int(m.Entered), -1);
-        QVERIFY(form->Save->isEnabled());
+        QVERIFY(form->Menus.Save->isEnabled());
         QVERIFY(form->State.MazeFileName.isEmpty());
         QCOMPARE(form->State.SaveDialogFileName, dir.filePath(QStringLiteral("load.maz")));
         QCOMPARE(form->State.Mode, std::int16_t(NavigationMode));
@@ -187,7 +187,7 @@ private slots:
             QVERIFY2(boxes[0].text.startsWith(head), qPrintable(boxes[0].text));
             QVERIFY2(Take(*form) == before, b.Name.c_str());
             // The game goes on: the menus are back.
-            QVERIFY(form->File->isEnabled());
+            QVERIFY(form->Menus.File->isEnabled());
         }
     }
 
@@ -213,7 +213,7 @@ private slots:
             (form.get()->*handler)();
             QVERIFY(boxes.empty());
             QVERIFY(form->State.Run.Timer2Enabled);
-            QVERIFY(form->File->isEnabled());
+            QVERIFY(form->Menus.File->isEnabled());
         }
     }
 

@@ -153,15 +153,15 @@ private slots:
         QFETCH(bool, restarted);
         MazeForm f;
         f.Form_Load();
-        (viewpoint == 2 ? f.Option2 : viewpoint == 4 ? f.Option4 : f.Option1)->setChecked(true);
+        (viewpoint == 2 ? f.Spec.Option2 : viewpoint == 4 ? f.Spec.Option4 : f.Spec.Option1)->setChecked(true);
         f.State.Mode = navigation ? NavigationMode : SpecificationMode;
         f.State.Maze.Caught = std::int16_t(caught);
-        f.Buzz.SetInterval(8500);
+        f.TimerNamed(QStringLiteral("Buzz"))->SetInterval(8500);
         sink->events.clear();
         f.PlayGet();
         QCOMPARE(sink->events, QStringList{"play get"});
-        QCOMPARE(f.Buzz.Enabled(), restarted);
-        QCOMPARE(f.Buzz.Interval(), restarted ? 500 : 8500);
+        QCOMPARE(f.TimerNamed(QStringLiteral("Buzz"))->Enabled(), restarted);
+        QCOMPARE(f.TimerNamed(QStringLiteral("Buzz"))->Interval(), restarted ? 500 : 8500);
     }
 };
 

@@ -18,16 +18,16 @@ namespace {
 QRadioButton *OptionOf(MazeForm &f, int viewpoint)
 {
     switch (viewpoint) {
-    case 2: return f.Option2;
-    case 3: return f.Option3;
-    case 4: return f.Option4;
-    default: return f.Option1;
+    case 2: return f.Spec.Option2;
+    case 3: return f.Spec.Option3;
+    case 4: return f.Spec.Option4;
+    default: return f.Spec.Option1;
     }
 }
 
 DimensionBox *BoxOf(MazeForm &f, int box)
 {
-    return box == 3 ? f.Text3 : box == 2 ? f.Text2 : f.Text1;
+    return box == 3 ? f.Spec.Text3 : box == 2 ? f.Spec.Text2 : f.Spec.Text1;
 }
 
 std::int16_t ValueOf(MazeForm &f, int box)
@@ -39,7 +39,7 @@ std::int16_t ValueOf(MazeForm &f, int box)
 int FocusedBox(MazeForm &f)
 {
     QWidget *w = f.focusWidget();
-    return w == f.Text1 ? 1 : w == f.Text2 ? 2 : w == f.Text3 ? 3 : 0;
+    return w == f.Spec.Text1 ? 1 : w == f.Spec.Text2 ? 2 : w == f.Spec.Text3 ? 3 : 0;
 }
 
 // Types keys into a box as the player does: "\r" is Enter, "\b" Backspace.
@@ -133,8 +133,8 @@ private slots:
         NewForm();
         OptionOf(*form, viewpoint)->setChecked(true);
         // The boxes before this one are filled so that the caret rests in this one.
-        if (box >= 2) TypeKeys(form->Text1, "12");
-        if (box == 3) TypeKeys(form->Text2, "12");
+        if (box >= 2) TypeKeys(form->Spec.Text1, "12");
+        if (box == 3) TypeKeys(form->Spec.Text2, "12");
         DimensionBox *target = BoxOf(*form, box);
         if (box == 3 && viewpoint >= 3) return;  // the depth box is closed there
         QCOMPARE(FocusedBox(*form), box);
@@ -147,8 +147,8 @@ private slots:
         QCOMPARE(this->beeps, beeps);
         QCOMPARE(FocusedBox(*form), focus);
         if (viewNumbering >= 0) {
-            QCOMPARE(MazeForm::CheckValue(form->Check4), viewNumbering);
-            QVERIFY(form->Check4->isEnabled());
+            QCOMPARE(MazeForm::CheckValue(form->Spec.Check4), viewNumbering);
+            QVERIFY(form->Spec.Check4->isEnabled());
         }
     }
 
@@ -205,24 +205,24 @@ private slots:
         NewForm();
         OptionOf(*form, from)->setChecked(true);
         // 36 is typed with the overhead's limits, so it is accepted before the switch.
-        if (!length.isEmpty()) TypeKeys(form->Text1, length);
-        form->Check1->setChecked(false);
+        if (!length.isEmpty()) TypeKeys(form->Spec.Text1, length);
+        form->Spec.Check1->setChecked(false);
         beeps = 0;
         OptionOf(*form, to)->setChecked(true);
         QCOMPARE(form->SelectedViewpoint(), to);
-        QVERIFY(form->Check1->isChecked());  // Trail Marking ticked by every rule
-        QCOMPARE(form->Text1->Text(), text1);
-        QCOMPARE(!form->Text1->isEnabled(), text1Closed);
-        QCOMPARE(form->Text3->Text(), text3);
-        QCOMPARE(!form->Text3->isEnabled(), text3Closed);
-        QCOMPARE(!form->Frame3->isEnabled(), text3Closed);
-        QCOMPARE(form->Label4->text(), label4);
-        QCOMPARE(form->Label6->text(), label6);
-        QCOMPARE(form->Label5->text(), QStringLiteral("(3 to 35 Cells)"));
+        QVERIFY(form->Spec.Check1->isChecked());  // Trail Marking ticked by every rule
+        QCOMPARE(form->Spec.Text1->Text(), text1);
+        QCOMPARE(!form->Spec.Text1->isEnabled(), text1Closed);
+        QCOMPARE(form->Spec.Text3->Text(), text3);
+        QCOMPARE(!form->Spec.Text3->isEnabled(), text3Closed);
+        QCOMPARE(!form->Spec.Frame3->isEnabled(), text3Closed);
+        QCOMPARE(form->Spec.Label4->text(), label4);
+        QCOMPARE(form->Spec.Label6->text(), label6);
+        QCOMPARE(form->Spec.Label5->text(), QStringLiteral("(3 to 35 Cells)"));
         QCOMPARE(int(form->State.MaxLength), maxLength);
         auto state = [](QCheckBox *c) { return c->isEnabled() ? MazeForm::CheckValue(c) : (c->isChecked() ? -2 : -1); };
-        QCOMPARE(state(form->Check2), treasure);
-        QCOMPARE(state(form->Check4), numbering);
+        QCOMPARE(state(form->Spec.Check2), treasure);
+        QCOMPARE(state(form->Spec.Check4), numbering);
         QCOMPARE(int(form->State.Maze.MazeDepth), mazeDepth);
         QCOMPARE(FocusedBox(*form), focus);
         QCOMPARE(beeps, 0);
@@ -231,25 +231,25 @@ private slots:
     void optionRuleRunsOnlyWhenTheSelectionChanges()
     {
         NewForm();
-        form->Check1->setChecked(false);
-        form->Option1->setChecked(true);  // already selected: no rule
-        QVERIFY(!form->Check1->isChecked());
-        form->Option1->click();
-        QVERIFY(!form->Check1->isChecked());
-        form->Option2->click();  // a player's click runs the rule
-        QVERIFY(form->Check1->isChecked());
+        form->Spec.Check1->setChecked(false);
+        form->Spec.Option1->setChecked(true);  // already selected: no rule
+        QVERIFY(!form->Spec.Check1->isChecked());
+        form->Spec.Option1->click();
+        QVERIFY(!form->Spec.Check1->isChecked());
+        form->Spec.Option2->click();  // a player's click runs the rule
+        QVERIFY(form->Spec.Check1->isChecked());
     }
 
     void checkBoxClickLeavesTheCaretInTheBoxes()
     {
         NewForm();
-        TypeKeys(form->Text1, "20");
+        TypeKeys(form->Spec.Text1, "20");
         QCOMPARE(FocusedBox(*form), 2);
-        QTest::mouseClick(form->Check3, Qt::LeftButton);
-        QVERIFY(form->Check3->isChecked());
+        QTest::mouseClick(form->Spec.Check3, Qt::LeftButton);
+        QVERIFY(form->Spec.Check3->isChecked());
         QCOMPARE(FocusedBox(*form), 2);
-        QTest::mouseClick(form->Check1, Qt::LeftButton);
-        QVERIFY(!form->Check1->isChecked());
+        QTest::mouseClick(form->Spec.Check1, Qt::LeftButton);
+        QVERIFY(!form->Spec.Check1->isChecked());
         QCOMPARE(FocusedBox(*form), 2);
     }
 
@@ -257,12 +257,12 @@ private slots:
     {
         NewForm();
         QVERIFY(form->Timer1.Running());
-        TypeKeys(form->Text1, "12");
-        TypeKeys(form->Text2, "10");
+        TypeKeys(form->Spec.Text1, "12");
+        TypeKeys(form->Spec.Text2, "10");
         QVERIFY(form->Timer1.FireForTest());
         QVERIFY(form->Timer1.Enabled());
         QCOMPARE(form->State.Mode, std::int16_t(SpecificationMode));
-        TypeKeys(form->Text3, "2\r");
+        TypeKeys(form->Spec.Text3, "2\r");
         QVERIFY(form->Timer1.FireForTest());
         QVERIFY(!form->Timer1.Enabled());
         QCOMPARE(form->State.Mode, std::int16_t(NavigationMode));
@@ -274,18 +274,18 @@ private slots:
     {
         NewForm();
         // A maze in play: all menus open.
-        form->SaveMaze->setEnabled(true);
-        form->Generate->setEnabled(true);
-        form->Convert->setEnabled(true);
+        form->Menus.SaveMaze->setEnabled(true);
+        form->Menus.Generate->setEnabled(true);
+        form->Menus.Convert->setEnabled(true);
         form->State.Maze.MazeState = Generated;
         form->Different_Click();
         QCOMPARE(form->State.Maze.MazeState, std::int16_t(NewMaze));
         QCOMPARE(form->Caption(), QStringLiteral("Tanglery Maze Specifications"));
-        QVERIFY(!form->SaveMaze->isEnabled());
-        QVERIFY(!form->Generate->isEnabled());
-        QVERIFY(!form->Convert->isEnabled());
-        QVERIFY(form->File->isEnabled());
-        QVERIFY(form->Help->isEnabled());
+        QVERIFY(!form->Menus.SaveMaze->isEnabled());
+        QVERIFY(!form->Menus.Generate->isEnabled());
+        QVERIFY(!form->Menus.Convert->isEnabled());
+        QVERIFY(form->Menus.File->isEnabled());
+        QVERIFY(form->Menus.Help->isEnabled());
         QVERIFY(form->Timer1.Enabled());
     }
 
@@ -326,11 +326,11 @@ private slots:
         NewForm();
         MazeForm &f = *form;
         const QHash<QString, QWidget *> controls = {
-            {"Shape1", f.Shape1}, {"Frame4", f.Frame4}, {"Option1", f.Option1}, {"Option2", f.Option2},
-            {"Option3", f.Option3}, {"Option4", f.Option4}, {"Frame5", f.Frame5}, {"Check1", f.Check1},
-            {"Check2", f.Check2}, {"Check3", f.Check3}, {"Check4", f.Check4}, {"Frame1", f.Frame1},
-            {"Text1", f.Text1}, {"Label4", f.Label4}, {"Frame2", f.Frame2}, {"Text2", f.Text2},
-            {"Label5", f.Label5}, {"Frame3", f.Frame3}, {"Text3", f.Text3}, {"Label6", f.Label6}};
+            {"Shape1", f.Spec.Shape1}, {"Frame4", f.Spec.Frame4}, {"Option1", f.Spec.Option1}, {"Option2", f.Spec.Option2},
+            {"Option3", f.Spec.Option3}, {"Option4", f.Spec.Option4}, {"Frame5", f.Spec.Frame5}, {"Check1", f.Spec.Check1},
+            {"Check2", f.Spec.Check2}, {"Check3", f.Spec.Check3}, {"Check4", f.Spec.Check4}, {"Frame1", f.Spec.Frame1},
+            {"Text1", f.Spec.Text1}, {"Label4", f.Spec.Label4}, {"Frame2", f.Spec.Frame2}, {"Text2", f.Spec.Text2},
+            {"Label5", f.Spec.Label5}, {"Frame3", f.Spec.Frame3}, {"Text3", f.Spec.Text3}, {"Label6", f.Spec.Label6}};
         QWidget *w = controls.value(control);
         QVERIFY(w);
         QRect expected = TwipsRect(twips.x(), twips.y(), twips.width(), twips.height());
@@ -352,24 +352,24 @@ private slots:
         NewForm();
         MazeForm &f = *form;
         const QList<QPair<QAction *, QString>> items = {
-            {f.File, "File"}, {f.LoadMaze, "Load Maze"}, {f.LoadSuspended, "In Suspended State"},
-            {f.LoadRefreshed, "In Refreshed State"}, {f.SaveMaze, "Save Maze"}, {f.Save, "Save"},
-            {f.SaveAs, "Save As "}, {f.Exit, "Exit"}, {f.Generate, "Generate Maze"},
-            {f.Same, "With Same Specifications"}, {f.Different, "With Different Specifications"},
-            {f.Refreshen, "Refresh Current Maze"}, {f.Convert, "Convert Viewpoint"},
-            {f.Overhead, "To 2-D Overhead "}, {f.Side, "To 2-D Side (Type 1) - Apple"},
-            {f.IceFlow, "To 2-D Side (Type2) - Ice Flow"}, {f.Walkthrough, "To 3-D Walkthrough"},
-            {f.CurrentOver, "In Current State"}, {f.RefreshedOver, "In Refreshed State"},
-            {f.CurrentSide, "In Current State"}, {f.RefreshedSide, "In Refreshed State"},
-            {f.CurrentIceFlow, "In Current State"}, {f.RefreshedIceFlow, "In Refreshed State"},
-            {f.CurrentWalkthrough, "In Current State"}, {f.RefreshedWalkthrough, "In Refreshed State"},
-            {f.Help, "Help"}, {f.QuickStart, "Quick Start Instructions"},
-            {f.HelpTanglery, "Tanglery Contextual Help"}, {f.Moving, "Moving"},
-            {f.MovingQuickReference, "Quick Reference"}, {f.MovingDetailedExplanation, "Detailed Explanation"},
-            {f.Scoring, "Scoring"}, {f.ScoringOverview, "Scoring Overview"}, {f.ElapsedTime, "Elapsed Time"},
-            {f.EfficiencyRating, "Efficiency Rating"}, {f.DifficultyAdjustedRating, "Standardized Rating"},
-            {f.Tips, "Tips"}, {f.ComputerRequirements, "Computer Requirements"},
-            {f.AboutTanglery, "About Tanglery"}, {f.Reporting, "Reporting Problems/Suggestions"}};
+            {f.Menus.File, "File"}, {f.Menus.LoadMaze, "Load Maze"}, {f.Menus.LoadSuspended, "In Suspended State"},
+            {f.Menus.LoadRefreshed, "In Refreshed State"}, {f.Menus.SaveMaze, "Save Maze"}, {f.Menus.Save, "Save"},
+            {f.Menus.SaveAs, "Save As "}, {f.Menus.Exit, "Exit"}, {f.Menus.Generate, "Generate Maze"},
+            {f.Menus.Same, "With Same Specifications"}, {f.Menus.Different, "With Different Specifications"},
+            {f.Menus.Refreshen, "Refresh Current Maze"}, {f.Menus.Convert, "Convert Viewpoint"},
+            {f.Menus.Overhead, "To 2-D Overhead "}, {f.Menus.Side, "To 2-D Side (Type 1) - Apple"},
+            {f.Menus.IceFlow, "To 2-D Side (Type2) - Ice Flow"}, {f.Menus.Walkthrough, "To 3-D Walkthrough"},
+            {f.Menus.CurrentOver, "In Current State"}, {f.Menus.RefreshedOver, "In Refreshed State"},
+            {f.Menus.CurrentSide, "In Current State"}, {f.Menus.RefreshedSide, "In Refreshed State"},
+            {f.Menus.CurrentIceFlow, "In Current State"}, {f.Menus.RefreshedIceFlow, "In Refreshed State"},
+            {f.Menus.CurrentWalkthrough, "In Current State"}, {f.Menus.RefreshedWalkthrough, "In Refreshed State"},
+            {f.Menus.Help, "Help"}, {f.Menus.QuickStart, "Quick Start Instructions"},
+            {f.Menus.HelpTanglery, "Tanglery Contextual Help"}, {f.Menus.Moving, "Moving"},
+            {f.Menus.MovingQuickReference, "Quick Reference"}, {f.Menus.MovingDetailedExplanation, "Detailed Explanation"},
+            {f.Menus.Scoring, "Scoring"}, {f.Menus.ScoringOverview, "Scoring Overview"}, {f.Menus.ElapsedTime, "Elapsed Time"},
+            {f.Menus.EfficiencyRating, "Efficiency Rating"}, {f.Menus.DifficultyAdjustedRating, "Standardized Rating"},
+            {f.Menus.Tips, "Tips"}, {f.Menus.ComputerRequirements, "Computer Requirements"},
+            {f.Menus.AboutTanglery, "About Tanglery"}, {f.Menus.Reporting, "Reporting Problems/Suggestions"}};
         for (const auto &[action, caption] : items) {
             QVERIFY(action);
             QCOMPARE(action->text(), caption);
@@ -379,9 +379,9 @@ private slots:
         for (QAction *a : f.menuBar()->actions()) bar << a->text();
         QCOMPARE(bar, (QStringList{"File", "Generate Maze", "Convert Viewpoint", "Help"}));
         QStringList file;
-        for (QAction *a : f.FileMenu->actions()) file << (a->isSeparator() ? "-" : a->text());
+        for (QAction *a : f.Menus.FileMenu->actions()) file << (a->isSeparator() ? "-" : a->text());
         QCOMPARE(file, (QStringList{"Load Maze", "Save Maze", "-", "Exit"}));
-        QCOMPARE(f.HelpMenu->actions().size(), 15);  // eight items, seven separators
+        QCOMPARE(f.Menus.HelpMenu->actions().size(), 15);  // eight items, seven separators
     }
 
     void valReadsAsTheOldLanguage_data()

@@ -64,23 +64,23 @@ private slots:
         QCOMPARE(f->Caption(), QStringLiteral("Tanglery Maze Specifications"));
         QCOMPARE(f->WidthTwips(), 5265);
         QCOMPARE(f->HeightTwips(), 5230);
-        QVERIFY(f->Option1->isChecked());
-        QVERIFY(f->Check1->isChecked() && f->Check4->isChecked());
-        QVERIFY(!f->Check2->isChecked() && !f->Check3->isChecked());
-        for (QCheckBox *c : {f->Check1, f->Check2, f->Check3, f->Check4}) QVERIFY(c->isEnabled());
-        for (DimensionBox *b : {f->Text1, f->Text2, f->Text3}) {
+        QVERIFY(f->Spec.Option1->isChecked());
+        QVERIFY(f->Spec.Check1->isChecked() && f->Spec.Check4->isChecked());
+        QVERIFY(!f->Spec.Check2->isChecked() && !f->Spec.Check3->isChecked());
+        for (QCheckBox *c : {f->Spec.Check1, f->Spec.Check2, f->Spec.Check3, f->Spec.Check4}) QVERIFY(c->isEnabled());
+        for (DimensionBox *b : {f->Spec.Text1, f->Spec.Text2, f->Spec.Text3}) {
             QVERIFY(b->isEnabled());
             QCOMPARE(b->Text(), QString());
         }
-        QCOMPARE(f->focusWidget(), static_cast<QWidget *>(f->Text1));
-        QCOMPARE(f->Label4->text(), QStringLiteral("(3 to 50 Cells)"));
-        QCOMPARE(f->Label5->text(), QStringLiteral("(3 to 35 Cells)"));
-        QCOMPARE(f->Label6->text(), QStringLiteral("(1 to 10 Levels)"));
-        QVERIFY(!f->SaveMaze->isEnabled());
-        QVERIFY(!f->Generate->isEnabled());
-        QVERIFY(!f->Convert->isEnabled());
-        for (QAction *a : {f->File, f->LoadMaze, f->LoadSuspended, f->LoadRefreshed, f->Exit, f->Help}) QVERIFY(a->isEnabled());
-        QVERIFY(f->Shape1->isVisible());
+        QCOMPARE(f->focusWidget(), static_cast<QWidget *>(f->Spec.Text1));
+        QCOMPARE(f->Spec.Label4->text(), QStringLiteral("(3 to 50 Cells)"));
+        QCOMPARE(f->Spec.Label5->text(), QStringLiteral("(3 to 35 Cells)"));
+        QCOMPARE(f->Spec.Label6->text(), QStringLiteral("(1 to 10 Levels)"));
+        QVERIFY(!f->Menus.SaveMaze->isEnabled());
+        QVERIFY(!f->Menus.Generate->isEnabled());
+        QVERIFY(!f->Menus.Convert->isEnabled());
+        for (QAction *a : {f->Menus.File, f->Menus.LoadMaze, f->Menus.LoadSuspended, f->Menus.LoadRefreshed, f->Menus.Exit, f->Menus.Help}) QVERIFY(a->isEnabled());
+        QVERIFY(f->Spec.Shape1->isVisible());
         QVERIFY(!f->Picture1->isVisible());
         QVERIFY(!f->Marker->Visible() && !f->Predator->Visible());
 
@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(f->Timer1.Interval(), 500);
         QVERIFY(!f->Timer2.Enabled());
         QVERIFY(!f->State.Run.Timer2Enabled);
-        for (GameTimer *t : {&f->Buzz, &f->HazardTimer, &f->MazeExit, &f->Walk, &f->Wolf1Running})
+        for (GameTimer *t : {f->TimerNamed(QStringLiteral("Buzz")), &f->HazardTimer, &f->MazeExit, f->TimerNamed(QStringLiteral("Walk")), f->TimerNamed(QStringLiteral("Wolf1Running"))})
             QVERIFY(!t->Enabled());
 
         // The values of the load.
@@ -195,15 +195,15 @@ private slots:
             QCOMPARE(ends, 0);
             QVERIFY(!f->ProgramEnded());
             QCOMPARE(f->Caption(), caption);
-            QVERIFY(f->ApplePictures);
+            QVERIFY(f->Views.Get(AppleView).PicturesLoaded());
             return;
         }
         QCOMPARE(ends, 1);
         QVERIFY(f->ProgramEnded());
         QVERIFY(!f->isVisible());
-        QVERIFY(!f->ApplePictures && !f->IcePictures && !f->HallPictures);
-        QVERIFY(f->Option1->isChecked());
-        for (GameTimer *t : {&f->Timer1, &f->Timer2, &f->Buzz, &f->HazardTimer, &f->Walk, &f->MazeExit})
+        QVERIFY(!f->Views.Get(AppleView).PicturesLoaded() && !f->Views.Get(IceFlowView).PicturesLoaded() && !f->Views.Get(WalkThruView).PicturesLoaded());
+        QVERIFY(f->Spec.Option1->isChecked());
+        for (GameTimer *t : {&f->Timer1, &f->Timer2, f->TimerNamed(QStringLiteral("Buzz")), &f->HazardTimer, f->TimerNamed(QStringLiteral("Walk")), &f->MazeExit})
             QVERIFY(!t->Enabled());
         // The window's close box after the end asks nothing more.
         f->close();
@@ -243,14 +243,14 @@ private slots:
         QFETCH(int, interval);
         MazeForm f;
         f.Form_Load();
-        (viewpoint == 2 ? f.Option2 : f.Option1)->setChecked(true);
+        (viewpoint == 2 ? f.Spec.Option2 : f.Spec.Option1)->setChecked(true);
         f.State.Mode = navigation ? NavigationMode : SpecificationMode;
-        f.Buzz.SetInterval(8500);
-        f.Buzz.SetEnabled(buzzOn);
+        f.TimerNamed(QStringLiteral("Buzz"))->SetInterval(8500);
+        f.TimerNamed(QStringLiteral("Buzz"))->SetEnabled(buzzOn);
         answer = MsgBoxResult::No;
         QVERIFY(!f.Form_QueryUnload());
-        QCOMPARE(f.Buzz.Interval(), interval);
-        QCOMPARE(f.Buzz.Enabled(), buzzOn);
+        QCOMPARE(f.TimerNamed(QStringLiteral("Buzz"))->Interval(), interval);
+        QCOMPARE(f.TimerNamed(QStringLiteral("Buzz"))->Enabled(), buzzOn);
     }
     void markerClickGivesTheKeysBackToTheCanvas()
     {
@@ -266,8 +266,8 @@ private slots:
         f.Marker->SetVisible(true);
         f.Marker->SetEnabled(true);
         f.Marker->raise();
-        f.Text1->setEnabled(true);
-        f.Text1->setFocus();
+        f.Spec.Text1->setEnabled(true);
+        f.Spec.Text1->setFocus();
         QTest::mouseClick(f.Marker, Qt::LeftButton, {}, QPoint(4, 4));
         QCOMPARE(f.focusWidget(), static_cast<QWidget *>(f.Picture1));
     }

@@ -36,10 +36,10 @@ struct Game {
     // Accepted dimensions and a viewpoint, then the start of navigation with a new maze.
     void Start(int viewpoint, int length, int width, int depth, bool treasure = false, bool hazard = false)
     {
-        QRadioButton *buttons[] = {nullptr, form.Option1, form.Option2, form.Option3, form.Option4};
+        QRadioButton *buttons[] = {nullptr, form.Spec.Option1, form.Spec.Option2, form.Spec.Option3, form.Spec.Option4};
         buttons[viewpoint]->setChecked(true);
-        form.Check2->setChecked(treasure);
-        form.Check3->setChecked(hazard);
+        form.Spec.Check2->setChecked(treasure);
+        form.Spec.Check3->setChecked(hazard);
         form.Timer1.SetEnabled(false);
         form.State.Maze.MazeLength = std::int16_t(length);
         form.State.Maze.MazeWidth = std::int16_t(width);
@@ -53,14 +53,14 @@ QString MenuState(const MazeForm &f)
 {
     auto on = [](const QAction *a) { return a->isEnabled() ? QLatin1Char('1') : QLatin1Char('0'); };
     // File, Save Maze, Save, Generate, Convert, Help
-    return QString() + on(f.File) + on(f.SaveMaze) + on(f.Save) + on(f.Generate) + on(f.Convert) + on(f.Help);
+    return QString() + on(f.Menus.File) + on(f.Menus.SaveMaze) + on(f.Menus.Save) + on(f.Menus.Generate) + on(f.Menus.Convert) + on(f.Menus.Help);
 }
 
 QString TargetState(const MazeForm &f)
 {
     auto on = [](const QAction *a) { return a->isEnabled() ? QLatin1Char('1') : QLatin1Char('0'); };
     // Overhead, Side, Walkthrough, IceFlow
-    return QString() + on(f.Overhead) + on(f.Side) + on(f.Walkthrough) + on(f.IceFlow);
+    return QString() + on(f.Menus.Overhead) + on(f.Menus.Side) + on(f.Menus.Walkthrough) + on(f.Menus.IceFlow);
 }
 
 QString Targets(const ConvertTargets &t)
@@ -152,8 +152,8 @@ private slots:
         QVERIFY(f.Picture1->isVisible());
         QCOMPARE(f.State.Maze.MazeState, std::int16_t(Generated));
         QCOMPARE(f.State.Maze.CellCount, length * 3 * depth);
-        QVERIFY(f.SaveMaze->isEnabled());
-        QVERIFY(!f.Save->isEnabled());
+        QVERIFY(f.Menus.SaveMaze->isEnabled());
+        QVERIFY(!f.Menus.Save->isEnabled());
     }
 
     // --- Refresh ---
@@ -237,33 +237,33 @@ private slots:
         g.Start(1, 6, 5, 1);
         MazeForm &f = g.form;
         MazeModel &m = f.State.Maze;
-        f.Check1->setChecked(false);
+        f.Spec.Check1->setChecked(false);
         m.WorkCell = 8;
         m.PlayerCell = 8;
         const std::int32_t value = m.Cells[8] | FlagValue(Visited);
         m.Cells[8] = value;
         m.Caught = -1;
         f.CurrentWalkthrough_Click();
-        QVERIFY(f.Option3->isChecked());
+        QVERIFY(f.Spec.Option3->isChecked());
         QCOMPARE(m.MazeState, std::int16_t(ConvertedCurrent));
         QCOMPARE(m.ClosedCell, std::int16_t(8));
         QCOMPARE(m.ClosedCellValue, value);
         QCOMPARE(m.Cells[8], 0);
-        QCOMPARE(f.State.FacingStep, std::int16_t(1));
-        QCOMPARE(f.State.WalkFrame, std::int16_t(4));
-        QCOMPARE(f.State.FacingRing, (std::array<std::int16_t, 5>{0, 1, 2, 3, 4}));
+        QCOMPARE(f.State.WalkThru.FacingStep, std::int16_t(1));
+        QCOMPARE(f.State.WalkThru.WalkFrame, std::int16_t(4));
+        QCOMPARE(f.State.WalkThru.FacingRing, (std::array<std::int16_t, 5>{0, 1, 2, 3, 4}));
         QCOMPARE(TargetState(f), QStringLiteral("1101"));
         // Any conversion turns Trail Marking on.
-        QVERIFY(f.Check1->isChecked());
+        QVERIFY(f.Spec.Check1->isChecked());
 
         f.CurrentIceFlow_Click();
-        QVERIFY(f.Option4->isChecked());
+        QVERIFY(f.Spec.Option4->isChecked());
         QCOMPARE(m.Cells[8], value);
         QCOMPARE(m.ClosedCell, std::int16_t(8)); // kept
         QCOMPARE(m.MazeState, std::int16_t(ConvertedCurrent));
 
         f.RefreshedOver_Click();
-        QVERIFY(f.Option1->isChecked());
+        QVERIFY(f.Spec.Option1->isChecked());
         QCOMPARE(m.MazeState, std::int16_t(Refreshed));
         QCOMPARE(m.ClosedCell, std::int16_t(0));
         QCOMPARE(m.Cells[8], value & OpeningsMask);
@@ -277,15 +277,15 @@ private slots:
         MazeForm &f = g.form;
         MazeModel &m = f.State.Maze;
         m.PlayerRow = 2;
-        f.Buzz.SetEnabled(true);
-        f.GnatTimer.SetEnabled(true);
-        f.Timer7.SetEnabled(true);
+        f.TimerNamed(QStringLiteral("Buzz"))->SetEnabled(true);
+        f.TimerNamed(QStringLiteral("GnatTimer"))->SetEnabled(true);
+        f.TimerNamed(QStringLiteral("Timer7"))->SetEnabled(true);
         f.CurrentOver_Click();
-        QVERIFY(f.Option1->isChecked());
+        QVERIFY(f.Spec.Option1->isChecked());
         QCOMPARE(m.PlayerRow, std::int16_t(3));
-        QVERIFY(!f.Buzz.Enabled());
-        QVERIFY(!f.GnatTimer.Enabled());
-        QVERIFY(!f.Timer7.Enabled());
+        QVERIFY(!f.TimerNamed(QStringLiteral("Buzz"))->Enabled());
+        QVERIFY(!f.TimerNamed(QStringLiteral("GnatTimer"))->Enabled());
+        QVERIFY(!f.TimerNamed(QStringLiteral("Timer7"))->Enabled());
         QCOMPARE(m.MazeState, std::int16_t(ConvertedCurrent));
     }
 
@@ -308,12 +308,12 @@ private slots:
         f.ResumeMaze();
         seen << MenuState(f);                     // resume
         f.State.RunEnding = -1;
-        f.DisableAllMenus();
+        f.Menus.DisableAllMenus();
         seen << MenuState(f);                     // caught
-        f.EnableAllMenus();
+        f.Menus.EnableAllMenus();
         seen << MenuState(f);                     // end of run
-        f.SaveMaze->setEnabled(false);            // the maze file writer
-        f.EnableMainMenus();
+        f.Menus.SaveMaze->setEnabled(false);            // the maze file writer
+        f.Menus.EnableMainMenus();
         seen << MenuState(f);                     // save
         QCOMPARE(seen, (QStringList{"101001", "101001", "110111", "010001", "110111", "010000", "111111",
                                     "101111"}));
@@ -327,14 +327,14 @@ private slots:
         g.Start(2, 5, 5, 1);
         MazeForm &f = g.form;
         f.State.RunEnding = -1;
-        f.Convert->setEnabled(false);
+        f.Menus.Convert->setEnabled(false);
         f.PauseMaze();
         f.ResumeMaze();
-        QVERIFY(f.File->isEnabled());
-        QVERIFY(f.Generate->isEnabled());
-        QVERIFY(!f.Convert->isEnabled());
-        f.EnableAllMenus();
-        QVERIFY(f.Convert->isEnabled());
+        QVERIFY(f.Menus.File->isEnabled());
+        QVERIFY(f.Menus.Generate->isEnabled());
+        QVERIFY(!f.Menus.Convert->isEnabled());
+        f.Menus.EnableAllMenus();
+        QVERIFY(f.Menus.Convert->isEnabled());
         QCOMPARE(f.State.RunEnding, std::int16_t(0));
     }
 
@@ -362,10 +362,10 @@ private slots:
         QFETCH(QStringList, stopped);
         Game g;
         MazeForm &f = g.form;
-        GameTimer *timers[] = {&f.Timer1, &f.Timer2, &f.Buzz, &f.GnatTimer, &f.WormTimer, &f.Timer5, &f.Timer7,
-                               &f.HazardTimer, &f.MazeExit, &f.Walk, &f.ManLooking, &f.MoveManLeft,
-                               &f.MoveManRight, &f.MoveManFront, &f.MoveManRear, &f.ManSinking, &f.IceMeltTimer,
-                               &f.FlowingWater, &f.Wolf1InPlace, &f.Wolf2InPlace, &f.Wolf1Running, &f.Wolf2Running};
+        GameTimer *timers[] = {&f.Timer1, &f.Timer2, f.TimerNamed(QStringLiteral("Buzz")), f.TimerNamed(QStringLiteral("GnatTimer")), f.TimerNamed(QStringLiteral("WormTimer")), f.TimerNamed(QStringLiteral("Timer5")), f.TimerNamed(QStringLiteral("Timer7")),
+                               &f.HazardTimer, &f.MazeExit, f.TimerNamed(QStringLiteral("Walk")), f.TimerNamed(QStringLiteral("ManLooking")), f.TimerNamed(QStringLiteral("MoveManLeft")),
+                               f.TimerNamed(QStringLiteral("MoveManRight")), f.TimerNamed(QStringLiteral("MoveManFront")), f.TimerNamed(QStringLiteral("MoveManRear")), f.TimerNamed(QStringLiteral("ManSinking")), f.TimerNamed(QStringLiteral("IceMeltTimer")),
+                               f.TimerNamed(QStringLiteral("FlowingWater")), f.TimerNamed(QStringLiteral("Wolf1InPlace")), f.TimerNamed(QStringLiteral("Wolf2InPlace")), f.TimerNamed(QStringLiteral("Wolf1Running")), f.TimerNamed(QStringLiteral("Wolf2Running"))};
         QCOMPARE(int(std::size(timers)), 22);
         for (GameTimer *t : timers) t->SetEnabled(true);
         f.State.Run.Timer2Enabled = true;
@@ -447,7 +447,7 @@ private slots:
 
         bool fileWhileBoxUp = false;
         SetMsgBoxResponderForTest([&](const MsgBoxRequest &) {
-            fileWhileBoxUp = f.File->isEnabled();
+            fileWhileBoxUp = f.Menus.File->isEnabled();
             return MsgBoxResult::Ok;
         });
         MsgBox(&f, QStringLiteral("A box"), MsgBoxButtons::OkOnly, QStringLiteral("Box"));
@@ -457,12 +457,12 @@ private slots:
 
         OtherWindow other;
         other.show();
-        QVERIFY(!f.File->isEnabled());
-        QVERIFY(!f.Convert->isEnabled());
-        QVERIFY(f.Help->isEnabled());
+        QVERIFY(!f.Menus.File->isEnabled());
+        QVERIFY(!f.Menus.Convert->isEnabled());
+        QVERIFY(f.Menus.Help->isEnabled());
         QVERIFY(!f.Timer2.Enabled());
         other.hide();
-        QVERIFY(f.File->isEnabled());
+        QVERIFY(f.Menus.File->isEnabled());
         QVERIFY(f.Timer2.Enabled());
     }
 
@@ -486,7 +486,7 @@ private slots:
         auto *box = new OtherWindow;
         f.HelpTextBox = box;
         box->show();
-        QVERIFY(!f.File->isEnabled()); // paused by the loss of activation
+        QVERIFY(!f.Menus.File->isEnabled()); // paused by the loss of activation
         switch (how) {
         case 0: f.Form_MouseDown(); break;
         case 1: f.File_Click(); break;
@@ -496,14 +496,14 @@ private slots:
         }
         QVERIFY(!f.HelpTextBox);
         QVERIFY(!box->isVisible());
-        QVERIFY(f.File->isEnabled());
-        QVERIFY(f.Generate->isEnabled());
+        QVERIFY(f.Menus.File->isEnabled());
+        QVERIFY(f.Menus.Generate->isEnabled());
         QPointer<QWidget> gone(box);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!gone);
         // With no box, nothing happens.
         f.Form_MouseDown();
-        QVERIFY(f.File->isEnabled());
+        QVERIFY(f.Menus.File->isEnabled());
     }
 
     // A maze loaded from the specification form: navigation opens the menus the form closed.
@@ -513,17 +513,17 @@ private slots:
         g.Start(1, 5, 5, 2);
         MazeForm &f = g.form;
         f.Different_Click();
-        QVERIFY(!f.Generate->isEnabled());
-        QVERIFY(!f.Convert->isEnabled());
+        QVERIFY(!f.Menus.Generate->isEnabled());
+        QVERIFY(!f.Menus.Convert->isEnabled());
         f.PauseMaze(); // a pause and resume on the form keeps them closed
         f.ResumeMaze();
-        QVERIFY(f.File->isEnabled());
-        QVERIFY(!f.Generate->isEnabled());
-        QVERIFY(!f.Convert->isEnabled());
+        QVERIFY(f.Menus.File->isEnabled());
+        QVERIFY(!f.Menus.Generate->isEnabled());
+        QVERIFY(!f.Menus.Convert->isEnabled());
         f.State.Maze.MazeState = LoadedSuspended; // as the maze file reader leaves it
         f.StartNavigation();
-        QVERIFY(f.Generate->isEnabled());
-        QVERIFY(f.Convert->isEnabled());
+        QVERIFY(f.Menus.Generate->isEnabled());
+        QVERIFY(f.Menus.Convert->isEnabled());
     }
 
     // A tick never runs inside a box opened by a handler: no second result box.
@@ -575,7 +575,7 @@ private slots:
         QCOMPARE(seen, shown);
         QVERIFY(!f.Progress);
         QVERIFY(f.isVisible());
-        QVERIFY(f.File->isEnabled()); // resumed when the main window came back
+        QVERIFY(f.Menus.File->isEnabled()); // resumed when the main window came back
     }
 
     // The drawing progress of a large maze: "Now Drawing...." in red at (167, 74), then the bar
@@ -615,7 +615,7 @@ private slots:
         f.UnloadProgress();
         f.show();
         QVERIFY(!f.Progress);
-        QVERIFY(f.File->isEnabled());
+        QVERIFY(f.Menus.File->isEnabled());
     }
 
     // --- Level images and the exit ---
@@ -653,10 +653,10 @@ private slots:
         Game g;
         MazeForm &f = g.form;
         g.Start(1, 6, 5, 2);
-        OverheadState &o = f.State.Overhead;
+        CellGeometry &o = f.State.Geometry;
         const QRect rect(o.LevelImageLeft, o.LevelImageTop, o.LevelImageWidth, o.LevelImageHeight);
         QVERIFY(rect.width() > 0 && rect.height() > 0);
-        f.Check4->setChecked(false);
+        f.Spec.Check4->setChecked(false);
         f.ShowLevelImage(1);
         const QImage level1 = f.Picture1->Image().copy(rect);
         f.Picture1->Box(rect.left(), rect.top(), rect.right(), rect.bottom(), 0x00123456, true);
@@ -666,7 +666,7 @@ private slots:
         QCOMPARE(f.Picture1->Image().copy(rect).pixel(5, 5), BgrToRgb(0x00123456));
         Q_UNUSED(level1);
 
-        f.Check4->setChecked(true);
+        f.Spec.Check4->setChecked(true);
         f.Picture1->Cls();
         const QImage before = f.Picture1->Image().copy(0, 0, 12, 12);
         f.ShowLevelImage(0);

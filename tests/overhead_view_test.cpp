@@ -38,16 +38,16 @@ struct Rig {
     MazeForm f;
     MazeModel& m = f.State.Maze;
     RunCounters& run = f.State.Run;
-    OverheadState& v = f.State.Overhead;
+    CellGeometry& v = f.State.Geometry;
     int now = 10 * 3600;
 
     explicit Rig(Options o = {})
     {
-        f.Option1->setChecked(true);
-        f.Check1->setChecked(o.trail);
-        f.Check2->setChecked(o.treasure);
-        f.Check3->setChecked(o.hazard);
-        f.Check4->setChecked(false);
+        f.Spec.Option1->setChecked(true);
+        f.Spec.Check1->setChecked(o.trail);
+        f.Spec.Check2->setChecked(o.treasure);
+        f.Spec.Check3->setChecked(o.hazard);
+        f.Spec.Check4->setChecked(false);
         f.State.UpDownColor = GameState::DesignUpDownColor;
         f.State.WalkThruSecondsPerMove = GameState::DesignWalkThruSecondsPerMove;
         f.State.IceFlowSecondsPerMove = GameState::DesignIceFlowSecondsPerMove;
@@ -376,7 +376,7 @@ void OverheadViewTest::exitStepEndsTheRun()
     QCOMPARE(r.run.MoveCount, 100.0f);
     QVERIFY(!r.f.MazeExit.Enabled());
     QCOMPARE(int(r.m.InputEnabled), 0);
-    QVERIFY(r.f.Help->isEnabled());
+    QVERIFY(r.f.Menus.Help->isEnabled());
     QCOMPARE(int(r.f.State.RunEnding), 0);
 }
 
@@ -515,7 +515,7 @@ void OverheadViewTest::hazardCatchesThePlayer()
     QCOMPARE(int(r.m.HazardCell), 5);
     QCOMPARE(r.f.Predator->Left(), 314);
     QVERIFY(!r.f.HazardTimer.Enabled());
-    QVERIFY(!r.f.Help->isEnabled());           // the hazard's own catch disables every menu
+    QVERIFY(!r.f.Menus.Help->isEnabled());           // the hazard's own catch disables every menu
     QVERIFY(!r.f.Marker->Visible());
     QCOMPARE(r.f.Predator->Image().pixel(4, 4), qRgb(255, 0, 0));
     QVERIFY(rec.sound->events.contains("play gulp"));
@@ -529,7 +529,7 @@ void OverheadViewTest::hazardCatchesThePlayer()
     QCOMPARE(rec.boxes[0].title, QString("        BETTER LUCK NEXT TIME!"));
     QCOMPARE(rec.boxes[0].text, QString("                            You lose!\r\r You have been devoured by the Circletaur!"));
     QCOMPARE(int(r.m.Caught), -1);
-    QVERIFY(r.f.Help->isEnabled());
+    QVERIFY(r.f.Menus.Help->isEnabled());
 }
 
 void OverheadViewTest::walkingIntoTheHazard()
@@ -541,7 +541,7 @@ void OverheadViewTest::walkingIntoTheHazard()
     r.key(Right);                      // into the hazard's cell 6
     QVERIFY(!r.f.Marker->Visible());
     QCOMPARE(r.f.Predator->Image().pixel(4, 4), BgrToRgb(OverheadTreasureColor));
-    QVERIFY(r.f.Help->isEnabled());    // walking in leaves the menus as they are
+    QVERIFY(r.f.Menus.Help->isEnabled());    // walking in leaves the menus as they are
     QVERIFY(r.f.MazeExit.Enabled());
     QCOMPARE(int(r.f.State.RunEnding), -1);
     QVERIFY(r.f.MazeExit.FireForTest());
@@ -606,15 +606,15 @@ void OverheadViewTest::endOfRun()
     QFETCH(int, viewpoint);
     Rig r;
     r.f.StopAllTimers();
-    QRadioButton* options[] = {r.f.Option1, r.f.Option2, r.f.Option3, r.f.Option4};
+    QRadioButton* options[] = {r.f.Spec.Option1, r.f.Spec.Option2, r.f.Spec.Option3, r.f.Spec.Option4};
     options[viewpoint - 1]->setChecked(true);
     QFETCH(bool, treasure);
     QFETCH(bool, hazard);
     QFETCH(int, exited);
     QFETCH(int, treasureTime);
     QFETCH(float, elapsed);
-    r.f.Check2->setChecked(treasure);
-    r.f.Check3->setChecked(hazard);
+    r.f.Spec.Check2->setChecked(treasure);
+    r.f.Spec.Check3->setChecked(hazard);
     r.m.Exited = std::int16_t(exited);
     r.m.TreasureTime = std::int16_t(treasureTime);
     r.run.ElapsedSeconds = elapsed;
@@ -633,10 +633,10 @@ void OverheadViewTest::endOfRun()
     QTEST(rec.boxes[0].title, "title");
     QTEST(rec.boxes[0].text.split('\r').first(), "firstLine");
     QTEST(int(r.m.InputEnabled), "input");
-    QCOMPARE(int(r.m.Caught), (r.f.Check3->isChecked() && r.m.Exited == 0) ? -1 : 0);
+    QCOMPARE(int(r.m.Caught), (r.f.Spec.Check3->isChecked() && r.m.Exited == 0) ? -1 : 0);
     QCOMPARE(r.f.MazeExit.Interval(), 500);
     QVERIFY(!r.f.MazeExit.Enabled());
-    QVERIFY(r.f.File->isEnabled() && r.f.Help->isEnabled());
+    QVERIFY(r.f.Menus.File->isEnabled() && r.f.Menus.Help->isEnabled());
 }
 
 void OverheadViewTest::exitSequenceDrawsAndDeletes()
@@ -678,9 +678,9 @@ void OverheadViewTest::largeMazeDrawnBehindTheProgressWindow()
     // 11 x 13 x 7 = 1001 cells: drawn behind the Progress window, one bar step per cell and,
     // with Trail Marking, one more per cell; the main window comes back at the end.
     MazeForm f;
-    f.Option1->setChecked(true);
-    f.Check1->setChecked(true);
-    f.Check4->setChecked(false);
+    f.Spec.Option1->setChecked(true);
+    f.Spec.Check1->setChecked(true);
+    f.Spec.Check4->setChecked(false);
     f.State.UpDownColor = GameState::DesignUpDownColor;
     f.State.Maze.MazeLength = 11;
     f.State.Maze.MazeWidth = 13;

@@ -88,7 +88,7 @@ public:
     // Level images of the rectangle State.Geometry.LevelImage... of the canvas.
     virtual void SaveLevelImage(std::int16_t n) = 0;
     // Shows image n on the given background (the marks of a view are the view's own).
-    virtual void ShowLevelImage(std::int16_t n, const QImage &background) = 0;
+    virtual void ShowLevelImageFile(std::int16_t n, const QImage &background) = 0;
     // Every view's timers of a group (see TimerGroup).
     virtual void StopViewTimers(TimerGroup group) = 0;
     // The parent of the game's message boxes.
@@ -144,6 +144,8 @@ public:
     virtual void StopTimers(TimerGroup group) = 0;
     // Every timer the view owns.
     virtual std::vector<GameTimer *> Timers() = 0;
+    // Shows the kept image of level (or cross-section) n with the view's marks on it.
+    virtual void ShowLevelImage(std::int16_t n) { (void)n; }
     // Whether the view keeps level images of the maze held (DeleteLevelImages).
     virtual bool KeepsLevelImages() const { return false; }
     // The view's part of the main window's load, and of the exit (its picture store).

@@ -10,7 +10,7 @@
 using namespace tanglery;
 
 namespace {
-constexpr int KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40;
+constexpr int ArrowLeft = 37, ArrowUp = 38, ArrowRight = 39, ArrowDown = 40;
 constexpr int ShiftMask = 1;
 } // namespace
 
@@ -19,8 +19,8 @@ void OverheadMazeView::KeyUp(int keyCode, int shift)
     auto &m = ctx.State.Maze;
     if (m.InputEnabled == 0)
         return;
-    const bool arrow = keyCode >= KeyLeft && keyCode <= KeyDown;
-    const bool handled = arrow && (shift == 0 || (shift == ShiftMask && (keyCode == KeyUp || keyCode == KeyDown)));
+    const bool arrow = keyCode >= ArrowLeft && keyCode <= ArrowDown;
+    const bool handled = arrow && (shift == 0 || (shift == ShiftMask && (keyCode == ArrowUp || keyCode == ArrowDown)));
     if (handled)
         Move(keyCode, shift == ShiftMask);
     if (!ctx.MazeExit.Enabled())
@@ -59,7 +59,7 @@ void OverheadMazeView::Move(int keyCode, bool shifted)
     };
 
     if (shifted) {
-        const bool down = keyCode == KeyDown;
+        const bool down = keyCode == ArrowDown;
         const CellFlag opening = down ? OpenDown : OpenUp;
         if (m.MazeDepth == 1 || beforeEntry || m.CellFlags[opening] == 0) {
             refuse();
@@ -72,14 +72,14 @@ void OverheadMazeView::Move(int keyCode, bool shifted)
         CountTwoDMove(ctx, MoveOutcome::Moved, true);
         MarkLevelChange();
         m.PlayerLevel = static_cast<std::int16_t>(m.PlayerLevel + (down ? -1 : 1));
-        ShowLevel(m.PlayerLevel);
+        ShowLevelImage(m.PlayerLevel);
         DrawTreasure();
         afterMove();
         return;
     }
 
     switch (keyCode) {
-    case KeyLeft: {
+    case ArrowLeft: {
         if (m.WorkCell == m.EntranceCell || m.CellFlags[OpenWest] == 0) {
             refuse();
             return;
@@ -95,7 +95,7 @@ void OverheadMazeView::Move(int keyCode, bool shifted)
         afterMove();
         return;
     }
-    case KeyRight: {
+    case ArrowRight: {
         if (beforeEntry) {
             // The entry.
             SetCellFlag(m, m.WorkCell, Visited);
@@ -143,9 +143,9 @@ void OverheadMazeView::Move(int keyCode, bool shifted)
         afterMove();
         return;
     }
-    case KeyUp:
-    case KeyDown: {
-        const bool up = keyCode == KeyUp;
+    case ArrowUp:
+    case ArrowDown: {
+        const bool up = keyCode == ArrowUp;
         if (beforeEntry || m.CellFlags[up ? OpenNorth : OpenSouth] == 0) {
             refuse();
             return;

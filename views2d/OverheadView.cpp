@@ -91,12 +91,11 @@ const QImage &OverheadMazeView::FullCircletaurPicture() const
     return carried ? ctx.Pictures.PredatorFullWithTreasure->Picture() : ctx.Pictures.PredatorFull->Picture();
 }
 
-// A level image shown again, with the entrance's mark once entered and the level's number.
-void OverheadMazeView::ShowLevel(std::int16_t n)
+void OverheadMazeView::ShowLevelImage(std::int16_t n)
 {
     const MazeModel &m = ctx.State.Maze;
     const CellGeometry &g = ctx.State.Geometry;
-    ctx.Host.ShowLevelImage(n, Palette2DO());
+    ctx.Host.ShowLevelImageFile(n, Palette2DO());
     if (n == m.EntranceLevel && m.Entered == -1)
         ctx.Canvas.Box(g.EntranceMarkX - 2, g.EntranceMarkY - 2, g.EntranceMarkX + 10, g.EntranceMarkY + 6,
                        EntranceMarkColor, true);
@@ -210,7 +209,7 @@ void OverheadMazeView::Start()
     // 7.
     if (m.MazeDepth > 1) {
         canvas.Cls();
-        ShowLevel(m.MazeState < LoadedSuspended ? m.EntranceLevel : m.PlayerLevel);
+        ShowLevelImage(m.MazeState < LoadedSuspended ? m.EntranceLevel : m.PlayerLevel);
     }
     // 8.
     g.TreasureX = static_cast<std::int16_t>(g.MazeLeft + 12 * m.TreasureColumn - 8);

@@ -20,6 +20,8 @@ public:
     void StopTimers(TimerGroup) override {}
     std::vector<GameTimer *> Timers() override { return {}; }
     bool KeepsLevelImages() const override;
+    // A level image shown again, with the entrance's mark once entered and the level's number.
+    void ShowLevelImage(std::int16_t n) override;
 
     // The ground of every overhead level (630 x 436, white).
     static const QImage &Palette2DO();
@@ -35,7 +37,6 @@ private:
     tanglery::CellPixel CellCornerOnItsLevel(int cell);
     void Move(int keyCode, bool shifted);
     void MarkLevelChange();
-    void ShowLevel(std::int16_t n);
     // The Circletaur after a catch (carrying the treasure when the player had it).
     const QImage &FullCircletaurPicture() const;
 };
