@@ -88,6 +88,8 @@ public:
     // ------------------------------------------------------------------------------------
     // The four viewpoints, built with the context below.
     ViewSet Views;
+    // What the views were built with (a test builds views of its own on it).
+    ViewContext &Context() { return *context_; }
 
     // ------------------------------------------------------------------------------------
     // Start-up and exit (control/MazeFormLoad.cpp).

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "engine/ConvertRules.h"
+#include "control/MazeFiles.h"
 #include "control/MazeForm.h"
 #include "control/ProgressForm.h"
 #include "platform/Activation.h"
@@ -432,6 +433,44 @@ private slots:
         g.now += 2;
         f.Timer2.FireForTest();
         QCOMPARE(f.State.Run.ElapsedSeconds, clockAfter ? 5.0f : 3.0f);
+    }
+
+    // A run left for the specification form (With Different Specifications, or a save) keeps
+    // its flags; ticking Hazard on the form and a change of activation must not bring its clock
+    // and hazard back behind the form, nor its end: a resume acts only in navigation mode.
+    void resumeActsOnlyInNavigation_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("With Different Specifications") << false;
+        QTest::newRow("a save") << true;
+    }
+    void resumeActsOnlyInNavigation()
+    {
+        QFETCH(bool, save);
+        QTemporaryDir dir;
+        Game g;
+        g.Start(1, 5, 5, 1, false, true);
+        MazeForm &f = g.form;
+        f.Picture1_KeyUp(39, 0); // the entry: the clock and the hazard run
+        QCOMPARE(f.State.Maze.Entered, std::int16_t(-1));
+        QVERIFY(f.HazardTimer.Enabled() && f.Timer2.Enabled());
+        if (save) {
+            f.State.MazeFileName = dir.filePath(QStringLiteral("run.maz"));
+            MazeFileError err;
+            QVERIFY(SaveMazeAndReset(f, err));
+        } else {
+            f.Different_Click();
+        }
+        QCOMPARE(f.State.Mode, std::int16_t(SpecificationMode));
+        QCOMPARE(f.State.Maze.Entered, std::int16_t(-1));
+        f.Spec.Check3->setChecked(true);
+        OtherWindow other;
+        other.show();
+        other.hide();
+        f.Form_Activate();
+        QVERIFY(!f.HazardTimer.Enabled());
+        QVERIFY(!f.Timer2.Enabled());
+        QVERIFY(f.Menus.File->isEnabled());
     }
 
     // Pause and resume follow the activation of the program's own windows; a message box

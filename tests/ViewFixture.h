@@ -1,0 +1,130 @@
+#pragma once
+// A view without a main window: the context a view is built with, made of a game state, a
+// canvas and two sprites on a plain widget, the main window's pictures, a recording sound, a
+// scripted random source, recording menus and a small host with level images of its own.
+//
+//     ViewRig rig;                              // the overhead view on the canvas
+//     fixture::Build(rig.State.Maze, 1);        // a maze (tests/OverheadFixture.h)
+//     rig.State.Maze.MazeState = Refreshed;
+//     rig.View->Start();
+//     rig.View->KeyUp(39, 0);
+//
+// A view of another viewpoint: ViewRig rig(AppleView).
+#include "engine/Canvas.h"
+#include "platform/LevelImageStore.h"
+#include "platform/LevelImages.h"
+#include "platform/PictureHolder.h"
+#include "views2d/MazeView.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+namespace fixture {
+
+// Every sound asked for, as "play <name>".
+struct RecordingSounds : SoundEffects {
+    QStringList events;
+    void PlayOh() override { events << "play oh"; }
+    void PlayDog1() override { events << "play dog1"; }
+    void PlayBark1() override { events << "play bark1"; }
+    void PlayDog2() override { events << "play dog2"; }
+    void PlayBark2() override { events << "play bark2"; }
+    void PlayGulp() override { events << "play gulp"; }
+    void PlaySteps() override { events << "play steps"; }
+    void PlaySilence() override { events << "play silence"; }
+    void Fanfare() override { events << "play fanfare"; }
+    void PlayGet() override { events << "play get"; }
+    void PlayLaugh() override { events << "play laugh"; }
+    void RestartBuzz() override { events << "restart buzz"; }
+};
+
+// Every group of menus switched, by name.
+struct RecordingMenus : MenuGroups {
+    QStringList calls;
+    void EnableMainMenus() override { calls << "EnableMainMenus"; }
+    void DisableAllMenus() override { calls << "DisableAllMenus"; }
+    void EnableAllMenus() override { calls << "EnableAllMenus"; }
+    void SetConvertEnabled(bool on) override { calls << (on ? "ConvertOn" : "ConvertOff"); }
+};
+
+// The window's services: level images in a store of its own, the rest recorded.
+struct TestHost : ViewHost {
+    PictureBox *Canvas = nullptr;
+    PictureBox Staging;
+    GameState *State = nullptr;
+    LevelImageStore Store;
+    LevelImageKeeper Images{Store};
+    QStringList calls;
+    QList<TimerGroup> stopped;
+    bool MainWindowVisible() const override { return true; }
+    void SetWaitCursor() override { calls << "wait"; }
+    void SetArrowCursor() override { calls << "arrow"; }
+    void ShowDrawingProgress() override { Staging.SetSurfaceSize(Rect().width(), Rect().height()); }
+    void AdvanceDrawingProgress() override { calls << "advance"; }
+    void CloseDrawingProgress() override { calls << "close progress"; }
+    void SaveLevelImage(std::int16_t n) override { Images.Save(n, *Canvas, Staging, Rect()); }
+    void ShowLevelImageFile(std::int16_t n, const QImage &background) override
+    {
+        Images.Show(n, *Canvas, Staging, background, Rect());
+    }
+    void StopViewTimers(TimerGroup group) override { stopped << group; }
+    QWidget *DialogParent() override { return nullptr; }
+    QRect Rect() const
+    {
+        const CellGeometry &g = State->Geometry;
+        return QRect(g.LevelImageLeft, g.LevelImageTop, g.LevelImageWidth, g.LevelImageHeight);
+    }
+};
+
+struct ViewRig {
+    GameState State;
+    QWidget Client;  // the sprites' client area
+    PictureBox *Canvas = nullptr;
+    Sprite *Marker = nullptr;
+    Sprite *Predator = nullptr;
+    PictureBox *Picture2, *TreasureMarker, *Picture4, *PredatorFull, *PredatorFullWithTreasure;
+    RecordingSounds Sound;
+    ScriptedRandom Random{{0.0f, 0.3f, 0.6f, 0.9f}};
+    RecordingMenus Menus;
+    TestHost Host;
+    GameTimer HazardTimer{QStringLiteral("HazardTimer"), 1000};
+    GameTimer MazeExit{QStringLiteral("MazeExit"), 500};
+    std::unique_ptr<ViewContext> Context;
+    std::unique_ptr<MazeView> View;
+
+    explicit ViewRig(Viewpoint viewpoint = OverheadView)
+    {
+        Canvas = new PictureBox(&Client);
+        Canvas->SetBorderWidth(2);
+        Canvas->SetSurfaceSize(CanvasWidth - 4, CanvasHeight - 4);
+        Canvas->SetBackColor(0x00FFFFFF);
+        Canvas->SetFillColor(0x00FFFFFF);
+        Marker = new Sprite(&Client);
+        Predator = new Sprite(&Client);
+        Picture2 = PictureHolder(&Client, QStringLiteral("Picture2.png"));
+        TreasureMarker = PictureHolder(&Client, QStringLiteral("TreasureMarker.png"));
+        Picture4 = PictureHolder(&Client, QStringLiteral("Picture4.png"));
+        PredatorFull = PictureHolder(&Client, QStringLiteral("PredatorFull.png"));
+        PredatorFullWithTreasure = PictureHolder(&Client, QStringLiteral("PredatorFullWithTreasure.png"));
+        Host.Canvas = Canvas;
+        Host.State = &State;
+        State.Choices.Viewpoint = viewpoint;
+        State.Mode = NavigationMode;
+        State.UpDownColor = GameState::DesignUpDownColor;
+        State.WalkThruSecondsPerMove = GameState::DesignWalkThruSecondsPerMove;
+        State.IceFlowSecondsPerMove = GameState::DesignIceFlowSecondsPerMove;
+        MainPictures pictures{Picture2, TreasureMarker, Picture4, PredatorFull, PredatorFullWithTreasure};
+        Context.reset(new ViewContext{State, *Canvas, *Marker, *Predator, pictures, Sound, Random, Menus, Host,
+                                      HazardTimer, MazeExit});
+        switch (viewpoint) {
+        case AppleView: View = MakeAppleView(*Context); break;
+        case WalkThruView: View = MakeWalkThruView(*Context); break;
+        case IceFlowView: View = MakeIceFlowView(*Context); break;
+        default: View = MakeOverheadView(*Context); break;
+        }
+    }
+    GameColor At(int x, int y) const { return Canvas->Point(x, y); }
+};
+
+} // namespace fixture
