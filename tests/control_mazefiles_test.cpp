@@ -360,7 +360,7 @@ private slots:
         QCOMPARE(form->State.Maze.Cells, cells);
         QCOMPARE(form->State.Run.ElapsedSeconds, 10.0f);
         QVERIFY(form->State.Run.Timer2Enabled);
-        QVERIFY(form->File->isEnabled());
+        QVERIFY(form->Menus.File->isEnabled());
     }
 
     void errorText()
