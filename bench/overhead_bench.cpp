@@ -39,7 +39,7 @@ void BM_OverheadStart_50x35x10(benchmark::State& state)
     GameRandomGenerator().Randomize(12345u);
     for (auto _ : state) {
         Specify(f, 50, 35, 10);
-        f.StartNavigation();
+        f.Nav.StartNavigation();
         benchmark::DoNotOptimize(f.State.Maze.Cells.data());
         state.PauseTiming();
         f.StopAllTimers();
@@ -112,7 +112,7 @@ void BM_OverheadKeyMove_50x35x10(benchmark::State& state)
     GameRandomGenerator().Randomize(12345u);
     Specify(f, 50, 35, 10);
     f.Spec.Check3->setChecked(false);   // no hazard in the way
-    f.StartNavigation();
+    f.Nav.StartNavigation();
     auto& m = f.State.Maze;
     f.Picture1_KeyUp(39, 0);        // the entry
     // Back and forth between the entrance cell and its open neighbour.

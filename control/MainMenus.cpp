@@ -15,6 +15,11 @@ void MainMenus::Build(QMenuBar *bar, MazeForm &form)
         QObject::connect(a, &QAction::triggered, &form, [&form, handler] { (form.*handler)(); });
         return a;
     };
+    auto navItem = [&form](QMenu *menu, const QString &caption, void (Navigation::*handler)()) {
+        QAction *a = menu->addAction(caption);
+        QObject::connect(a, &QAction::triggered, &form, [&form, handler] { (form.Nav.*handler)(); });
+        return a;
+    };
     auto submenu = [](QMenu *parent, const QString &caption, QMenu *&menu) {
         menu = parent->addMenu(caption);
         return menu->menuAction();
@@ -36,26 +41,26 @@ void MainMenus::Build(QMenuBar *bar, MazeForm &form)
     Exit = item(FileMenu, QStringLiteral("Exit"), &MazeForm::Exit_Click);
 
     Generate = title(QStringLiteral("Generate Maze"), GenerateMenu, &MazeForm::Generate_Click);
-    Same = item(GenerateMenu, QStringLiteral("With Same Specifications"), &MazeForm::Same_Click);
+    Same = navItem(GenerateMenu, QStringLiteral("With Same Specifications"), &Navigation::Same_Click);
     Different = item(GenerateMenu, QStringLiteral("With Different Specifications"), &MazeForm::Different_Click);
     GenerateMenu->addSeparator();
-    Refreshen = item(GenerateMenu, QStringLiteral("Refresh Current Maze"), &MazeForm::Refreshen_Click);
+    Refreshen = navItem(GenerateMenu, QStringLiteral("Refresh Current Maze"), &Navigation::Refreshen_Click);
 
     const QString current = QStringLiteral("In Current State");
     const QString refreshed = QStringLiteral("In Refreshed State");
     Convert = title(QStringLiteral("Convert Viewpoint"), ConvertMenu, &MazeForm::Convert_Click);
     Overhead = submenu(ConvertMenu, QStringLiteral("To 2-D Overhead "), OverheadMenu);
-    CurrentOver = item(OverheadMenu, current, &MazeForm::CurrentOver_Click);
-    RefreshedOver = item(OverheadMenu, refreshed, &MazeForm::RefreshedOver_Click);
+    CurrentOver = navItem(OverheadMenu, current, &Navigation::CurrentOver_Click);
+    RefreshedOver = navItem(OverheadMenu, refreshed, &Navigation::RefreshedOver_Click);
     Side = submenu(ConvertMenu, QStringLiteral("To 2-D Side (Type 1) - Apple"), SideMenu);
-    CurrentSide = item(SideMenu, current, &MazeForm::CurrentSide_Click);
-    RefreshedSide = item(SideMenu, refreshed, &MazeForm::RefreshedSide_Click);
+    CurrentSide = navItem(SideMenu, current, &Navigation::CurrentSide_Click);
+    RefreshedSide = navItem(SideMenu, refreshed, &Navigation::RefreshedSide_Click);
     IceFlow = submenu(ConvertMenu, QStringLiteral("To 2-D Side (Type2) - Ice Flow"), IceFlowMenu);
-    CurrentIceFlow = item(IceFlowMenu, current, &MazeForm::CurrentIceFlow_Click);
-    RefreshedIceFlow = item(IceFlowMenu, refreshed, &MazeForm::RefreshedIceFlow_Click);
+    CurrentIceFlow = navItem(IceFlowMenu, current, &Navigation::CurrentIceFlow_Click);
+    RefreshedIceFlow = navItem(IceFlowMenu, refreshed, &Navigation::RefreshedIceFlow_Click);
     Walkthrough = submenu(ConvertMenu, QStringLiteral("To 3-D Walkthrough"), WalkthroughMenu);
-    CurrentWalkthrough = item(WalkthroughMenu, current, &MazeForm::CurrentWalkthrough_Click);
-    RefreshedWalkthrough = item(WalkthroughMenu, refreshed, &MazeForm::RefreshedWalkthrough_Click);
+    CurrentWalkthrough = navItem(WalkthroughMenu, current, &Navigation::CurrentWalkthrough_Click);
+    RefreshedWalkthrough = navItem(WalkthroughMenu, refreshed, &Navigation::RefreshedWalkthrough_Click);
 
     Help = title(QStringLiteral("Help"), HelpMenu, &MazeForm::Help_Click);
     QuickStart = item(HelpMenu, QStringLiteral("Quick Start Instructions"), &MazeForm::QuickStart_Click);

@@ -339,11 +339,11 @@ void MazeForm::LoadSuspended_Click()
     if (State.Maze.TreasureTime > 0) Marker->SetPicture(TreasureMarker->Picture());
     State.Maze.LoadedPastExit = State.MarkerLeft > State.Maze.ExitMarkX ? 1 : 0;
     State.Maze.MazeState = LoadedSuspended;
-    StartNavigation();
+    Nav.StartNavigation();
 }
 
 void MazeForm::LoadRefreshed_Click()
 {
     if (!AskAndReadMazeFile(*this, LoadRefreshedTitle)) return;
-    RefreshMaze();
+    Nav.RefreshMaze();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // MazeForm: the main window of the game. It puts the pieces together: it owns the game state
-// (State), the specification form (Spec), the menu bar with its enable groups (Menus), the
-// canvas Picture1 with the two sprites, the four viewpoints (Views) and the window's shared
+// (State), the specification form (Spec), the menu bar with its enable groups (Menus), navigation
+// (Nav), the canvas Picture1 with the two sprites, the four viewpoints (Views) and the window's shared
 // timers (Timer1, Timer2, HazardTimer, MazeExit); each view owns its own timers.
 //
 // Every event that depends on the viewpoint is passed once to the selected view (Views.Current());
@@ -15,6 +15,7 @@
 
 #include "control/HelpHooks.h"
 #include "control/MainMenus.h"
+#include "control/Navigation.h"
 #include "control/SpecificationForm.h"
 #include "control/ViewSet.h"
 #include "platform/Form.h"
@@ -171,29 +172,9 @@ public:
     void MazeExit_Timer();
 
     // ------------------------------------------------------------------------------------
-    // Navigation mode (control/Navigation.cpp).
-    // StartNavigation sets State.Mode = NavigationMode.
-    void StartNavigation();
-    // Generation as StartNavigation runs it: menus closed, sprites hidden, the Progress
-    // window for more than 1000 cells, then the engine's GenerateMaze.
-    void GenerateMaze();
-    void RefreshMaze();
-    void LeaveCurrentView();
-    void ClearMazePicture();
-    void Same_Click();
-    void Refreshen_Click();
-    void RefreshedOver_Click();
-    void RefreshedSide_Click();
-    void RefreshedWalkthrough_Click();
-    void RefreshedIceFlow_Click();
-    void CurrentOver_Click();
-    void CurrentSide_Click();
-    void CurrentWalkthrough_Click();
-    void CurrentIceFlow_Click();
-    // True when Cells holds a maze of MazeLength x MazeWidth x MazeDepth that fits the
-    // selected viewpoint (refresh and conversion need one).
-    bool MazeHeldMatchesSpecification() const;
-    // The selected view's start.
+    // Navigation mode: its start, refresh, the Generate Maze and Convert Viewpoint items.
+    Navigation Nav{*this};
+    // The overhead view's start alone (a view restarted in place).
     void StartOverheadView() { Views.Get(OverheadView).Start(); }
 
     // The canvas's key release (KeyCode 37 Left .. 40 Down, Shift the mask 1 Shift, 2 Ctrl,
@@ -247,9 +228,7 @@ public:
     QWidget *DialogParent() override { return this; }
 
 private:
-    // Navigation helpers (control/Navigation.cpp, control/Menus.cpp).
-    void ConvertRefreshed(int target);
-    void ConvertCurrent2D(int target);
+    friend class Navigation;
     QRect LevelImageRect() const;
     static NavigationHooks *MakeNavigationHooks(MazeForm *form);
     static void DeleteNavigationHooks(NavigationHooks *hooks);

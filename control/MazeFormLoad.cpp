@@ -45,14 +45,14 @@ bool MazeForm::Form_QueryUnload()
         return false;
     }
 
-    LeaveCurrentView();
+    Nav.LeaveCurrentView();
     Spec.Select(OverheadView);
     StopViewTimers(TimerGroup::CurrentStateConversion);
     State.Maze.MazeState = Generated;
     State.Maze.MazeLength = 3;
     State.Maze.MazeWidth = 3;
     State.Maze.MazeDepth = 3;
-    StartNavigation();
+    Nav.StartNavigation();
     hide();
     StopAllTimers();
     PlaySilence();

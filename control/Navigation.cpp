@@ -1,6 +1,8 @@
 // Navigation mode: the switch into the navigation window, the start modes, refresh, the
 // Generate Maze items, the eight Convert Viewpoint items and leaving a view.
 
+#include "control/Navigation.h"
+
 #include "control/MazeForm.h"
 
 #include "control/ProgressForm.h"
@@ -20,99 +22,99 @@ constexpr GameColor White = 0x00FFFFFF;
 
 } // namespace
 
-void MazeForm::StartNavigation()
+void Navigation::StartNavigation()
 {
-    MazeModel &m = State.Maze;
-    StopViewTimers(TimerGroup::NavigationStart);
-    StopIceFlowTimers();
+    MazeModel &m = f_.State.Maze;
+    f_.StopViewTimers(TimerGroup::NavigationStart);
+    f_.StopIceFlowTimers();
     // The specification form keeps Generate Maze and Convert Viewpoint closed; navigation
     // opens them again when File is open (a generation closes and reopens all three anyway).
-    if (State.Mode == SpecificationMode && Menus.File->isEnabled()) {
-        Menus.Generate->setEnabled(true);
-        Menus.Convert->setEnabled(true);
+    if (f_.State.Mode == SpecificationMode && f_.Menus.File->isEnabled()) {
+        f_.Menus.Generate->setEnabled(true);
+        f_.Menus.Convert->setEnabled(true);
     }
-    State.Mode = NavigationMode;
+    f_.State.Mode = NavigationMode;
     // A new start: no run is ending any more.
-    State.RunEnding = 0;
+    f_.State.RunEnding = 0;
 
-    SetSizeTwips(NavigationWidthTwips, NavigationHeightTwips);
-    CenterOnScreen();
-    SetCaption(QStringLiteral("Tanglery Maze Navigation"));
-    Spec.Shape1->hide();
-    SetBackgroundButtonFace();
+    f_.SetSizeTwips(MazeForm::NavigationWidthTwips, MazeForm::NavigationHeightTwips);
+    f_.CenterOnScreen();
+    f_.SetCaption(QStringLiteral("Tanglery Maze Navigation"));
+    f_.Spec.Shape1->hide();
+    f_.SetBackgroundButtonFace();
 
-    Picture1->hide();
-    Picture1->setEnabled(true);
-    PlaceInMain(Picture1, CanvasLeft, CanvasTop);
-    const int border = Picture1->BorderWidth();
-    Picture1->SetSurfaceSize(CanvasWidth - 2 * border, CanvasHeight - 2 * border);
-    Picture1->repaint();
-    Picture1->show();
-    Picture1->raise();
-    InstallCanvasKeys(); // the canvas takes the arrow keys whichever view starts
-    Marker->raise();
-    Predator->raise();
+    f_.Picture1->hide();
+    f_.Picture1->setEnabled(true);
+    f_.PlaceInMain(f_.Picture1, CanvasLeft, CanvasTop);
+    const int border = f_.Picture1->BorderWidth();
+    f_.Picture1->SetSurfaceSize(CanvasWidth - 2 * border, CanvasHeight - 2 * border);
+    f_.Picture1->repaint();
+    f_.Picture1->show();
+    f_.Picture1->raise();
+    f_.InstallCanvasKeys(); // the canvas takes the arrow keys whichever view starts
+    f_.Marker->raise();
+    f_.Predator->raise();
 
-    Menus.Same->setEnabled(true);
-    Menus.Different->setEnabled(true);
-    Menus.Refreshen->setEnabled(true);
+    f_.Menus.Same->setEnabled(true);
+    f_.Menus.Different->setEnabled(true);
+    f_.Menus.Refreshen->setEnabled(true);
 
-    setCursor(Qt::WaitCursor);
+    f_.setCursor(Qt::WaitCursor);
 
-    Menus.SetConvertTargets(ConvertTargetsFor(SelectedViewpoint(), m.MazeLength, m.MazeWidth, m.MazeDepth,
-                                              State.Choices.HiddenTreasure == 1));
+    f_.Menus.SetConvertTargets(ConvertTargetsFor(f_.SelectedViewpoint(), m.MazeLength, m.MazeWidth, m.MazeDepth,
+                                              f_.State.Choices.HiddenTreasure == 1));
 
     if (m.MazeState < Refreshed) GenerateMaze();
 
-    Menus.SaveMaze->setEnabled(true);
+    f_.Menus.SaveMaze->setEnabled(true);
 
-    Views.Current(State).Start();
+    f_.Views.Current(f_.State).Start();
 }
 
-void MazeForm::GenerateMaze()
+void Navigation::GenerateMaze()
 {
-    MazeModel &m = State.Maze;
-    Menus.DisableMainMenus();
-    Menus.Save->setEnabled(false);
-    Marker->SetVisible(false);
-    PlaceMarker(*context_, 0, State.MarkerTop);
-    Predator->SetVisible(false);
-    Predator->SetLeft(0); // hidden; a view places it at the hazard's place when it starts
+    MazeModel &m = f_.State.Maze;
+    f_.Menus.DisableMainMenus();
+    f_.Menus.Save->setEnabled(false);
+    f_.Marker->SetVisible(false);
+    PlaceMarker(f_.Context(), 0, f_.State.MarkerTop);
+    f_.Predator->SetVisible(false);
+    f_.Predator->SetLeft(0); // hidden; a view places it at the hazard's place when it starts
 
     GenerationOptions options;
-    options.HiddenTreasure = State.Choices.HiddenTreasure == 1;
-    options.OverheadSelected = State.Choices.Viewpoint == OverheadView;
+    options.HiddenTreasure = f_.State.Choices.HiddenTreasure == 1;
+    options.OverheadSelected = f_.State.Choices.Viewpoint == OverheadView;
     const std::int32_t cells = std::int32_t(m.MazeLength) * m.MazeWidth * m.MazeDepth;
     PlanningProgress *progress = nullptr;
     if (cells > PlanningWindowThreshold) {
-        LoadProgress();
-        progress = Progress.get();
+        f_.LoadProgress();
+        progress = f_.Progress.get();
     }
-    ::GenerateMaze(m, State.Run, draws_, options, progress);
+    ::GenerateMaze(m, f_.State.Run, f_.Context().Random, options, progress);
     // Without the overhead drawing to follow, planning has put the main window back.
-    if (Progress && !Progress->isVisible()) Progress.reset();
+    if (f_.Progress && !f_.Progress->isVisible()) f_.Progress.reset();
 }
 
-bool MazeForm::MazeHeldMatchesSpecification() const
+bool Navigation::MazeHeldMatchesSpecification() const
 {
-    const MazeModel &m = State.Maze;
+    const MazeModel &m = f_.State.Maze;
     const std::int32_t cells = std::int32_t(m.MazeLength) * m.MazeWidth * m.MazeDepth;
     return cells > 0 && m.CellCount == cells && m.Cells.size() == std::size_t(cells) + 2
-           && DimensionsFit(SelectedViewpoint(), m.MazeLength, m.MazeWidth, m.MazeDepth);
+           && DimensionsFit(f_.SelectedViewpoint(), m.MazeLength, m.MazeWidth, m.MazeDepth);
 }
 
-void MazeForm::RefreshMaze()
+void Navigation::RefreshMaze()
 {
-    MazeModel &m = State.Maze;
-    StopViewTimers(TimerGroup::Refresh);
-    PlaySilence();
-    Marker->SetVisible(false);
-    PlaceMarker(*context_, 0, State.MarkerTop);
-    Predator->SetVisible(false);
-    Predator->SetLeft(0); // hidden; a view places it at the hazard's place when it starts
+    MazeModel &m = f_.State.Maze;
+    f_.StopViewTimers(TimerGroup::Refresh);
+    f_.PlaySilence();
+    f_.Marker->SetVisible(false);
+    PlaceMarker(f_.Context(), 0, f_.State.MarkerTop);
+    f_.Predator->SetVisible(false);
+    f_.Predator->SetLeft(0); // hidden; a view places it at the hazard's place when it starts
     m.HazardCell = m.ExitCell;
     m.Caught = 0;
-    Menus.DisableMainMenus();
+    f_.Menus.DisableMainMenus();
     if (m.ClosedCell > 0 && IsMazeCell(m, m.ClosedCell)) {
         m.Cells[m.ClosedCell] = m.ClosedCellValue;
         m.ClosedCell = 0;
@@ -121,80 +123,80 @@ void MazeForm::RefreshMaze()
     for (std::int32_t cell = 1; cell <= m.CellCount && std::size_t(cell) < m.Cells.size(); ++cell)
         m.Cells[cell] &= OpeningsMask;
     m.CellFlags.fill(0);
-    State.IceColumnBase = 0;
+    f_.State.IceColumnBase = 0;
     m.PlayerLevel = m.EntranceLevel;
     m.PlayerRow = m.EntranceRow;
     m.HazardLevel = m.ExitLevel;
-    ResetRunCounters(m, State.Run);
-    MazeExit.SetEnabled(false);
-    SetTimer2Enabled(State.Run, false);
-    State.Run.ElapsedSeconds = 0.0f;
+    ResetRunCounters(m, f_.State.Run);
+    f_.MazeExit.SetEnabled(false);
+    SetTimer2Enabled(f_.State.Run, false);
+    f_.State.Run.ElapsedSeconds = 0.0f;
     m.MazeState = Refreshed;
     StartNavigation();
 }
 
-void MazeForm::Same_Click()
+void Navigation::Same_Click()
 {
-    if (!DimensionsFit(SelectedViewpoint(), State.Maze.MazeLength, State.Maze.MazeWidth, State.Maze.MazeDepth))
+    if (!DimensionsFit(f_.SelectedViewpoint(), f_.State.Maze.MazeLength, f_.State.Maze.MazeWidth, f_.State.Maze.MazeDepth))
         return;
-    HazardTimer.SetEnabled(false);
-    StopViewTimers(TimerGroup::SameSpecifications);
+    f_.HazardTimer.SetEnabled(false);
+    f_.StopViewTimers(TimerGroup::SameSpecifications);
     // The clock of the last maze must not run on into the new one before the player enters.
-    SetTimer2Enabled(State.Run, false);
+    SetTimer2Enabled(f_.State.Run, false);
     ClearMazePicture();
-    State.Maze.MazeState = NewMaze;
+    f_.State.Maze.MazeState = NewMaze;
     StartNavigation();
 }
 
-void MazeForm::Refreshen_Click()
+void Navigation::Refreshen_Click()
 {
     if (!MazeHeldMatchesSpecification()) return;
     RefreshMaze();
 }
 
-// --- Convert Viewpoint: In Refreshed State ---
+// --- Convert Viewpoint: In Refreshed f_.State ---
 
-void MazeForm::ConvertRefreshed(int target)
+void Navigation::ConvertRefreshed(int target)
 {
-    if (State.Mode != NavigationMode || State.RunEnding != 0) return;
-    Spec.Select(target);
+    if (f_.State.Mode != NavigationMode || f_.State.RunEnding != 0) return;
+    f_.Spec.Select(target);
     if (!MazeHeldMatchesSpecification()) return;
     RefreshMaze();
 }
 
-void MazeForm::RefreshedOver_Click() { ConvertRefreshed(OverheadView); }
-void MazeForm::RefreshedSide_Click() { ConvertRefreshed(AppleView); }
-void MazeForm::RefreshedWalkthrough_Click() { ConvertRefreshed(WalkThruView); }
-void MazeForm::RefreshedIceFlow_Click() { ConvertRefreshed(IceFlowView); }
+void Navigation::RefreshedOver_Click() { ConvertRefreshed(OverheadView); }
+void Navigation::RefreshedSide_Click() { ConvertRefreshed(AppleView); }
+void Navigation::RefreshedWalkthrough_Click() { ConvertRefreshed(WalkThruView); }
+void Navigation::RefreshedIceFlow_Click() { ConvertRefreshed(IceFlowView); }
 
-// --- Convert Viewpoint: In Current State ---
+// --- Convert Viewpoint: In Current f_.State ---
 
-void MazeForm::ConvertCurrent2D(int target)
+void Navigation::ConvertCurrent2D(int target)
 {
-    MazeModel &m = State.Maze;
-    if (State.Mode != NavigationMode || State.RunEnding != 0) return;
+    MazeModel &m = f_.State.Maze;
+    if (f_.State.Mode != NavigationMode || f_.State.RunEnding != 0) return;
     LeaveCurrentView();
-    Spec.Select(target);
-    StopViewTimers(TimerGroup::CurrentStateConversion);
+    f_.Spec.Select(target);
+    f_.StopViewTimers(TimerGroup::CurrentStateConversion);
     if (m.ClosedCell > 0 && IsMazeCell(m, m.ClosedCell)) m.Cells[m.ClosedCell] = m.ClosedCellValue;
     m.MazeState = ConvertedCurrent;
     StartNavigation();
 }
 
-void MazeForm::CurrentOver_Click() { ConvertCurrent2D(OverheadView); }
-void MazeForm::CurrentSide_Click() { ConvertCurrent2D(AppleView); }
-void MazeForm::CurrentIceFlow_Click() { ConvertCurrent2D(IceFlowView); }
+void Navigation::CurrentOver_Click() { ConvertCurrent2D(OverheadView); }
+void Navigation::CurrentSide_Click() { ConvertCurrent2D(AppleView); }
+void Navigation::CurrentIceFlow_Click() { ConvertCurrent2D(IceFlowView); }
 
-void MazeForm::CurrentWalkthrough_Click()
+void Navigation::CurrentWalkthrough_Click()
 {
-    MazeModel &m = State.Maze;
-    if (State.Mode != NavigationMode || State.RunEnding != 0) return;
+    MazeModel &m = f_.State.Maze;
+    if (f_.State.Mode != NavigationMode || f_.State.RunEnding != 0) return;
     LeaveCurrentView();
-    Spec.Select(WalkThruView);
-    WalkThruState &w = State.WalkThru;
+    f_.Spec.Select(WalkThruView);
+    WalkThruState &w = f_.State.WalkThru;
     w.FacingStep = 1;
     w.LastFacingStep = 0;
-    StopViewTimers(TimerGroup::CurrentStateConversion);
+    f_.StopViewTimers(TimerGroup::CurrentStateConversion);
     w.WalkTick = 0;
     w.WalkFrame = 4;
     m.InputEnabled = -1;
@@ -209,10 +211,10 @@ void MazeForm::CurrentWalkthrough_Click()
     StartNavigation();
 }
 
-void MazeForm::LeaveCurrentView()
+void Navigation::LeaveCurrentView()
 {
-    Picture1->Box(State.MarkerLeft - 2, State.MarkerTop - 2, State.MarkerLeft + 6, State.MarkerTop + 6, White, true);
-    Views.Current(State).Leave();
+    f_.Picture1->Box(f_.State.MarkerLeft - 2, f_.State.MarkerTop - 2, f_.State.MarkerLeft + 6, f_.State.MarkerTop + 6, White, true);
+    f_.Views.Current(f_.State).Leave();
 }
 
-void MazeForm::ClearMazePicture() { Picture1->Cls(); }
+void Navigation::ClearMazePicture() { f_.Picture1->Cls(); }

@@ -16,7 +16,7 @@
 void MazeForm::ShowSpecifications()
 {
     StopAllTimers();
-    ClearMazePicture();
+    Nav.ClearMazePicture();
     Spec.Shape1->show();
     Picture1->hide();
     Marker->SetVisible(false);
@@ -58,7 +58,7 @@ void MazeForm::Timer1_Timer()
 {
     if (Spec.Text1->isEnabled() || Spec.Text2->isEnabled() || Spec.Text3->isEnabled()) return;
     Timer1.SetEnabled(false);
-    StartNavigation();
+    Nav.StartNavigation();
 }
 
 void MazeForm::Different_Click()

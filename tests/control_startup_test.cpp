@@ -180,7 +180,7 @@ private slots:
             f->State.Maze.MazeWidth = 5;
             f->State.Maze.MazeDepth = 1;
             f->Timer1.SetEnabled(false);
-            f->StartNavigation();
+            f->Nav.StartNavigation();
         }
         const QString caption = f->Caption();
         answer = yes ? MsgBoxResult::Yes : MsgBoxResult::No;
@@ -262,7 +262,7 @@ private slots:
         f.State.Maze.MazeWidth = 5;
         f.State.Maze.MazeDepth = 1;
         f.Timer1.SetEnabled(false);
-        f.StartNavigation();
+        f.Nav.StartNavigation();
         f.Marker->SetVisible(true);
         f.Marker->SetEnabled(true);
         f.Marker->raise();

@@ -46,7 +46,7 @@ struct Game {
         form.State.Maze.MazeWidth = std::int16_t(width);
         form.State.Maze.MazeDepth = std::int16_t(depth);
         form.State.Maze.MazeState = NewMaze;
-        form.StartNavigation();
+        form.Nav.StartNavigation();
     }
 };
 
@@ -187,7 +187,7 @@ private slots:
         m.ClosedCellValue = openings[7];
         m.Cells[7] = 0;
 
-        f.Refreshen_Click();
+        f.Nav.Refreshen_Click();
         for (int cell = 1; cell <= m.CellCount; ++cell) {
             QVERIFY2(m.Cells[cell] >= 0 && m.Cells[cell] < 64, qPrintable(QString::number(cell)));
             QCOMPARE(m.Cells[cell], openings[cell]);
@@ -217,7 +217,7 @@ private slots:
         f.State.Maze.Entered = -1;
         StartClock(f.State.Run);
         f.HazardTimer.SetEnabled(true);
-        f.Same_Click();
+        f.Nav.Same_Click();
         QCOMPARE(f.State.Maze.MazeState, std::int16_t(Generated));
         QCOMPARE(f.State.Maze.CellCount, 40);
         QCOMPARE(f.State.Maze.Entered, std::int16_t(0));
@@ -244,7 +244,7 @@ private slots:
         const std::int32_t value = m.Cells[8] | FlagValue(Visited);
         m.Cells[8] = value;
         m.Caught = -1;
-        f.CurrentWalkthrough_Click();
+        f.Nav.CurrentWalkthrough_Click();
         QVERIFY(f.Spec.Option3->isChecked());
         QCOMPARE(m.MazeState, std::int16_t(ConvertedCurrent));
         QCOMPARE(m.ClosedCell, std::int16_t(8));
@@ -257,13 +257,13 @@ private slots:
         // Any conversion turns Trail Marking on.
         QVERIFY(f.Spec.Check1->isChecked());
 
-        f.CurrentIceFlow_Click();
+        f.Nav.CurrentIceFlow_Click();
         QVERIFY(f.Spec.Option4->isChecked());
         QCOMPARE(m.Cells[8], value);
         QCOMPARE(m.ClosedCell, std::int16_t(8)); // kept
         QCOMPARE(m.MazeState, std::int16_t(ConvertedCurrent));
 
-        f.RefreshedOver_Click();
+        f.Nav.RefreshedOver_Click();
         QVERIFY(f.Spec.Option1->isChecked());
         QCOMPARE(m.MazeState, std::int16_t(Refreshed));
         QCOMPARE(m.ClosedCell, std::int16_t(0));
@@ -281,7 +281,7 @@ private slots:
         f.TimerNamed(QStringLiteral("Buzz"))->SetEnabled(true);
         f.TimerNamed(QStringLiteral("GnatTimer"))->SetEnabled(true);
         f.TimerNamed(QStringLiteral("Timer7"))->SetEnabled(true);
-        f.CurrentOver_Click();
+        f.Nav.CurrentOver_Click();
         QVERIFY(f.Spec.Option1->isChecked());
         QCOMPARE(m.PlayerRow, std::int16_t(3));
         QVERIFY(!f.TimerNamed(QStringLiteral("Buzz"))->Enabled());
@@ -560,7 +560,7 @@ private slots:
         QVERIFY(!f.Menus.Generate->isEnabled());
         QVERIFY(!f.Menus.Convert->isEnabled());
         f.State.Maze.MazeState = LoadedSuspended; // as the maze file reader leaves it
-        f.StartNavigation();
+        f.Nav.StartNavigation();
         QVERIFY(f.Menus.Generate->isEnabled());
         QVERIFY(f.Menus.Convert->isEnabled());
     }

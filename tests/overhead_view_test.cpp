@@ -56,7 +56,7 @@ struct Rig {
         m.MazeState = Refreshed;
         f.StopAllTimers();   // as the specification form leaves them (the clock runs in the design)
         f.show();
-        f.StartNavigation();
+        f.Nav.StartNavigation();
     }
     GameColor at(int x, int y) const { return f.Picture1->Point(x, y); }
     void key(int code, int shift = 0) { f.Picture1_KeyUp(code, shift); }
@@ -690,7 +690,7 @@ void OverheadViewTest::largeMazeDrawnBehindTheProgressWindow()
     f.show();
     SeededRandom seeded(3);
     SetGameRngForTest(&seeded);
-    f.StartNavigation();
+    f.Nav.StartNavigation();
     QCOMPARE(f.State.Maze.CellCount, 1001);
     QCOMPARE(f.State.Maze.DrawProgressTotal, 2002);
     QCOMPARE(f.State.Maze.ProgressCount, 2002.0f);

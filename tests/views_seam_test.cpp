@@ -192,9 +192,9 @@ private slots:
         log.clear();
         if (event == "KeyUp") f.Picture1_KeyUp(Right, 0);
         else if (event == "HazardStep") f.HazardTimer_Timer();
-        else if (event == "Start") f.StartNavigation();
+        else if (event == "Start") f.Nav.StartNavigation();
         else if (event == "Pause") f.PauseMaze();
-        else if (event == "Leave") f.LeaveCurrentView();
+        else if (event == "Leave") f.Nav.LeaveCurrentView();
         else if (event == "RestartBuzz") f.ResumeMaze();
         QCOMPARE(log, QStringList{QString::number(viewpoint) + "." + event});
     }
