@@ -14,6 +14,7 @@ private slots:
     void windowsCarryTheIcon();
     void desktopEntryMatches_data();
     void desktopEntryMatches();
+    void ciRunsTheReadmeTestCommand();
 };
 
 void DesktopTest::windowsCarryTheIcon()
@@ -57,6 +58,21 @@ void DesktopTest::desktopEntryMatches()
     for (const QString &line : lines)
         if (line.startsWith(key + '=')) found << line.mid(key.size() + 1);
     QCOMPARE(found, QStringList{value});
+}
+
+void DesktopTest::ciRunsTheReadmeTestCommand()
+{
+    // The README opens with two commands, play and test, one line each; CI runs the test one.
+    QFile readme(TANGLERY_TEST_DATA "/../../README.md"), ci(TANGLERY_TEST_DATA "/../../.ci/run");
+    QVERIFY(readme.open(QIODevice::ReadOnly | QIODevice::Text) && ci.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(readme.readAll()).split('\n');
+    const qsizetype block = lines.indexOf("```sh");
+    QVERIFY(block >= 0 && lines.value(block + 3) == "```");
+    const QString play = lines.value(block + 1), test = lines.value(block + 2);
+    QVERIFY(play.startsWith("./tools/setup.sh && ") && play.endsWith("./build/tanglery"));
+    QVERIFY(test.startsWith("./tools/setup.sh --tests && ctest "));
+    QStringList commands = QString::fromUtf8(ci.readAll()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(commands.value(commands.size() - 1), test);
 }
 
 QTEST_MAIN(DesktopTest)

@@ -1,9 +1,18 @@
 #!/bin/sh
-# Installs the Debian packages the game needs (only those missing), then configures and builds it in build/.
+# Sets the game up on Debian 12: installs the packages that are missing (with sudo when not
+# root), configures build/ and builds the game alone.
+#   tools/setup.sh           what the game needs; builds the game
+#   tools/setup.sh --tests   also what the tests and the benchmark need; builds everything
 set -e
 cd "$(dirname "$0")/.."
-PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev libbenchmark-dev \
+GAME_PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev \
   fonts-wine fonts-liberation fonts-dejavu-core"
+TEST_PACKAGES="libbenchmark-dev"
+case "${1-}" in
+  "") PACKAGES=$GAME_PACKAGES; TARGET="--target tanglery";;
+  --tests) PACKAGES="$GAME_PACKAGES $TEST_PACKAGES"; TARGET="";;
+  *) echo "usage: tools/setup.sh [--tests]" >&2; exit 2;;
+esac
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
@@ -14,4 +23,4 @@ if [ -n "$missing" ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
 fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+cmake --build build -j "$(nproc)" $TARGET
