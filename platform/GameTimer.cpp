@@ -13,6 +13,8 @@ std::vector<GameTimer *> &Registry()
 
 int holdCount = 0;
 bool inTick = false;
+bool fakeTime = false;
+long long fakeNow = 0;
 
 } // namespace
 
@@ -35,6 +37,14 @@ GameTimer::~GameTimer()
 
 void GameTimer::Apply(bool restart)
 {
+    if (fakeTime) {
+        timer_->stop();
+        if (!Running())
+            due_ = -1;
+        else if (restart || due_ < 0)
+            due_ = fakeNow + interval_;
+        return;
+    }
     if (!Running()) {
         timer_->stop();
         return;
@@ -67,7 +77,10 @@ void GameTimer::Tick()
 bool GameTimer::FireForTest()
 {
     if (!Running() || TicksHeld()) return false;
-    timer_->start(interval_);
+    if (fakeTime)
+        due_ = fakeNow + interval_;
+    else
+        timer_->start(interval_);
     Tick();
     return true;
 }
@@ -86,4 +99,45 @@ GameTimer *GameTimer::FindTimer(const QString &name)
     return nullptr;
 }
 
-int GameTimer::RemainingTimeForTest() const { return timer_->isActive() ? timer_->remainingTime() : -1; }
+int GameTimer::RemainingTimeForTest() const
+{
+    if (fakeTime) return due_ < 0 ? -1 : int(due_ - fakeNow);
+    return timer_->isActive() ? timer_->remainingTime() : -1;
+}
+
+void GameTimer::UseFakeTimeForTest(bool on)
+{
+    fakeTime = on;
+    fakeNow = 0;
+    for (GameTimer *t : Registry()) {
+        t->due_ = -1;
+        t->Apply(true);
+    }
+}
+
+bool GameTimer::FakeTimeForTest() { return fakeTime; }
+
+long long GameTimer::FakeNowForTest() { return fakeNow; }
+
+int GameTimer::AdvanceFakeTimeForTest(long long ms)
+{
+    if (!fakeTime) return 0;
+    const long long target = fakeNow + std::max(0LL, ms);
+    int ticks = 0;
+    for (;;) {
+        GameTimer *next = nullptr;
+        for (GameTimer *t : Registry())
+            if (t->Running() && t->due_ >= 0 && t->due_ <= target && (!next || t->due_ < next->due_)) next = t;
+        if (!next) break;
+        fakeNow = next->due_;
+        // The tick restarts the countdown before its handler runs, so a handler that sets its
+        // own interval counts from now with the new value.
+        next->due_ = fakeNow + next->interval_;
+        if (!TicksHeld()) {
+            next->Tick();
+            ++ticks;
+        }
+    }
+    fakeNow = target;
+    return ticks;
+}

@@ -57,9 +57,22 @@ public:
     // Milliseconds to the next tick, or -1 while the timer does not count down.
     int RemainingTimeForTest() const;
 
+    // Fake time: while on, no real timer runs; every timer counts down on one fake clock that
+    // only AdvanceFakeTimeForTest moves. It delivers, in time order (timers due at the same
+    // moment in order of creation), every tick that falls due, each restarting its timer's
+    // countdown as a real tick does, with the same rules (held ticks are skipped). Turning
+    // it on restarts every running timer's countdown at fake time 0.
+    static void UseFakeTimeForTest(bool on);
+    static bool FakeTimeForTest();
+    // The fake clock in milliseconds since fake time was turned on.
+    static long long FakeNowForTest();
+    // Moves the fake clock on by ms, delivering the ticks due on the way; returns how many ran.
+    static int AdvanceFakeTimeForTest(long long ms);
+
 private:
     void Tick();
     void Apply(bool restart);
+    long long due_ = -1; // fake time of the next tick, -1 while not counting down
 
     QString name_;
     int interval_ = 0;

@@ -16,6 +16,7 @@ private slots:
     void noTickWhileHandlersMessageBoxIsUp();
     void heldTicksAreSkippedThenResume();
     void listsTimersByName();
+    void fakeTimeDeliversTicksInTimeOrder();
 };
 
 void TimerTest::intervalZeroNeverTicks()
@@ -131,6 +132,36 @@ void TimerTest::listsTimersByName()
     const auto all = GameTimer::AllTimers();
     QCOMPARE(all.size(), size_t(2));
     QVERIFY(all[0] == &a && all[1] == &b);
+}
+
+// On the fake clock the ticks come in time order (ties in order of creation); a handler's new
+// interval counts from its tick; a new interval restarts a running countdown and never starts
+// a stopped timer.
+void TimerTest::fakeTimeDeliversTicksInTimeOrder()
+{
+    QStringList order;
+    GameTimer a("A", 300, true), b("B", 500, true), c("C", 0, false);
+    GameTimer::UseFakeTimeForTest(true);
+    a.SetHandler([&] {
+        order << QString("A@%1").arg(GameTimer::FakeNowForTest());
+        if (a.Interval() == 300) a.SetInterval(100); // the handler's interval counts from now
+    });
+    b.SetHandler([&] {
+        order << QString("B@%1").arg(GameTimer::FakeNowForTest());
+        c.SetInterval(50); // stopped: only stores the value
+    });
+    c.SetHandler([&] { order << QString("C@%1").arg(GameTimer::FakeNowForTest()); });
+    QCOMPARE(GameTimer::AdvanceFakeTimeForTest(600), 5);
+    QCOMPARE(order, QStringList({"A@300", "A@400", "A@500", "B@500", "A@600"}));
+    QCOMPARE(GameTimer::FakeNowForTest(), 600LL);
+    QVERIFY(!c.Running());
+    b.SetInterval(500); // restarts B's countdown at 600
+    QCOMPARE(b.RemainingTimeForTest(), 500);
+    order.clear();
+    GameTimer::AdvanceFakeTimeForTest(450);
+    QCOMPARE(order.filter("B").size(), 0);
+    GameTimer::UseFakeTimeForTest(false);
+    QVERIFY(a.RemainingTimeForTest() > 0); // back on the real timers
 }
 
 QTEST_MAIN(TimerTest)
