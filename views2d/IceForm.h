@@ -1,9 +1,10 @@
 #pragma once
 
-// The ice-flow view's picture store: a hidden window that is never shown; the ice-flow view
-// adds its pictures (the man, the wolves, the river frames) here.
+// The ice-flow view's picture store: a hidden window that is never shown, holding the night
+// background, the man, the dogs and the river frames (assets IcePicture1.png ...).
 
 #include "platform/PictureBox.h"
+#include "views2d/IceFlowPictures.h"
 
 #include <QWidget>
 
@@ -13,4 +14,13 @@ public:
     IceForm();
 
     // --- The ice-flow view's pictures ---
+    PictureBox *Picture1 = nullptr, *Picture2 = nullptr, *Picture3 = nullptr, *Picture4 = nullptr,
+               *Picture5 = nullptr, *Picture6 = nullptr, *Picture7 = nullptr, *Picture8 = nullptr,
+               *Picture9 = nullptr, *Picture10 = nullptr, *Picture11 = nullptr, *Picture13 = nullptr,
+               *Picture16 = nullptr, *Picture17 = nullptr, *Picture18 = nullptr, *Picture19 = nullptr,
+               *Picture20 = nullptr, *Picture21 = nullptr, *Picture22 = nullptr, *Picture23 = nullptr,
+               *Picture24 = nullptr, *Picture25 = nullptr;
+
+    // The pictures as the view draws them.
+    IceFlowPictures Pictures() const;
 };

@@ -1,5 +1,6 @@
 // tanglery-assetgen: draws the game's pictures and synthesises its sounds into a folder.
 //   tanglery-assetgen <assets folder> [pictures|sounds]
+#include "Ice.h"
 #include "Pictures.h"
 #include "Raster.h"
 #include "Sounds.h"
@@ -68,6 +69,8 @@ void MakePictures(const QDir &dir)
     }
     QFile svg(dir.filePath(QStringLiteral("icon.svg")));
     Check(svg.open(QIODevice::WriteOnly) && svg.write(IconSvg()) > 0, "write icon.svg");
+
+    failures += MakeIcePictures(dir);
 }
 
 }  // namespace
