@@ -319,6 +319,9 @@ QImage RunningDog(DogLegs near, DogLegs far, double rise, double stretch)
     DogLeg(s, hip, 3.6, 3.6, near.hindA, near.hindB, 2.2, true);
     QImage img = s.Picture(0.42);
     Plot(img, int(d.headX + 0.6), int(d.headY - 0.4), Sky); // the eye
+    // The last column stays sky: when the dog comes to rest, the standing picture (6 pixels
+    // narrower, 5 pixels further on) covers all of the last running frame but that column.
+    for (int y = 0; y < 18; ++y) Plot(img, 25, y, Sky);
     return img;
 }
 
@@ -540,6 +543,13 @@ int MakeIcePictures(const QDir &dir)
     spriteOnSky(19, PlacedDog(1), placed);
     spriteOnSky(20, PlacedDog(2), placed);
 
-    for (int f = 0; f < 5; ++f) write(21 + f, RiverFrame(f), {528, 168});
+    for (int f = 0; f < 5; ++f) {
+        const QImage river = RiverFrame(f);
+        bool seamless = true;
+        for (int y = 0; y < 168; ++y) seamless = seamless && river.pixel(0, y) == Night && river.pixel(527, y) == Night;
+        for (int x = 0; x < 528; ++x) seamless = seamless && river.pixel(x, 167) == Night;
+        check(seamless, QStringLiteral("IcePicture%1 meets the night at its edges").arg(21 + f));
+        write(21 + f, river, {528, 168});
+    }
     return failures;
 }
