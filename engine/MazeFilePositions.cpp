@@ -13,6 +13,7 @@
 
 #include "engine/Cell.h"
 #include "engine/CellGeometry.h"
+#include "engine/IceFlowGeometry.h"
 #include "engine/Maze.h"
 #include "engine/MazeFileCheck.h"
 
@@ -189,6 +190,50 @@ bool CheckWalkThruFile(const MazeFileRecord& r, MazeFileChecker& c)
     return c.Range(4, "the hazard level", r.HazardLevel, 0, 1);
 }
 
+// The ice flow's strip: the places the man, the melting spot and the dogs are drawn at and
+// compared by, and the steps his walks and the dogs' runs count to. Each lies where the view
+// can put it for this maze; a value the view only ever takes from another maze of the same
+// viewpoint (a dog's steps, cut short by a change of view) lies within what any length gives.
+bool CheckIceFlowStrip(const MazeFileRecord& r, MazeFileChecker& c)
+{
+    using namespace tanglery::iceflow;
+    const int L = r.MazeLength;
+    const int mazeLeft = MazeLeftFor(L);
+    const int base = IceColumnBaseFor(mazeLeft);
+    const int rightBank = StandingX(mazeLeft, L) + 32;
+    constexpr int MostWolfSteps = 40 - 2 * 3, MostWolfFrames = MostWolfSteps + 2;
+    if (Hazard(r)) {
+        const int spot = StandingX(mazeLeft, CellColumn(r.HazardCell, L));
+        if (!c.Equal(4, "the hazard x", r.HazardX, spot,
+                     N(spot) + ", the place of the hazard cell " + N(r.HazardCell) + " on the strip"))
+            return false;
+    }
+    const int gridLeft = IceGridLeftFor(mazeLeft);
+    if (!c.Equal(18, "the ice grid's left", r.IceGridLeft, gridLeft, N(gridLeft))) return false;
+    if (!c.Range(18, "the man's column", r.ManColumn, 0, base + 2 * L)) return false;
+    if (!c.Range(18, "the man's x", r.ManX, -2, rightBank)) return false;
+    if (r.IceColumnBase != base && r.IceColumnBase != LeftThroughExit)
+        return c.Fail(19, "the ice column base " + N(r.IceColumnBase) + " is neither " + N(base) + " nor " +
+                              N(LeftThroughExit) + " (out through the exit).");
+    if (!c.Range(19, "the left half-steps", r.LeftHalfSteps, 0, 2)) return false;
+    if (!c.Range(19, "the left half-steps done", r.LeftHalfStepsDone, 0, r.LeftHalfSteps)) return false;
+    if (!c.Range(19, "the right half-steps", r.RightHalfSteps, 0, base + 2)) return false;
+    if (!c.Range(19, "the right half-steps done", r.RightHalfStepsDone, 0, r.RightHalfSteps)) return false;
+    if (!c.Range(19, "the man's target x", r.ManTargetX, -16, 634)) return false;
+    const struct { const char* what; int v; } wolfX[] = {{"the x of wolf 1", r.Wolf1X}, {"the x of wolf 2", r.Wolf2X}};
+    for (const auto& w : wolfX)
+        if (!c.Range(25, w.what, w.v, -64, 634)) return false;
+    if (!c.Range(25, "the step count of wolf 1", r.Wolf1Steps, 0, MostWolfSteps)) return false;
+    if (!c.Range(25, "the step count of wolf 2", r.Wolf2Steps, 0, MostWolfSteps)) return false;
+    const struct { const char* what; float v; } run[] = {{"the steps run by wolf 1", r.Wolf1StepsRun},
+                                                         {"the steps run by wolf 2", r.Wolf2StepsRun}};
+    for (const auto& w : run)
+        if (w.v > MostWolfFrames || w.v != float(int(w.v)))
+            return c.Fail(25, std::string(w.what) + " " + FormatMazeFileSingle(w.v) + " is not a whole number from 0 to " +
+                                  N(MostWolfFrames) + ".");
+    return true;
+}
+
 // The ice flow: one level; the row shown is the player's, counted from 1, and so is the
 // melting spot's.
 bool CheckIceFlowFile(const MazeFileRecord& r, MazeFileChecker& c)
@@ -198,10 +243,12 @@ bool CheckIceFlowFile(const MazeFileRecord& r, MazeFileChecker& c)
     if (!TiedTo(c, 18, "the player row", r.PlayerRow, m.Row(r.PlayerCell), 0, "row", "player cell", r.PlayerCell))
         return false;
     if (!c.Range(5, "the player level", r.PlayerLevel, 0, 1)) return false;
-    if (!Hazard(r)) return true;
-    if (!TiedTo(c, 4, "the hazard row", r.HazardRow, m.Row(r.HazardCell), 0, "row", "hazard cell", r.HazardCell))
-        return false;
-    return c.Range(4, "the hazard level", r.HazardLevel, 0, 1);
+    if (Hazard(r)) {
+        if (!TiedTo(c, 4, "the hazard row", r.HazardRow, m.Row(r.HazardCell), 0, "row", "hazard cell", r.HazardCell))
+            return false;
+        if (!c.Range(4, "the hazard level", r.HazardLevel, 0, 1)) return false;
+    }
+    return CheckIceFlowStrip(r, c);
 }
 
 using ViewpointCheck = bool (*)(const MazeFileRecord&, MazeFileChecker&);

@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "IceFlowRig.h"
-#include "views2d/IceFlowGeometry.h"
+#include "engine/IceFlowGeometry.h"
 
 using namespace icerig;
 using namespace tanglery::iceflow;

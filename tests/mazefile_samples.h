@@ -225,6 +225,7 @@ inline Sample GeneratedSample(const std::string& name, int view, int length, int
         r.ManLookingFrame = 2;
         r.IceColumnBase = std::int16_t(19 - length);
         r.IceGridLeft = 31;
+        r.HazardX = std::int16_t(319 - 16 * length + 32 * length - 16); // the exit cell's place on the strip
     }
     switch (view) {
     case OverheadView: r.OverheadMoves = 1; r.OverheadTime = r.ElapsedSeconds; break;
@@ -415,6 +416,32 @@ inline std::vector<BadSample> BadSamples()
     add("apple-row-counted-from-1", WithRecord([](MazeFileRecord& r) { r.LoadedOption1 = false; r.LoadedOption2 = true; }), D, 18);
     add("iceflow-row-not-the-players", WithRecord([](MazeFileRecord& r) {
             r.LoadedOption1 = false; r.LoadedOption4 = true; r.PlayerRow = 2; }), D, 18);
+
+    // The ice flow's places and steps (the golden maze as a run of the ice flow, L = 3).
+    auto ice = [](MazeFileRecord& r) {
+        r.LoadedOption1 = false;
+        r.LoadedOption4 = true;
+        r.PlayerRow = std::int16_t(CellRow(r.PlayerCell, 3, 3));
+        r.HazardRow = std::int16_t(CellRow(r.HazardCell, 3, 3));
+        r.IceGridLeft = 31;
+        r.IceColumnBase = 16;
+        r.ManColumn = std::int16_t(16 + 2 * (CellColumn(r.PlayerCell, 3) - 1));
+        r.ManX = std::int16_t(31 + 16 * r.ManColumn);
+        r.ManTargetX = std::int16_t(r.ManX + 16);
+        r.HazardX = std::int16_t(31 + 16 * (16 + 2 * (CellColumn(r.HazardCell, 3) - 1)));
+    };
+    add("iceflow-hazard-off-its-place", WithRecord([&](MazeFileRecord& r) {
+            ice(r); r.HazardX = std::int16_t(r.HazardX - 1); }), D, 4);
+    add("iceflow-grid-left", WithRecord([&](MazeFileRecord& r) { ice(r); r.IceGridLeft = 30; }), D, 18);
+    add("iceflow-man-column", WithRecord([&](MazeFileRecord& r) { ice(r); r.ManColumn = 23; }), D, 18);
+    add("iceflow-man-far-right", WithRecord([&](MazeFileRecord& r) { ice(r); r.ManX = 384; }), D, 18);
+    add("iceflow-column-base", WithRecord([&](MazeFileRecord& r) { ice(r); r.IceColumnBase = 17; }), D, 19);
+    add("iceflow-half-steps-done", WithRecord([&](MazeFileRecord& r) {
+            ice(r); r.LeftHalfSteps = 2; r.LeftHalfStepsDone = 3; }), D, 19);
+    add("iceflow-run-in-too-long", WithRecord([&](MazeFileRecord& r) { ice(r); r.RightHalfSteps = 19; }), D, 19);
+    add("iceflow-wolf-steps", WithRecord([&](MazeFileRecord& r) { ice(r); r.Wolf1Steps = 32767; }), D, 25);
+    add("iceflow-wolf-steps-run", WithRecord([&](MazeFileRecord& r) { ice(r); r.Wolf2StepsRun = 2.5f; }), D, 25);
+    add("iceflow-wolf-far-off", WithRecord([&](MazeFileRecord& r) { ice(r); r.Wolf2X = -30000; }), D, 25);
 
     // Cells.
     add("cell-bit-above-path", WithRecord([](MazeFileRecord& r) { r.Cells[2] |= CellValueLimit; }), D, 27);

@@ -2,7 +2,7 @@
 // around while he stands, and the sinking through the ice.
 #include "views2d/IceFlowView.h"
 
-#include "views2d/IceFlowGeometry.h"
+#include "engine/IceFlowGeometry.h"
 
 using namespace tanglery;
 using namespace tanglery::iceflow;

@@ -3,7 +3,7 @@
 #include "views2d/IceFlowView.h"
 
 #include "platform/System.h"
-#include "views2d/IceFlowGeometry.h"
+#include "engine/IceFlowGeometry.h"
 
 using namespace tanglery;
 using namespace tanglery::iceflow;

@@ -1,7 +1,7 @@
 // The ice-flow view's start, its keys, its part of the hazard's step and of a maze file.
 #include "views2d/IceFlowView.h"
 
-#include "views2d/IceFlowGeometry.h"
+#include "engine/IceFlowGeometry.h"
 
 using namespace tanglery;
 using namespace tanglery::iceflow;

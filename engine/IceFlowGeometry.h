@@ -1,5 +1,6 @@
 #pragma once
-// The ice-flow strip's geometry for a maze of length L (3 to 16), as pure rules.
+// The ice-flow strip's geometry for a maze of length L (3 to 16), as pure rules (the view draws
+// by them, the maze file's checks hold a loaded run to them).
 #include <cstdint>
 
 namespace tanglery::iceflow {
