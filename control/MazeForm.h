@@ -115,7 +115,7 @@ public:
 
     // ------------------------------------------------------------------------------------
     // Sound (control/Sounds.cpp). Callers set State.SoundName before PlaySoundFile.
-    void PlaySoundFile();
+    void PlaySoundFile() override;
     void PlayOh() override;
     void PlayDog1() override;
     void PlayBark1() override;

@@ -1,12 +1,11 @@
 #pragma once
-// The ice-flow view on its own: a canvas, a maze, its state and timers on the fake clock, the
-// pictures of the game's store, and a host that records what the view asks of the game.
-#include "control/IceForm.h"
+// The ice-flow view without a main window: the view rig with a comb-shaped maze, the view's
+// timers on the fake clock, the beeps and sounds recorded.
+#include "ViewFixture.h"
 #include "engine/Maze.h"
+#include "platform/Dialogs.h"
 #include "platform/GameTimer.h"
-#include "platform/PictureBox.h"
 #include "views2d/IceFlowView.h"
-#include "views2d/MoveCounting.h"
 
 #include <QStringList>
 
@@ -44,31 +43,6 @@ inline void BuildComb(MazeModel &m, int length, int rows = 3)
     m.MazeState = Refreshed;
 }
 
-struct Host : IceFlowHost {
-    QStringList sounds;
-    int beeps = 0;
-    int menusEnabled = 0, menusDisabled = 0;
-    int checks[5] = {0, 1, 0, 0, 0};
-    RunCounters *run = nullptr;
-    MazeModel *maze = nullptr;
-
-    void PlaySound(const QString &name) override { sounds << name; }
-    void Beep() override { ++beeps; }
-    void CountMove(tanglery::MoveOutcome outcome) override
-    {
-        const auto d = tanglery::CountMove(outcome, maze->CellFlags[Visited] == 1, maze->CellFlags[OnPath] == 1);
-        run->ExcessMoves += float(d.Excess);
-        run->IceFlowExcessMoves() += float(d.Excess);
-        run->MoveCount += float(d.Moves);
-        run->IceFlowMoves() += float(d.Moves);
-        run->IceFlowTimedMoves() += float(d.Moves);
-    }
-    void EnableMainMenus() override { ++menusEnabled; }
-    void DisableAllMenus() override { ++menusDisabled; }
-    void CanvasReady() override {}
-    int CheckValue(int check) const override { return checks[check]; }
-};
-
 struct Options {
     int length = 3;
     int rows = 3;
@@ -77,43 +51,38 @@ struct Options {
     bool numbering = false;
 };
 
+// The ice-flow view in a view rig, its timers on the fake clock; the names below are the
+// view's and the game state's.
 struct Rig {
-    PictureBox canvas;
-    MazeModel m;
-    RunCounters run;
-    OverheadState shared;
-    IceFlowState ice;
-    std::int16_t lastFacingStep = 5;
-    std::int16_t runEnding = 0;
-    MazeFileRecord loaded;
-    Host host;
-    IceFlowPictures pictures;
-    GameTimer ManLooking{"ManLooking", 300}, MoveManLeft{"MoveManLeft", 200}, MoveManRight{"MoveManRight", 200},
-        MoveManFront{"MoveManFront", 400}, MoveManRear{"MoveManRear", 400}, ManSinking{"ManSinking", 1000},
-        IceMeltTimer{"IceMeltTimer", 250}, FlowingWater{"FlowingWater", 150}, Wolf1InPlace{"Wolf1InPlace", 400},
-        Wolf2InPlace{"Wolf2InPlace", 400}, Wolf1Running{"Wolf1Running", 85}, Wolf2Running{"Wolf2Running", 85},
-        HazardTimer{"HazardTimer", 1000}, MazeExit{"MazeExit", 500};
-    IceFlowViewpoint view;
+    fixture::ViewRig vr{IceFlowView};
+    IceFlowMazeView &view = static_cast<IceFlowMazeView &>(*vr.View);
+    PictureBox &canvas = *vr.Canvas;
+    MazeModel &m = vr.State.Maze;
+    RunCounters &run = vr.State.Run;
+    HazardState &shared = vr.State.Hazard;
+    IceFlowState &ice = vr.State.IceFlow;
+    std::int16_t &iceColumnBase = vr.State.IceColumnBase;
+    std::int16_t &lastFacingStep = vr.State.WalkThru.LastFacingStep;
+    std::int16_t &runEnding = vr.State.RunEnding;
+    MazeFileRecord &loaded = vr.State.LoadedFile;
+    const IceFlowPictures &pictures = view.Pictures();
+    GameTimer &ManLooking = view.ManLooking, &MoveManLeft = view.MoveManLeft, &MoveManRight = view.MoveManRight,
+              &MoveManFront = view.MoveManFront, &MoveManRear = view.MoveManRear, &ManSinking = view.ManSinking,
+              &IceMeltTimer = view.IceMeltTimer, &FlowingWater = view.FlowingWater, &Wolf1InPlace = view.Wolf1InPlace,
+              &Wolf2InPlace = view.Wolf2InPlace, &Wolf1Running = view.Wolf1Running, &Wolf2Running = view.Wolf2Running,
+              &HazardTimer = vr.HazardTimer, &MazeExit = vr.MazeExit;
+    int beeps = 0;
     int hazardTicks = 0, exitTicks = 0;
 
     explicit Rig(Options o = {})
-        : view(IceFlowContext{canvas, m, run, shared, ice, lastFacingStep, runEnding, loaded,
-                              IceFlowTimers{ManLooking, MoveManLeft, MoveManRight, MoveManFront, MoveManRear,
-                                            ManSinking, IceMeltTimer, FlowingWater, Wolf1InPlace, Wolf2InPlace,
-                                            Wolf1Running, Wolf2Running, HazardTimer, MazeExit},
-                              pictures, host})
     {
-        static IceForm *store = new IceForm;
-        pictures = store->Pictures();
-        canvas.SetSurfaceSize(634, 436);
-        host.run = &run;
-        host.maze = &m;
-        host.checks[1] = o.trail ? 1 : 0;
-        host.checks[3] = o.hazard ? 1 : 0;
-        host.checks[4] = o.numbering ? 1 : 0;
+        lastFacingStep = 5;
+        vr.State.Choices.TrailMarking = o.trail ? 1 : 0;
+        vr.State.Choices.Hazard = o.hazard ? 1 : 0;
+        vr.State.Choices.ViewNumbering = o.numbering ? 1 : 0;
         BuildComb(m, o.length, o.rows);
         GameTimer::UseFakeTimeForTest(true);
-        view.ConnectTimers();
+        SetBeepRecorderForTest([this] { ++beeps; });
         // The hazard and the end of the run belong to the game: here they only count.
         HazardTimer.SetHandler([this] { ++hazardTicks; });
         MazeExit.SetHandler([this] {
@@ -121,8 +90,21 @@ struct Rig {
             MazeExit.SetEnabled(false);
         });
     }
-    ~Rig() { GameTimer::UseFakeTimeForTest(false); }
+    ~Rig()
+    {
+        SetBeepRecorderForTest({});
+        GameTimer::UseFakeTimeForTest(false);
+    }
 
+    // The sounds asked for, by name, in order.
+    QStringList Sounds() const
+    {
+        QStringList names;
+        for (const QString &e : vr.Sound.events)
+            if (e.startsWith("play ")) names << e.mid(5);
+        return names;
+    }
+    int MenusDisabled() const { return int(vr.Menus.calls.count("DisableAllMenus")); }
     void Advance(long long ms) { GameTimer::AdvanceFakeTimeForTest(ms); }
     // Runs the fake clock until the timer stops, at most `limit` ms; returns the time taken.
     long long RunUntilStopped(GameTimer &t, long long limit = 60000)
@@ -139,7 +121,6 @@ struct Rig {
         Advance(50); // ManLooking puts him on his place
     }
     QRgb Pixel(int x, int y) const { return canvas.Image().pixel(x, y) & 0xFFFFFFu; }
-    int Key(int code) { view.KeyUp(code, 0); return 0; }
 };
 
 inline constexpr QRgb SkyRgb = 0x0080FF, WhiteRgb = 0xFFFFFF, RedRgb = 0xFF0000, DarkRedRgb = 0x800000,

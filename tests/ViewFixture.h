@@ -37,6 +37,8 @@ struct RecordingSounds : SoundEffects {
     void PlayGet() override { events << "play get"; }
     void PlayLaugh() override { events << "play laugh"; }
     void RestartBuzz() override { events << "restart buzz"; }
+    void PlaySoundFile() override { events << "play " + (SoundName ? *SoundName : QString()); }
+    const QString *SoundName = nullptr;  // the state's State.SoundName
 };
 
 // Every group of menus switched, by name.
@@ -108,6 +110,7 @@ struct ViewRig {
         PredatorFull = PictureHolder(&Client, QStringLiteral("PredatorFull.png"));
         PredatorFullWithTreasure = PictureHolder(&Client, QStringLiteral("PredatorFullWithTreasure.png"));
         Host.Canvas = Canvas;
+        Sound.SoundName = &State.SoundName;
         Host.State = &State;
         State.Choices.Viewpoint = viewpoint;
         State.Mode = NavigationMode;

@@ -13,7 +13,7 @@ namespace {
 constexpr int Left = 37, Up = 38, Right = 39, Down = 40;
 
 // The expected colour of each x of one strip row, built from runs of (first x, colour).
-QVector<QRgb> Runs(std::initializer_list<std::pair<int, QRgb>> runs, int width = 634)
+QVector<QRgb> Runs(std::initializer_list<std::pair<int, QRgb>> runs, int width = 630)
 {
     QVector<QRgb> row(width, WhiteRgb);
     const auto list = std::vector<std::pair<int, QRgb>>(runs);
@@ -92,7 +92,7 @@ void IceFlowViewTest::geometry()
     QCOMPARE(int(r.ice.MazeLeft), 319 - 16 * L);
     QCOMPARE(int(r.ice.MazeLeft) % 16, 15);
     QCOMPARE(int(r.ice.IceGridLeft), 31);
-    QCOMPARE(int(r.shared.IceColumnBase), 19 - L);
+    QCOMPARE(int(r.iceColumnBase), 19 - L);
     QCOMPARE(int(r.ice.MazePixelWidth), 32 * L);
     QCOMPARE(r.m.CellCount, L * r.m.MazeWidth);
     // The man's x in cell k, and the melting spot waiting on the exit cell's place.
@@ -142,7 +142,7 @@ void IceFlowViewTest::runIn()
     QCOMPARE(r.RunUntilStopped(r.MoveManRight), 50LL * frames);
     QCOMPARE(r.m.Entered, std::int16_t(-1));
     QCOMPARE(int(r.m.ApproachStep), 1);
-    QCOMPARE(int(r.ice.ManColumn), int(r.shared.IceColumnBase));
+    QCOMPARE(int(r.ice.ManColumn), int(r.iceColumnBase));
     QCOMPARE(r.m.Cells[r.m.EntranceCell] & (FlagValue(Visited) | FlagValue(EnteredFromWest)),
              FlagValue(Visited) | FlagValue(EnteredFromWest));
     QCOMPARE(int(r.m.InputEnabled), -1);
@@ -151,7 +151,7 @@ void IceFlowViewTest::runIn()
     QVERIFY(r.HazardTimer.Enabled() && r.HazardTimer.Interval() == 1);
     QVERIFY(r.ManLooking.Enabled() && r.ManLooking.Interval() == 50);
     // "oh" after every other half-step but the last; no trail during the run-in.
-    QCOMPARE(int(r.host.sounds.count("oh")), (halfSteps - 1) / 2);
+    QCOMPARE(int(r.Sounds().count("oh")), (halfSteps - 1) / 2);
     QCOMPARE(r.Pixel(r.ice.MazeLeft + 16 + 8, 215), WhiteRgb);
     // He stands in cell 1, the magenta mark under him.
     r.Advance(50);
@@ -207,7 +207,7 @@ void IceFlowViewTest::stripPixels()
     QFETCH(QVector<QRgb>, row217);
     Rig r({.length = 3});
     r.view.Start();
-    r.view.StopTimers();
+    r.view.StopTimers(TimerGroup::IceFlowTimers);
     r.m.Cells[4] = E | W | N | S | FlagValue(Visited) | FlagValue(OnPath) | FlagValue(EnteredFromWest) | FlagValue(ExitedEast);
     r.m.Cells[5] = cell5;
     r.m.Cells[6] = cell6;
@@ -259,7 +259,7 @@ void IceFlowViewTest::keys()
         r.m.InputEnabled = -1;
     }
     r.view.KeyUp(key, shift);
-    QCOMPARE(r.host.beeps, beeps);
+    QCOMPARE(r.beeps, beeps);
     QCOMPARE(r.run.MoveCount - movesBefore, float(moves));
     QCOMPARE(r.run.IceFlowMoves(), float(moves));
     QCOMPARE(r.run.IceFlowTimedMoves(), float(moves));
@@ -345,8 +345,8 @@ void IceFlowViewTest::sinking()
     r.Advance(1);
     QCOMPARE(r.m.Caught, std::int16_t(-1));
     QCOMPARE(int(r.m.InputEnabled), 0);
-    QCOMPARE(r.host.sounds.last(), QString("splash"));
-    QCOMPARE(r.host.menusDisabled, 1);
+    QCOMPARE(r.Sounds().last(), QString("splash"));
+    QCOMPARE(r.MenusDisabled(), 1);
     QVERIFY(!r.HazardTimer.Enabled() && !r.Wolf1Running.Enabled() && !r.Wolf1InPlace.Enabled());
     for (int x = r.ice.MazeLeft; x <= 630; x += 7) QCOMPARE(r.Pixel(x, 200), SkyRgb); // the man is gone
     r.Advance(4 * 250);
@@ -415,7 +415,7 @@ void IceFlowViewTest::wolves()
     r.RunUntilStopped(r.MoveManRight);
     QCOMPARE(int(r.ice.Wolf1X), start1);
     QCOMPARE(int(r.ice.Wolf1Steps), 40 - 2 * length);
-    r.host.sounds.clear();
+    r.vr.Sound.events.clear();
     long long wolf2Start = -1;
     bool arrived = false;
     const long long entry = GameTimer::FakeNowForTest();
@@ -442,7 +442,7 @@ void IceFlowViewTest::wolves()
     QCOMPARE(int(r.ice.Wolf2InPlaceFrame), 3);
     QVERIFY(r.Wolf1InPlace.Enabled() && r.Wolf2InPlace.Enabled());
     // "dog2" after every fourth frame of either dog.
-    QCOMPARE(int(r.host.sounds.count("dog2")), 2 * frames / 4);
+    QCOMPARE(int(r.Sounds().count("dog2")), 2 * frames / 4);
 }
 
 void IceFlowViewTest::barkingTakesTurns()
@@ -451,18 +451,19 @@ void IceFlowViewTest::barkingTakesTurns()
     r.StartAndEnter();
     while (r.Wolf1Running.Enabled() || r.Wolf2Running.Enabled()) r.Advance(1);
     r.ManLooking.SetEnabled(false); // the man's "oh" aside
-    r.host.sounds.clear();
+    r.vr.Sound.events.clear();
     QStringList heard;
     QList<long long> when;
     const long long from = GameTimer::FakeNowForTest();
     bool longWaitsTogether = false;
     for (int ms = 0; ms < 60000; ++ms) {
-        const int before = r.host.sounds.size();
+        const int before = r.Sounds().size();
         r.Advance(1);
         // They take turns: after a howl a dog waits long only while the other keeps its pace.
         longWaitsTogether = longWaitsTogether || (r.Wolf1InPlace.Interval() == 3234 && r.Wolf2InPlace.Interval() == 2600);
-        for (int i = before; i < r.host.sounds.size(); ++i) {
-            heard << r.host.sounds[i];
+        const QStringList sounds = r.Sounds();
+        for (int i = before; i < sounds.size(); ++i) {
+            heard << sounds[i];
             when << GameTimer::FakeNowForTest() - from;
         }
     }
@@ -533,7 +534,7 @@ void IceFlowViewTest::melting()
     r.Advance(250);
     QVERIFY(!r.IceMeltTimer.Enabled());
     QCOMPARE(GameTimer::FakeNowForTest() % 1000 >= 0, true);
-    for (int cx = 0; cx < 634; ++cx)
+    for (int cx = 0; cx < 630; ++cx)
         for (int y = 215; y <= 218; ++y) QCOMPARE(r.Pixel(cx, y), clean.pixel(cx, y) & 0xFFFFFFu);
     QCOMPARE(int(r.ice.MeltTick), 0);
 }
@@ -613,7 +614,7 @@ void IceFlowViewTest::changeOfRowCutsMeltingShort()
     QCOMPARE(int(r.ice.MeltTick), 0);
     QCOMPARE(int(r.m.InputEnabled), -1);
     QVERIFY(r.ManLooking.Enabled());
-    QCOMPARE(r.host.sounds.last(), QString("oh"));
+    QCOMPARE(r.Sounds().last(), QString("oh"));
     QCOMPARE(int(r.m.PlayerCell), 7);
 }
 
@@ -668,7 +669,7 @@ void IceFlowViewTest::suspendedLoad()
     auto &f = r.loaded;
     auto &v = r.ice;
     const int base = 16;
-    r.shared.IceColumnBase = base;
+    r.iceColumnBase = base;
     v.IceGridLeft = 31;
     r.m.MazeState = LoadedSuspended;
     r.m.Entered = -1;
@@ -716,7 +717,7 @@ void IceFlowViewTest::suspendedLoad()
     } else if (at == "exited") {
         r.m.Exited = -1;
         r.m.PlayerCell = r.m.WorkCell = 6;
-        r.shared.IceColumnBase = 99;
+        r.iceColumnBase = 99;
         v.ManX = 383;
         f.LoadedWolf1InPlaceEnabled = f.LoadedWolf2InPlaceEnabled = false;
     } else {
@@ -789,7 +790,7 @@ void IceFlowViewTest::soundOrderOverARun()
     SpotStepsInto(r, r.m.PlayerCell);
     r.Advance(2500);
     QVERIFY(r.MazeExit.Enabled());
-    const QStringList &s = r.host.sounds;
+    const QStringList s = r.Sounds();
     int last = -1;
     for (const char *name : {"oh", "dog2", "dog1", "bark1", "bark2", "splash"}) {
         const int at = s.indexOf(name);

@@ -3,42 +3,42 @@
 #include "views2d/IceFlowView.h"
 
 #include "engine/IceFlowGeometry.h"
+#include "views2d/RunEvents.h"
 
 using namespace tanglery;
 using namespace tanglery::iceflow;
 
 namespace {
-constexpr int Check1TrailMarking = 1, Check3Hazard = 3;
 constexpr int SinkingTop = RiverTop;
 } // namespace
 
-void IceFlowViewpoint::MoveManLeft_Timer() { HorizontalMove(-1); }
-void IceFlowViewpoint::MoveManRight_Timer() { HorizontalMove(+1); }
-void IceFlowViewpoint::MoveManFront_Timer() { ChangeOfRow(false); }
-void IceFlowViewpoint::MoveManRear_Timer() { ChangeOfRow(true); }
+void IceFlowMazeView::MoveManLeft_Timer() { HorizontalMove(-1); }
+void IceFlowMazeView::MoveManRight_Timer() { HorizontalMove(+1); }
+void IceFlowMazeView::MoveManFront_Timer() { ChangeOfRow(false); }
+void IceFlowMazeView::MoveManRear_Timer() { ChangeOfRow(true); }
 
 // One tick of a horizontal move: d = -1 left, +1 right.
-void IceFlowViewpoint::HorizontalMove(int d)
+void IceFlowMazeView::HorizontalMove(int d)
 {
     auto &m = m_;
     auto &v = ice_;
     const bool right = d > 0;
-    GameTimer &self = right ? t_.MoveManRight : t_.MoveManLeft;
+    GameTimer &self = right ? MoveManRight : MoveManLeft;
     std::int16_t &frame = right ? v.MoveManRightFrame : v.MoveManLeftFrame;
     std::int16_t &halfSteps = right ? v.RightHalfSteps : v.LeftHalfSteps;
     std::int16_t &done = right ? v.RightHalfStepsDone : v.LeftHalfStepsDone;
 
     // 1. He sinks when he stands on, or steps into, the melting spot's place in his row.
-    if (Ticked(Check3Hazard) && shared_.HazardRow == m.PlayerRow &&
-        (v.ManX == v.HazardMeltX || v.ManX == shared_.HazardX || v.ManTargetX == v.HazardMeltX ||
-         v.ManTargetX == shared_.HazardX)) {
+    if (Hazard() && hazard_.HazardRow == m.PlayerRow &&
+        (v.ManX == v.HazardMeltX || v.ManX == hazard_.HazardX || v.ManTargetX == v.HazardMeltX ||
+         v.ManTargetX == hazard_.HazardX)) {
         self.SetEnabled(false);
-        t_.ManSinking.SetEnabled(true);
-        t_.ManSinking.SetInterval(1);
+        ManSinking.SetEnabled(true);
+        ManSinking.SetInterval(1);
         return;
     }
     auto trailMark = [&] {
-        if (Ticked(Check1TrailMarking) && m.PlayerCell != shared_.HazardCellSeen && (!right || m.ApproachStep == 1))
+        if (TrailMarking() && m.PlayerCell != hazard_.HazardCellSeen && (!right || m.ApproachStep == 1))
             canvas_.Box(v.ManX + 6, StripTop, v.ManX + 10, StripTop, static_cast<GameColor>(m.TrailColor), true);
     };
     // 2.-5. Two frames where he was, two where he steps to.
@@ -65,14 +65,14 @@ void IceFlowViewpoint::HorizontalMove(int d)
     if (frame < 4) return;
     // 7. The half-step is done.
     frame = 0;
-    if (!right) Play("oh");
+    if (!right) ctx.Sound.PlayOh();
     v.ManX = static_cast<std::int16_t>(v.ManX + 16 * d);
     v.ManTargetX = static_cast<std::int16_t>(v.ManTargetX + 16 * d);
     done += 1;
     // 8. Another half-step to go.
     if (done < halfSteps) {
         if (right) {
-            if (v.RightStepSoundToggle) Play("oh");
+            if (v.RightStepSoundToggle) ctx.Sound.PlayOh();
             v.RightStepSoundToggle = !v.RightStepSoundToggle;
             v.ManColumn += 1;
         } else {
@@ -81,22 +81,22 @@ void IceFlowViewpoint::HorizontalMove(int d)
         return;
     }
     // 9. The move is complete.
-    if (right && shared_.IceColumnBase == LeftThroughExit) {
+    if (right && iceColumnBase_ == LeftThroughExit) {
         ManLeavesThroughExit();
         return;
     }
     done = 0;
     halfSteps = 0;
     v.ManLookingFrame = 0;
-    if (right && v.ManColumn == shared_.IceColumnBase + 1) ManEnters();
-    t_.ManLooking.SetEnabled(true);
-    t_.ManLooking.SetInterval(50);
+    if (right && v.ManColumn == iceColumnBase_ + 1) ManEnters();
+    ManLooking.SetEnabled(true);
+    ManLooking.SetInterval(50);
     self.SetEnabled(false);
     GiveInputBack();
 }
 
 // The end of the run-in: the man steps into cell 1, and the dogs set off after him.
-void IceFlowViewpoint::ManEnters()
+void IceFlowMazeView::ManEnters()
 {
     auto &m = m_;
     auto &v = ice_;
@@ -111,24 +111,24 @@ void IceFlowViewpoint::ManEnters()
     v.Wolf2X = static_cast<std::int16_t>(w.Wolf2X);
     v.Wolf1StepsRun = 0;
     v.Wolf1RunningFrame = 0;
-    t_.Wolf1Running.SetEnabled(true);
-    if (Ticked(Check3Hazard)) {
-        t_.HazardTimer.SetEnabled(true);
-        t_.HazardTimer.SetInterval(1);
+    Wolf1Running.SetEnabled(true);
+    if (Hazard()) {
+        ctx.HazardTimer.SetEnabled(true);
+        ctx.HazardTimer.SetInterval(1);
     }
     StartClock(run_);
 }
 
 // The last half-step out of the exit cell: the man stands on the right bank and the run ends.
-void IceFlowViewpoint::ManLeavesThroughExit()
+void IceFlowMazeView::ManLeavesThroughExit()
 {
     auto &m = m_;
     auto &v = ice_;
-    StopClock(run_, ::IceFlowView);
+    StopClock(run_, ctx.State.Choices.Viewpoint);
     m.Exited = -1;
-    for (GameTimer *t : {&t_.HazardTimer, &t_.ManLooking, &t_.MoveManLeft, &t_.MoveManRear, &t_.MoveManFront,
-                         &t_.MoveManRight, &t_.Wolf1Running, &t_.Wolf2Running, &t_.Wolf1InPlace, &t_.Wolf2InPlace,
-                         &t_.FlowingWater})
+    for (GameTimer *t : {&ctx.HazardTimer, &ManLooking, &MoveManLeft, &MoveManRear, &MoveManFront,
+                         &MoveManRight, &Wolf1Running, &Wolf2Running, &Wolf1InPlace, &Wolf2InPlace,
+                         &FlowingWater})
         t->SetEnabled(false);
     canvas_.Box(v.ManX, ManTop, v.ManX + 16, ManTop + 30, IceSkyBlue, true);
     Draw(pictures_.Picture2, v.ManX, ManTop);
@@ -136,34 +136,32 @@ void IceFlowViewpoint::ManLeavesThroughExit()
     run_.MoveCount += 1;
     run_.IceFlowMoves() += 1;
     run_.IceFlowTimedMoves() += 1;
-    runEnding_ = -1;
-    t_.MazeExit.SetEnabled(true);
-    t_.MazeExit.SetInterval(900);
+    StartMazeExit(ctx, 900);
 }
 
 // One tick of a change of row: rear (north, away from the viewer) draws its frames mirrored.
-void IceFlowViewpoint::ChangeOfRow(bool rear)
+void IceFlowMazeView::ChangeOfRow(bool rear)
 {
     auto &m = m_;
     auto &v = ice_;
-    GameTimer &self = rear ? t_.MoveManRear : t_.MoveManFront;
+    GameTimer &self = rear ? MoveManRear : MoveManFront;
     std::int16_t &frame = rear ? v.MoveManRearFrame : v.MoveManFrontFrame;
-    if (t_.ManSinking.Enabled()) return;
-    t_.HazardTimer.SetEnabled(false);
-    t_.IceMeltTimer.SetEnabled(false);
+    if (ManSinking.Enabled()) return;
+    ctx.HazardTimer.SetEnabled(false);
+    IceMeltTimer.SetEnabled(false);
     if (frame == 0) Draw(pictures_.Picture16, v.ManX, ManTop, rear);
     if (frame == 1) Draw(pictures_.Picture17, v.ManX, ManTop, rear);
     frame += 1;
     self.SetInterval(400);
     if (frame < 2) return;
     // He stands in the new row: its strip is drawn, and the hazard goes on at once.
-    Play("oh");
+    ctx.Sound.PlayOh();
     DrawIceFlowStrip();
-    t_.ManLooking.SetEnabled(true);
+    ManLooking.SetEnabled(true);
     self.SetEnabled(false);
-    if (Ticked(Check3Hazard)) {
-        t_.HazardTimer.SetEnabled(true);
-        t_.HazardTimer.SetInterval(1);
+    if (Hazard()) {
+        ctx.HazardTimer.SetEnabled(true);
+        ctx.HazardTimer.SetInterval(1);
         v.MeltTick = 0;
     }
     GiveInputBack();
@@ -171,24 +169,24 @@ void IceFlowViewpoint::ChangeOfRow(bool rear)
     (void)m;
 }
 
-void IceFlowViewpoint::ManLooking_Timer()
+void IceFlowMazeView::ManLooking_Timer()
 {
     auto &m = m_;
     auto &v = ice_;
     if (m.Caught != 0) return;
-    if (Ticked(Check3Hazard) && shared_.HazardRow == m.PlayerRow &&
-        (v.ManX == v.HazardMeltX || v.ManX == shared_.HazardX)) {
-        t_.ManLooking.SetEnabled(false);
-        t_.ManSinking.SetEnabled(true);
-        t_.ManSinking.SetInterval(1);
+    if (Hazard() && hazard_.HazardRow == m.PlayerRow &&
+        (v.ManX == v.HazardMeltX || v.ManX == hazard_.HazardX)) {
+        ManLooking.SetEnabled(false);
+        ManSinking.SetEnabled(true);
+        ManSinking.SetInterval(1);
         return;
     }
-    t_.ManLooking.SetInterval(300);
+    ManLooking.SetInterval(300);
     SetIceFlowManX();
     switch (v.ManLookingFrame) {
     case 0:
         Draw(pictures_.Picture2, v.ManX, ManTop);
-        if (Ticked(Check1TrailMarking)) canvas_.Box(v.ManX + 6, StripTop, v.ManX + 10, StripTop, IceMagenta, true);
+        if (TrailMarking()) canvas_.Box(v.ManX + 6, StripTop, v.ManX + 10, StripTop, IceMagenta, true);
         break;
     case 1: Draw(pictures_.Picture3, v.ManX, ManTop); break;
     case 2: Draw(pictures_.Picture2, v.ManX, ManTop, true); break;
@@ -197,37 +195,38 @@ void IceFlowViewpoint::ManLooking_Timer()
     v.ManLookingFrame += 1;
     if (v.ManLookingFrame > 3) {
         v.ManLookingFrame = 0;
-        if (v.LookSoundToggle) Play("oh");
+        if (v.LookSoundToggle) ctx.Sound.PlayOh();
         v.LookSoundToggle = !v.LookSoundToggle;
     }
 }
 
-void IceFlowViewpoint::ManSinking_Timer()
+void IceFlowMazeView::ManSinking_Timer()
 {
     auto &m = m_;
     auto &v = ice_;
     m.InputEnabled = 0;
     m.Caught = -1;
-    t_.ManSinking.SetInterval(250);
+    ManSinking.SetInterval(250);
     canvas_.Box(v.MazeLeft, ManTop, 630, ManTop + 30, IceSkyBlue, true);
     v.SinkFrame += 1;
     const int n = v.SinkFrame;
-    const int x = shared_.HazardX;
+    const int x = hazard_.HazardX;
     if (n == 1) {
         canvas_.Box(x, ManTop, x + 31, ManTop + 30, IceSkyBlue, true);
         Draw(pictures_.Picture13, x + 1, SinkingTop, true, RasterOp::MergePaint);
-        Play("splash");
-        for (GameTimer *t : {&t_.Wolf1InPlace, &t_.Wolf2InPlace, &t_.Wolf1Running, &t_.Wolf2Running, &t_.HazardTimer})
+        ctx.State.SoundName = QStringLiteral("splash");
+        ctx.Sound.PlaySoundFile();
+        for (GameTimer *t : {&Wolf1InPlace, &Wolf2InPlace, &Wolf1Running, &Wolf2Running, &ctx.HazardTimer})
             t->SetEnabled(false);
-        host_.DisableAllMenus();
-        runEnding_ = -1;
+        ctx.Menus.DisableAllMenus();
+        ctx.State.RunEnding = -1;
     } else if (n >= 2 && n <= 8) {
         if (n == 6) {
             // The dogs take up their running or their barking again.
             const bool wolf1Running = v.Wolf1Steps != 0 || v.Wolf1StepsRun != 0;
-            (wolf1Running ? t_.Wolf1Running : t_.Wolf1InPlace).SetEnabled(true);
+            (wolf1Running ? Wolf1Running : Wolf1InPlace).SetEnabled(true);
             const bool wolf2Running = v.Wolf2Steps != 0 || v.Wolf2StepsRun != 0;
-            (wolf2Running ? t_.Wolf2Running : t_.Wolf2InPlace).SetEnabled(true);
+            (wolf2Running ? Wolf2Running : Wolf2InPlace).SetEnabled(true);
         }
         const int y = SinkingTop + 2 + n; // 223 for the second frame .. 229 for the eighth
         if (n % 2 == 1)
@@ -236,9 +235,8 @@ void IceFlowViewpoint::ManSinking_Timer()
             Draw(pictures_.Picture13, x, y, false, RasterOp::MergePaint);
     } else {
         v.SinkFrame = 0;
-        for (GameTimer *t : {&t_.ManSinking, &t_.Wolf1Running, &t_.Wolf2Running, &t_.Wolf1InPlace, &t_.Wolf2InPlace})
+        for (GameTimer *t : {&ManSinking, &Wolf1Running, &Wolf2Running, &Wolf1InPlace, &Wolf2InPlace})
             t->SetEnabled(false);
-        t_.MazeExit.SetEnabled(true);
-        t_.MazeExit.SetInterval(1000);
+        StartMazeExit(ctx, 1000);
     }
 }

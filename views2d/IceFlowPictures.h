@@ -2,9 +2,18 @@
 
 // The pictures of the ice-flow view, as its picture store IceForm holds them (each a black
 // figure on the sky colour RGB(0,128,255), copied with its ground). The view draws only these.
+#include "platform/Geometry.h"
+
 #include <QImage>
 
 #include <array>
+
+// Colours of the ice flow (&H00BBGGRR).
+inline constexpr GameColor IceSkyBlue = RGB(0, 128, 255);   // water gaps; boxes that erase a sprite
+inline constexpr GameColor IceWhite = 0x00FFFFFF;           // the ice of the strip; the bridge
+inline constexpr GameColor IceMagenta = 0x00FF00FF;         // under the man; a forward move
+inline constexpr GameColor IceRed = 0x000000FF;             // cells on the current path
+inline constexpr GameColor IceDarkRed = 0x00000080;         // off the path; a move back
 
 struct IceFlowPictures {
     QImage Picture1;  // 630 x 432: the night background (sky above y 215, dark blue below)

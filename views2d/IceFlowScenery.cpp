@@ -9,7 +9,6 @@ using namespace tanglery;
 using namespace tanglery::iceflow;
 
 namespace {
-constexpr int Check1TrailMarking = 1, Check4ViewNumbering = 4;
 constexpr std::int32_t OnPathValue = 0x200000;
 // The crack columns of a melting, every third pixel of a 16-pixel place.
 constexpr int CrackOffsets[] = {0, 3, 6, 9, 12};
@@ -17,14 +16,14 @@ constexpr int CrackOffsets[] = {0, 3, 6, 9, 12};
 
 // --- The strip ---
 
-void IceFlowViewpoint::DrawIceFlowStrip()
+void IceFlowMazeView::DrawIceFlowStrip()
 {
     auto &m = m_;
     auto &v = ice_;
     const int L = m.MazeLength;
-    const bool trail = Ticked(Check1TrailMarking);
+    const bool trail = TrailMarking();
     // 1. The row number at the top-left corner.
-    if (Ticked(Check4ViewNumbering)) {
+    if (ctx.State.Choices.ViewNumbering == 1) {
         canvas_.Box(0, 0, 30, 11, IceSkyBlue, true);
         canvas_.PSet(0, 0, IceSkyBlue);
         canvas_.SetCurrentX(-2);
@@ -74,12 +73,12 @@ static void StripColumn(PictureBox &canvas, int x, int bottom, GameColor colour)
     canvas.Box(x, StripTop, x, bottom, colour, true);
 }
 
-void IceFlowViewpoint::DrawStripDots(int x)
+void IceFlowMazeView::DrawStripDots(int x)
 {
     for (int i : CrackOffsets) canvas_.PSet(x + i, StripTop, IceSkyBlue);
 }
 
-void IceFlowViewpoint::DrawIceCracks(int x)
+void IceFlowMazeView::DrawIceCracks(int x)
 {
     for (int i : CrackOffsets) {
         StripColumn(canvas_, x + i, StripBottom, IceSkyBlue);
@@ -87,10 +86,10 @@ void IceFlowViewpoint::DrawIceCracks(int x)
     }
 }
 
-void IceFlowViewpoint::HealIceCracks(int x)
+void IceFlowMazeView::HealIceCracks(int x)
 {
     // The exit's joint freezes only in its two upper rows.
-    const int jointBottom = shared_.HazardCellSeen == m_.ExitCell ? StripTop + 1 : StripBottom;
+    const int jointBottom = hazard_.HazardCellSeen == m_.ExitCell ? StripTop + 1 : StripBottom;
     for (int i : CrackOffsets) {
         StripColumn(canvas_, x + i, StripBottom, IceWhite);
         if (ice_.HazardOpenEast == 1) StripColumn(canvas_, x + 16 + i, jointBottom, IceWhite);
@@ -99,10 +98,10 @@ void IceFlowViewpoint::HealIceCracks(int x)
 
 // --- The melting ---
 
-void IceFlowViewpoint::IceMeltTimer_Timer()
+void IceFlowMazeView::IceMeltTimer_Timer()
 {
     auto &v = ice_;
-    t_.IceMeltTimer.SetInterval(250);
+    IceMeltTimer.SetInterval(250);
     v.MeltTick += 1;
     const int n = v.MeltTick;
     const int x = v.HazardMeltX;
@@ -118,10 +117,10 @@ void IceFlowViewpoint::IceMeltTimer_Timer()
         // The ice has frozen again.
         DrawIceFlowStrip();
         v.MeltTick = 0;
-        t_.IceMeltTimer.SetEnabled(false);
-        if (shared_.HazardCellSeen != m_.PlayerCell) {
+        IceMeltTimer.SetEnabled(false);
+        if (hazard_.HazardCellSeen != m_.PlayerCell) {
             // The hazard's wait starts again; a hazard stopped by the end of the run stays stopped.
-            t_.HazardTimer.SetInterval(4000);
+            ctx.HazardTimer.SetInterval(4000);
             GiveInputBack();
         }
     }
@@ -129,7 +128,7 @@ void IceFlowViewpoint::IceMeltTimer_Timer()
 
 // --- The river ---
 
-void IceFlowViewpoint::FlowingWater_Timer()
+void IceFlowMazeView::FlowingWater_Timer()
 {
     auto &v = ice_;
     if (v.FlowingWaterFrame < 0 || v.FlowingWaterFrame > 4) v.FlowingWaterFrame = 0;
@@ -139,7 +138,7 @@ void IceFlowViewpoint::FlowingWater_Timer()
 
 // --- The dogs ---
 
-void IceFlowViewpoint::DrawWolfArrival()
+void IceFlowMazeView::DrawWolfArrival()
 {
     const auto &v = ice_;
     const int left = v.MazeLeft;
@@ -149,7 +148,7 @@ void IceFlowViewpoint::DrawWolfArrival()
     if (v.Wolf1StepsRun > v.Wolf1Steps) canvas_.PSet(left + 15, StripTop, IceSkyBlue);
 }
 
-void IceFlowViewpoint::Wolf1Running_Timer()
+void IceFlowMazeView::Wolf1Running_Timer()
 {
     auto &v = ice_;
     Draw(pictures_.DogFrame(v.Wolf1RunningFrame), v.Wolf1X, WolfTop);
@@ -161,27 +160,27 @@ void IceFlowViewpoint::Wolf1Running_Timer()
         v.Wolf2Steps = v.Wolf1Steps;
         v.Wolf2StepsRun = 0;
         v.Wolf2RunningFrame = 0;
-        t_.Wolf2Running.SetEnabled(true);
+        Wolf2Running.SetEnabled(true);
     }
     DrawWolfArrival();
     v.Wolf1RunningFrame += 1;
     if (v.Wolf1RunningFrame < 4) return;
     v.Wolf1RunningFrame = 0;
-    Play("dog2");
+    ctx.Sound.PlayDog2();
     if (v.Wolf1StepsRun < v.Wolf1Steps) return;
     // Arrived: the bridge is gone, and the dog starts barking on the bank.
     canvas_.PSet(v.MazeLeft + 15, StripTop, IceSkyBlue);
-    t_.Wolf1Running.SetEnabled(false);
+    Wolf1Running.SetEnabled(false);
     v.Wolf1InPlaceFrame = 0;
     v.Wolf1X = static_cast<std::int16_t>(v.Wolf1X + 5);
-    t_.Wolf1InPlace.SetEnabled(true);
-    t_.Wolf1InPlace.SetInterval(50);
+    Wolf1InPlace.SetEnabled(true);
+    Wolf1InPlace.SetInterval(50);
     v.Wolf1StepsRun = 0;
     v.Wolf1Steps = 0;
     GiveInputBack();
 }
 
-void IceFlowViewpoint::Wolf2Running_Timer()
+void IceFlowMazeView::Wolf2Running_Timer()
 {
     auto &v = ice_;
     Draw(pictures_.DogFrame(v.Wolf2RunningFrame), v.Wolf2X, WolfTop);
@@ -190,13 +189,13 @@ void IceFlowViewpoint::Wolf2Running_Timer()
     v.Wolf2RunningFrame += 1;
     if (v.Wolf2RunningFrame > 3) {
         v.Wolf2RunningFrame = 0;
-        Play("dog2");
+        ctx.Sound.PlayDog2();
         if (v.Wolf2StepsRun >= v.Wolf2Steps) {
-            t_.Wolf2Running.SetEnabled(false);
+            Wolf2Running.SetEnabled(false);
             v.Wolf2InPlaceFrame = 3;
             v.Wolf2X = static_cast<std::int16_t>(v.Wolf2X + 5);
-            t_.Wolf2InPlace.SetEnabled(true);
-            t_.Wolf2InPlace.SetInterval(50);
+            Wolf2InPlace.SetEnabled(true);
+            Wolf2InPlace.SetInterval(50);
             v.Wolf2StepsRun = 0;
             v.Wolf2Steps = 0;
             GiveInputBack();
@@ -206,10 +205,10 @@ void IceFlowViewpoint::Wolf2Running_Timer()
     v.Wolf2X = static_cast<std::int16_t>(v.Wolf2X + 8);
 }
 
-void IceFlowViewpoint::Wolf1InPlace_Timer()
+void IceFlowMazeView::Wolf1InPlace_Timer()
 {
     auto &v = ice_;
-    GameTimer &self = t_.Wolf1InPlace;
+    GameTimer &self = Wolf1InPlace;
     if (self.Interval() == 50) canvas_.Box(v.Wolf1X - 12, WolfTop, v.Wolf1X, ManTop + 30, IceSkyBlue, true);
     self.SetInterval(400);
     switch (v.Wolf1InPlaceFrame) {
@@ -217,8 +216,8 @@ void IceFlowViewpoint::Wolf1InPlace_Timer()
     case 1:
         Draw(pictures_.Picture19, v.Wolf1X, WolfTop);
         // After a howl it waits, while the other dog keeps its pace: the two take turns.
-        if (t_.Wolf2InPlace.Interval() == 400) self.SetInterval(3234);
-        Play("dog1");
+        if (Wolf2InPlace.Interval() == 400) self.SetInterval(3234);
+        ctx.Sound.PlayDog1();
         break;
     case 2:
         Draw(pictures_.Picture18, v.Wolf1X, WolfTop);
@@ -226,23 +225,23 @@ void IceFlowViewpoint::Wolf1InPlace_Timer()
         break;
     default:
         Draw(pictures_.Picture20, v.Wolf1X, WolfTop);
-        Play("bark1");
+        ctx.Sound.PlayBark1();
         break;
     }
     v.Wolf1InPlaceFrame = static_cast<std::int16_t>(v.Wolf1InPlaceFrame >= 3 ? 0 : v.Wolf1InPlaceFrame + 1);
 }
 
-void IceFlowViewpoint::Wolf2InPlace_Timer()
+void IceFlowMazeView::Wolf2InPlace_Timer()
 {
     auto &v = ice_;
-    GameTimer &self = t_.Wolf2InPlace;
+    GameTimer &self = Wolf2InPlace;
     if (self.Interval() == 50) canvas_.Box(v.Wolf2X - 12, WolfTop, v.Wolf2X, ManTop + 30, IceSkyBlue, true);
     self.SetInterval(400);
     switch (v.Wolf2InPlaceFrame) {
     case 0:
         Draw(pictures_.Picture19, v.Wolf2X, WolfTop);
-        if (t_.Wolf1InPlace.Interval() == 400) self.SetInterval(2600);
-        Play("dog2");
+        if (Wolf1InPlace.Interval() == 400) self.SetInterval(2600);
+        ctx.Sound.PlayDog2();
         break;
     case 1:
         Draw(pictures_.Picture18, v.Wolf2X, WolfTop);
@@ -250,7 +249,7 @@ void IceFlowViewpoint::Wolf2InPlace_Timer()
         break;
     case 2:
         Draw(pictures_.Picture20, v.Wolf2X, WolfTop);
-        Play("bark2");
+        ctx.Sound.PlayBark2();
         break;
     default: Draw(pictures_.Picture18, v.Wolf2X, WolfTop); break;
     }

@@ -1,6 +1,10 @@
 // The ice-flow view's start, its keys, its part of the hazard's step and of a maze file.
 #include "views2d/IceFlowView.h"
 
+#include "engine/HazardRule.h"
+#include "platform/Dialogs.h"
+#include "views2d/RunEvents.h"
+
 #include "engine/IceFlowGeometry.h"
 
 using namespace tanglery;
@@ -8,7 +12,6 @@ using namespace tanglery::iceflow;
 
 namespace {
 constexpr int KeyCodeLeft = 37, KeyCodeUp = 38, KeyCodeRight = 39, KeyCodeDown = 40;
-constexpr int Check1TrailMarking = 1, Check3Hazard = 3;
 
 void Enable(GameTimer &t, bool on, int interval)
 {
@@ -17,44 +20,54 @@ void Enable(GameTimer &t, bool on, int interval)
 }
 } // namespace
 
-IceFlowViewpoint::IceFlowViewpoint(const IceFlowContext &c)
-    : canvas_(c.Canvas), m_(c.Maze), run_(c.Run), shared_(c.Shared), ice_(c.Ice), lastFacingStep_(c.LastFacingStep),
-      runEnding_(c.RunEnding), loaded_(c.LoadedFile), t_(c.Timers), pictures_(c.Pictures), host_(c.Host)
+std::unique_ptr<MazeView> MakeIceFlowView(ViewContext &context)
 {
+    return std::make_unique<IceFlowMazeView>(context);
 }
 
-void IceFlowViewpoint::ConnectTimers()
+IceFlowMazeView::IceFlowMazeView(ViewContext &context)
+    : MazeView(context), store_(std::make_unique<IceForm>()), pictures_(store_->Pictures()), canvas_(context.Canvas),
+      m_(context.State.Maze), run_(context.State.Run), hazard_(context.State.Hazard), ice_(context.State.IceFlow),
+      iceColumnBase_(context.State.IceColumnBase)
 {
-    t_.ManLooking.SetHandler([this] { ManLooking_Timer(); });
-    t_.MoveManLeft.SetHandler([this] { MoveManLeft_Timer(); });
-    t_.MoveManRight.SetHandler([this] { MoveManRight_Timer(); });
-    t_.MoveManFront.SetHandler([this] { MoveManFront_Timer(); });
-    t_.MoveManRear.SetHandler([this] { MoveManRear_Timer(); });
-    t_.ManSinking.SetHandler([this] { ManSinking_Timer(); });
-    t_.IceMeltTimer.SetHandler([this] { IceMeltTimer_Timer(); });
-    t_.FlowingWater.SetHandler([this] { FlowingWater_Timer(); });
-    t_.Wolf1InPlace.SetHandler([this] { Wolf1InPlace_Timer(); });
-    t_.Wolf2InPlace.SetHandler([this] { Wolf2InPlace_Timer(); });
-    t_.Wolf1Running.SetHandler([this] { Wolf1Running_Timer(); });
-    t_.Wolf2Running.SetHandler([this] { Wolf2Running_Timer(); });
+    ManLooking.SetHandler([this] { ManLooking_Timer(); });
+    MoveManLeft.SetHandler([this] { MoveManLeft_Timer(); });
+    MoveManRight.SetHandler([this] { MoveManRight_Timer(); });
+    MoveManFront.SetHandler([this] { MoveManFront_Timer(); });
+    MoveManRear.SetHandler([this] { MoveManRear_Timer(); });
+    ManSinking.SetHandler([this] { ManSinking_Timer(); });
+    IceMeltTimer.SetHandler([this] { IceMeltTimer_Timer(); });
+    FlowingWater.SetHandler([this] { FlowingWater_Timer(); });
+    Wolf1InPlace.SetHandler([this] { Wolf1InPlace_Timer(); });
+    Wolf2InPlace.SetHandler([this] { Wolf2InPlace_Timer(); });
+    Wolf1Running.SetHandler([this] { Wolf1Running_Timer(); });
+    Wolf2Running.SetHandler([this] { Wolf2Running_Timer(); });
+}
+
+IceFlowMazeView::~IceFlowMazeView() = default;
+
+void IceFlowMazeView::UnloadPictures()
+{
+    pictures_ = IceFlowPictures();
+    store_.reset();
 }
 
 // --- Small helpers ---
 
-bool IceFlowViewpoint::ManWalking() const
+bool IceFlowMazeView::ManWalking() const
 {
-    return t_.MoveManLeft.Running() || t_.MoveManRight.Running() || t_.MoveManFront.Running() ||
-           t_.MoveManRear.Running();
+    return MoveManLeft.Running() || MoveManRight.Running() || MoveManFront.Running() ||
+           MoveManRear.Running();
 }
 
-void IceFlowViewpoint::GiveInputBack()
+void IceFlowMazeView::GiveInputBack()
 {
-    if (ManWalking() || t_.ManSinking.Running()) return;
-    if (m_.Caught != 0 || m_.Exited != 0 || runEnding_ != 0) return;
+    if (ManWalking() || ManSinking.Running()) return;
+    if (m_.Caught != 0 || m_.Exited != 0 || ctx.State.RunEnding != 0) return;
     m_.InputEnabled = -1;
 }
 
-void IceFlowViewpoint::Draw(const QImage &picture, int x, int y, bool mirrored, RasterOp op)
+void IceFlowMazeView::Draw(const QImage &picture, int x, int y, bool mirrored, RasterOp op)
 {
     // A mirrored sprite is flipped and drawn 16 pixels wide from x to x + 15.
     if (mirrored)
@@ -63,41 +76,56 @@ void IceFlowViewpoint::Draw(const QImage &picture, int x, int y, bool mirrored, 
         canvas_.PaintPicture(picture, x, y, Omitted, Omitted, 0, 0, Omitted, Omitted, op);
 }
 
-std::int32_t IceFlowViewpoint::CellValue(int cell) const
+std::int32_t IceFlowMazeView::CellValue(int cell) const
 {
     return cell >= 0 && static_cast<std::size_t>(cell) < m_.Cells.size() ? m_.Cells[static_cast<std::size_t>(cell)] : 0;
 }
 
-void IceFlowViewpoint::DrawWolvesInPlace()
+void IceFlowMazeView::DrawWolvesInPlace()
 {
     Draw(pictures_.Picture18, ice_.Wolf1X, WolfTop);
     Draw(pictures_.Picture19, ice_.Wolf2X, WolfTop);
 }
 
-void IceFlowViewpoint::SetIceFlowManX() { ice_.ManX = static_cast<std::int16_t>(ManXOf(ice_.ManColumn, ice_.IceGridLeft)); }
+void IceFlowMazeView::SetIceFlowManX() { ice_.ManX = static_cast<std::int16_t>(ManXOf(ice_.ManColumn, ice_.IceGridLeft)); }
 
-void IceFlowViewpoint::StopTimers()
+void IceFlowMazeView::StopTimers(TimerGroup group)
 {
-    for (GameTimer *t : {&t_.IceMeltTimer, &t_.MoveManLeft, &t_.MoveManRight, &t_.MoveManFront, &t_.MoveManRear,
-                         &t_.FlowingWater, &t_.ManLooking, &t_.Wolf1InPlace, &t_.Wolf2InPlace, &t_.Wolf1Running,
-                         &t_.Wolf2Running})
-        t->SetEnabled(false);
-    m_.InputEnabled = 0;
+    switch (group) {
+    case TimerGroup::AllTimers:
+        for (GameTimer *t : Timers()) t->SetEnabled(false);
+        break;
+    case TimerGroup::IceFlowTimers:
+        for (GameTimer *t : {&IceMeltTimer, &MoveManLeft, &MoveManRight, &MoveManFront, &MoveManRear, &FlowingWater,
+                             &ManLooking, &Wolf1InPlace, &Wolf2InPlace, &Wolf1Running, &Wolf2Running})
+            t->SetEnabled(false);
+        break;
+    case TimerGroup::OverheadStart:
+    case TimerGroup::AppleStart: IceMeltTimer.SetEnabled(false); break;
+    case TimerGroup::EndOfRun: FlowingWater.SetEnabled(false); break;
+    default: break;
+    }
+}
+
+std::vector<GameTimer *> IceFlowMazeView::Timers()
+{
+    return {&ManSinking, &ManLooking, &MoveManLeft, &MoveManRight, &MoveManRear, &MoveManFront,
+            &IceMeltTimer, &FlowingWater, &Wolf1Running, &Wolf2Running, &Wolf1InPlace, &Wolf2InPlace};
 }
 
 // --- The start ---
 
-void IceFlowViewpoint::Start()
+void IceFlowMazeView::Start()
 {
     auto &m = m_;
     auto &v = ice_;
     const int L = m.MazeLength;
     const int state = m.MazeState;
-    const bool hazard = Ticked(Check3Hazard);
+    const bool hazard = Hazard();
 
     // 1.
-    t_.HazardTimer.SetEnabled(false);
-    host_.EnableMainMenus();
+    ctx.HazardTimer.SetEnabled(false);
+    ctx.Menus.EnableMainMenus();
     canvas_.SetPicture(pictures_.Picture1);
     // 2. The geometry.
     v.CellPixelWidth = 16;
@@ -111,41 +139,41 @@ void IceFlowViewpoint::Start()
     // 3. The man, by the start mode.
     bool runIn = false;
     if (state == LoadedSuspended) {
-        const MazeFileRecord &r = loaded_;
-        Enable(t_.ManLooking, r.LoadedManLookingEnabled, r.LoadedManLookingInterval);
-        t_.MoveManFront.SetEnabled(r.LoadedMoveManFrontEnabled);
-        t_.MoveManRear.SetEnabled(r.LoadedMoveManRearEnabled);
-        t_.MoveManLeft.SetEnabled(r.LoadedMoveManLeftEnabled);
-        Enable(t_.MoveManRight, r.LoadedMoveManRightEnabled, r.LoadedMoveManRightInterval);
-        Enable(t_.Wolf1InPlace, r.LoadedWolf1InPlaceEnabled, r.LoadedWolf1InPlaceInterval);
-        Enable(t_.Wolf2InPlace, r.LoadedWolf2InPlaceEnabled, r.LoadedWolf2InPlaceInterval);
-        Enable(t_.Wolf1Running, r.LoadedWolf1RunningEnabled, r.LoadedWolf1RunningInterval);
-        Enable(t_.Wolf2Running, r.LoadedWolf2RunningEnabled, r.LoadedWolf2RunningInterval);
+        const MazeFileRecord &r = ctx.State.LoadedFile;
+        Enable(ManLooking, r.LoadedManLookingEnabled, r.LoadedManLookingInterval);
+        MoveManFront.SetEnabled(r.LoadedMoveManFrontEnabled);
+        MoveManRear.SetEnabled(r.LoadedMoveManRearEnabled);
+        MoveManLeft.SetEnabled(r.LoadedMoveManLeftEnabled);
+        Enable(MoveManRight, r.LoadedMoveManRightEnabled, r.LoadedMoveManRightInterval);
+        Enable(Wolf1InPlace, r.LoadedWolf1InPlaceEnabled, r.LoadedWolf1InPlaceInterval);
+        Enable(Wolf2InPlace, r.LoadedWolf2InPlaceEnabled, r.LoadedWolf2InPlaceInterval);
+        Enable(Wolf1Running, r.LoadedWolf1RunningEnabled, r.LoadedWolf1RunningInterval);
+        Enable(Wolf2Running, r.LoadedWolf2RunningEnabled, r.LoadedWolf2RunningInterval);
         // The melting spot as it stood at its last move (a load restores no melting).
-        v.HazardMeltX = shared_.HazardX;
-        shared_.HazardCellSeen = m.HazardCell;
+        v.HazardMeltX = hazard_.HazardX;
+        hazard_.HazardCellSeen = m.HazardCell;
     } else {
-        shared_.IceColumnBase = static_cast<std::int16_t>(IceColumnBaseFor(v.MazeLeft));
+        iceColumnBase_ = static_cast<std::int16_t>(IceColumnBaseFor(v.MazeLeft));
         v.IceGridLeft = static_cast<std::int16_t>(IceGridLeftFor(v.MazeLeft));
         if (state == ConvertedCurrent) {
             if (hazard) {
                 const int column = CellColumn(m.HazardCell, L);
-                shared_.HazardRow = static_cast<std::int16_t>((m.HazardCell - 1) / L + 1);
-                shared_.HazardX = static_cast<std::int16_t>(ManXOf(shared_.IceColumnBase + 2 * (column - 1), v.IceGridLeft));
-                v.HazardMeltX = shared_.HazardX;
-                shared_.HazardCellSeen = m.HazardCell;
+                hazard_.HazardRow = static_cast<std::int16_t>((m.HazardCell - 1) / L + 1);
+                hazard_.HazardX = static_cast<std::int16_t>(ManXOf(iceColumnBase_ + 2 * (column - 1), v.IceGridLeft));
+                v.HazardMeltX = hazard_.HazardX;
+                hazard_.HazardCellSeen = m.HazardCell;
             }
             if (m.PlayerCell != m.EntranceCell || m.Entered == -1) {
                 // The man past the entrance: placed in his cell, looking around; the dogs on the bank.
                 m.WorkCell = m.PlayerCell;
                 m.PlayerRow = static_cast<std::int16_t>((m.PlayerCell - 1) / L + 1);
                 v.RightHalfSteps = 0;
-                v.ManColumn = static_cast<std::int16_t>(shared_.IceColumnBase + 2 * (CellColumn(m.PlayerCell, L) - 1));
+                v.ManColumn = static_cast<std::int16_t>(iceColumnBase_ + 2 * (CellColumn(m.PlayerCell, L) - 1));
                 SetIceFlowManX();
                 v.Wolf1X = static_cast<std::int16_t>(v.MazeLeft - 19);
                 v.Wolf2X = static_cast<std::int16_t>(v.Wolf1X - 25);
                 if (m.Exited == -1) {
-                    shared_.IceColumnBase = LeftThroughExit;
+                    iceColumnBase_ = LeftThroughExit;
                     v.ManX = static_cast<std::int16_t>(v.ManX + 32);
                     Draw(pictures_.Picture2, v.ManX, ManTop);
                     m.InputEnabled = 0;
@@ -153,14 +181,14 @@ void IceFlowViewpoint::Start()
                 } else if (m.Caught == 0) {
                     v.ManTargetX = static_cast<std::int16_t>(v.ManX + 16);
                     GiveInputBack();
-                    Enable(t_.ManLooking, true, 300);
-                    Enable(t_.Wolf1InPlace, true, 400);
-                    Enable(t_.Wolf2InPlace, true, 400);
+                    Enable(ManLooking, true, 300);
+                    Enable(Wolf1InPlace, true, 400);
+                    Enable(Wolf2InPlace, true, 400);
                 } else {
                     m.InputEnabled = 0;
                     DrawWolvesInPlace();
                 }
-                lastFacingStep_ = 0;
+                ctx.State.WalkThru.LastFacingStep = 0;
                 v.LeftHalfStepsDone = v.LeftHalfSteps = v.RightHalfStepsDone = 0;
             } else {
                 runIn = true;
@@ -174,15 +202,15 @@ void IceFlowViewpoint::Start()
             // The man runs in from the left edge over the bridge; keys wait until he stands in cell 1.
             m.WorkCell = m.EntranceCell;
             m.ApproachStep = -3;
-            v.RightHalfSteps = static_cast<std::int16_t>(shared_.IceColumnBase + 2);
+            v.RightHalfSteps = static_cast<std::int16_t>(iceColumnBase_ + 2);
             ResetRunCounters(m, run_);
-            shared_.StandardizedRating = 0;
+            ctx.State.Result.StandardizedRating = 0;
             v.ManX = -2;
             v.ManTargetX = 15;
             v.ManColumn = 0;
             m.InputEnabled = 0;
-            Enable(t_.MoveManRight, true, 50);
-            lastFacingStep_ = 0;
+            Enable(MoveManRight, true, 50);
+            ctx.State.WalkThru.LastFacingStep = 0;
             v.LeftHalfStepsDone = v.LeftHalfSteps = v.RightHalfStepsDone = 0;
         }
     }
@@ -190,16 +218,19 @@ void IceFlowViewpoint::Start()
     // 4. The strip, the river, the canvas ready for the keys.
     canvas_.SetDrawWidth(1);
     DrawIceFlowStrip();
-    host_.CanvasReady();
-    t_.FlowingWater.SetEnabled(true);
+    ctx.Marker.SetVisible(false);
+    ctx.Predator.SetVisible(false);
+    canvas_.setFocus(Qt::OtherFocusReason);
+    ctx.Host.SetArrowCursor();
+    FlowingWater.SetEnabled(true);
 
     // 5. A fresh run: the melting spot waits in the exit cell, before any move.
     if (state < LoadedSuspended) {
         m.HazardCell = m.ExitCell;
-        shared_.HazardRow = m.ExitRow;
-        shared_.HazardX = static_cast<std::int16_t>(StandingX(v.MazeLeft, L));
-        v.HazardMeltX = shared_.HazardX;
-        shared_.HazardCellSeen = 0;
+        hazard_.HazardRow = m.ExitRow;
+        hazard_.HazardX = static_cast<std::int16_t>(StandingX(v.MazeLeft, L));
+        v.HazardMeltX = hazard_.HazardX;
+        hazard_.HazardCellSeen = 0;
     }
     // 6. A suspended load: a finished run shows its end; a run on the maze goes on.
     if (state == LoadedSuspended) {
@@ -212,25 +243,25 @@ void IceFlowViewpoint::Start()
             DrawWolvesInPlace();
             return;
         }
-        if (v.ManColumn >= shared_.IceColumnBase) {
+        if (v.ManColumn >= iceColumnBase_) {
             StartClock(run_);
-            if (hazard) Enable(t_.HazardTimer, true, 1);
+            if (hazard) Enable(ctx.HazardTimer, true, 1);
             GiveInputBack();
         }
     }
     // 7. A conversion: the hazard goes on when the man is inside.
     if (state == ConvertedCurrent) {
         if (m.Exited == -1 || m.Caught == -1) return;
-        if (m.Entered == -1 && hazard) Enable(t_.HazardTimer, true, 1);
+        if (m.Entered == -1 && hazard) Enable(ctx.HazardTimer, true, 1);
     }
     // 8. The thin bridge over the water before cell 1, until the dogs have come.
-    if (!t_.Wolf1InPlace.Enabled())
+    if (!Wolf1InPlace.Enabled())
         canvas_.Box(v.MazeLeft, StripTop, v.MazeLeft + 15, StripTop, IceWhite, true);
 }
 
 // --- The keys ---
 
-void IceFlowViewpoint::KeyUp(int keyCode, int shift)
+void IceFlowMazeView::KeyUp(int keyCode, int shift)
 {
     auto &m = m_;
     auto &v = ice_;
@@ -240,8 +271,8 @@ void IceFlowViewpoint::KeyUp(int keyCode, int shift)
     SetIceFlowManX();
     BeginMove(m);
     auto refuse = [&] {
-        host_.Beep();
-        host_.CountMove(MoveOutcome::Refused);
+        Beep();
+        CountTwoDMove(ctx, MoveOutcome::Refused, true);
     };
     // A step into a neighbour: the exited bit of the cell left, the trail rule, the entered-from bit.
     auto stepInto = [&](int delta, CellFlag enteredBit) {
@@ -253,103 +284,103 @@ void IceFlowViewpoint::KeyUp(int keyCode, int shift)
 
     switch (keyCode) {
     case KeyCodeLeft:
-        if (v.ManColumn == shared_.IceColumnBase || m.CellFlags[OpenWest] == 0) return refuse();
-        if (t_.MoveManLeft.Running()) return;
+        if (v.ManColumn == iceColumnBase_ || m.CellFlags[OpenWest] == 0) return refuse();
+        if (MoveManLeft.Running()) return;
         SetCellFlag(m, m.WorkCell, ExitedWest);
         stepInto(-1, EnteredFromEast);
-        host_.CountMove(MoveOutcome::Moved);
+        CountTwoDMove(ctx, MoveOutcome::Moved, true);
         v.ManTargetX = static_cast<std::int16_t>(v.ManX - 16);
         v.ManColumn -= 1;
         v.LeftHalfSteps = 2;
-        start(t_.MoveManLeft);
+        start(MoveManLeft);
         break;
     case KeyCodeRight:
         if (m.CellFlags[OpenEast] == 0) return refuse();
-        if (t_.MoveManRight.Running()) return;
+        if (MoveManRight.Running()) return;
         if (m.WorkCell == m.ExitCell) {
             // The step out through the exit: the cell is held and joins the path.
             SetCellFlag(m, m.WorkCell, ExitedEast);
             SetCellFlag(m, m.WorkCell, OnPath);
             m.PlayerCell = m.WorkCell;
-            shared_.IceColumnBase = LeftThroughExit;
+            iceColumnBase_ = LeftThroughExit;
             m.TrailColor = TrailCyan;
-            host_.CountMove(MoveOutcome::ExitStep);
+            CountTwoDMove(ctx, MoveOutcome::ExitStep, true);
         } else {
             SetCellFlag(m, m.WorkCell, ExitedEast);
             stepInto(1, EnteredFromWest);
-            host_.CountMove(MoveOutcome::Moved);
+            CountTwoDMove(ctx, MoveOutcome::Moved, true);
         }
         v.ManTargetX = static_cast<std::int16_t>(v.ManX + 16);
         v.ManColumn += 1;
         v.RightHalfSteps = 2;
-        start(t_.MoveManRight);
+        start(MoveManRight);
         break;
     case KeyCodeDown:
         if (m.CellFlags[OpenSouth] == 0) return refuse();
-        if (t_.MoveManFront.Running()) return;
+        if (MoveManFront.Running()) return;
         SetCellFlag(m, m.WorkCell, ExitedSouth);
         stepInto(m.MazeLength, EnteredFromNorth);
-        host_.CountMove(MoveOutcome::Moved);
+        CountTwoDMove(ctx, MoveOutcome::Moved, true);
         m.PlayerRow += 1;
-        start(t_.MoveManFront);
+        start(MoveManFront);
         break;
     case KeyCodeUp:
         if (m.CellFlags[OpenNorth] == 0) return refuse();
         // The cell left is marked before the running test.
         SetCellFlag(m, m.WorkCell, ExitedNorth);
-        if (t_.MoveManRear.Running()) return;
+        if (MoveManRear.Running()) return;
         stepInto(-m.MazeLength, EnteredFromSouth);
-        host_.CountMove(MoveOutcome::Moved);
+        CountTwoDMove(ctx, MoveOutcome::Moved, true);
         m.PlayerRow -= 1;
-        start(t_.MoveManRear);
+        start(MoveManRear);
         break;
     default:
         return;
     }
     // The walk has started: the man's timer gives the keys back when it ends.
-    t_.ManLooking.SetEnabled(false);
+    ManLooking.SetEnabled(false);
     m.InputEnabled = 0;
 }
 
 // --- The hazard's step ---
 
-bool IceFlowViewpoint::HazardStep()
+bool IceFlowMazeView::HazardStep()
 {
     auto &v = ice_;
-    switch (shared_.HazardMove) {
-    case 1: shared_.HazardX = static_cast<std::int16_t>(shared_.HazardX + 32); break; // east
-    case 4: shared_.HazardX = static_cast<std::int16_t>(shared_.HazardX - 32); break; // west
+    switch (hazard_.HazardMove) {
+    case HazardEast: hazard_.HazardX = static_cast<std::int16_t>(hazard_.HazardX + 32); break;
+    case HazardWest: hazard_.HazardX = static_cast<std::int16_t>(hazard_.HazardX - 32); break;
     default: break;
     }
-    shared_.HazardCellSeen = m_.HazardCell;
-    v.HazardMeltX = shared_.HazardX;
-    shared_.HazardMove = 0;
+    hazard_.HazardCellSeen = m_.HazardCell;
+    v.HazardMeltX = hazard_.HazardX;
+    hazard_.HazardMove = 0;
     v.HazardOpenEast = m_.HazardCellFlags[OpenEast];
     // The ice melts where the spot moved, when that is in the row shown.
-    if (shared_.HazardRow == m_.PlayerRow) Enable(t_.IceMeltTimer, true, 1);
-    return ManWalking() || t_.ManSinking.Running();
+    if (hazard_.HazardRow == m_.PlayerRow) Enable(IceMeltTimer, true, 1);
+    return ManWalking() || ManSinking.Running();
 }
 
 // --- The maze file ---
 
-void IceFlowViewpoint::SaveToFile(MazeFileRecord &r) const
+void IceFlowMazeView::SaveTo(MazeFileRecord &r) const
 {
     const auto &v = ice_;
-    r.LoadedManLookingEnabled = t_.ManLooking.Enabled();
-    r.LoadedManLookingInterval = static_cast<std::int16_t>(t_.ManLooking.Interval());
-    r.LoadedMoveManFrontEnabled = t_.MoveManFront.Enabled();
-    r.LoadedMoveManRearEnabled = t_.MoveManRear.Enabled();
-    r.LoadedMoveManLeftEnabled = t_.MoveManLeft.Enabled();
-    r.LoadedMoveManRightEnabled = t_.MoveManRight.Enabled();
-    r.LoadedMoveManRightInterval = t_.MoveManRight.Interval();
-    r.LoadedWolf1InPlaceEnabled = t_.Wolf1InPlace.Enabled();
-    r.LoadedWolf1InPlaceInterval = t_.Wolf1InPlace.Interval();
-    r.LoadedWolf2InPlaceEnabled = t_.Wolf2InPlace.Enabled();
-    r.LoadedWolf2InPlaceInterval = t_.Wolf2InPlace.Interval();
-    r.LoadedWolf1RunningEnabled = t_.Wolf1Running.Enabled();
-    r.LoadedWolf1RunningInterval = t_.Wolf1Running.Interval();
-    r.LoadedWolf2RunningEnabled = t_.Wolf2Running.Enabled();
-    r.LoadedWolf2RunningInterval = t_.Wolf2Running.Interval();
+    r.LoadedManLookingEnabled = ManLooking.Enabled();
+    r.LoadedManLookingInterval = static_cast<std::int16_t>(ManLooking.Interval());
+    r.LoadedMoveManFrontEnabled = MoveManFront.Enabled();
+    r.LoadedMoveManRearEnabled = MoveManRear.Enabled();
+    r.LoadedMoveManLeftEnabled = MoveManLeft.Enabled();
+    r.LoadedMoveManRightEnabled = MoveManRight.Enabled();
+    r.LoadedMoveManRightInterval = MoveManRight.Interval();
+    r.LoadedWolf1InPlaceEnabled = Wolf1InPlace.Enabled();
+    r.LoadedWolf1InPlaceInterval = Wolf1InPlace.Interval();
+    r.LoadedWolf2InPlaceEnabled = Wolf2InPlace.Enabled();
+    r.LoadedWolf2InPlaceInterval = Wolf2InPlace.Interval();
+    r.LoadedWolf1RunningEnabled = Wolf1Running.Enabled();
+    r.LoadedWolf1RunningInterval = Wolf1Running.Interval();
+    r.LoadedWolf2RunningEnabled = Wolf2Running.Enabled();
+    r.LoadedWolf2RunningInterval = Wolf2Running.Interval();
     r.IceGridLeft = v.IceGridLeft;
     r.ManColumn = v.ManColumn;
     r.ManX = v.ManX;
@@ -376,7 +407,7 @@ void IceFlowViewpoint::SaveToFile(MazeFileRecord &r) const
     r.Wolf2StepsRun = v.Wolf2StepsRun;
 }
 
-void IceFlowViewpoint::LoadFromFile(const MazeFileRecord &r)
+void IceFlowMazeView::LoadFrom(const MazeFileRecord &r)
 {
     auto &v = ice_;
     v.IceGridLeft = r.IceGridLeft;

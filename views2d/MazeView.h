@@ -37,6 +37,9 @@ public:
     virtual void PlayGet() = 0;    // also restarts the apple view's buzz
     virtual void PlayLaugh() = 0;  // then blocks for 1000 ms
     virtual void RestartBuzz() = 0;
+    // Plays the sound named by State.SoundName (a sound without a procedure of its own: the
+    // ice flow's "splash").
+    virtual void PlaySoundFile() = 0;
 };
 
 // The groups of menus that a view switches.
