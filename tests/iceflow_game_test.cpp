@@ -45,7 +45,7 @@ class IceFlowGameTest : public QObject {
         f.show();
         SetGameRngForTest(&draws);
         GameTimer::UseFakeTimeForTest(true);
-        f.StartNavigation();
+        f.Nav.StartNavigation();
     }
 
 private slots:

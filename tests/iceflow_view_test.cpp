@@ -73,6 +73,8 @@ private slots:
     void suspendedLoad();
     void conversionPlacesTheMan();
     void soundOrderOverARun();
+    void timerGroups_data();
+    void timerGroups();
 };
 
 // --- Geometry for every length ---
@@ -798,6 +800,46 @@ void IceFlowViewTest::soundOrderOverARun()
         last = at;
     }
     QCOMPARE(s.count("splash"), 1);
+}
+
+// --- Its timers ---
+
+void IceFlowViewTest::timerGroups_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QStringList>("running");
+    const QStringList none;
+    QTest::newRow("all") << int(TimerGroup::AllTimers) << none;
+    QTest::newRow("ice flow: all but the sinking") << int(TimerGroup::IceFlowTimers) << QStringList{"ManSinking"};
+    const QStringList allButMelt{"ManSinking", "ManLooking", "MoveManLeft", "MoveManRight", "MoveManRear",
+                                 "MoveManFront", "FlowingWater", "Wolf1Running", "Wolf2Running", "Wolf1InPlace",
+                                 "Wolf2InPlace"};
+    QTest::newRow("overhead start") << int(TimerGroup::OverheadStart) << allButMelt;
+    QTest::newRow("apple start") << int(TimerGroup::AppleStart) << allButMelt;
+    QStringList allButRiver = allButMelt;
+    allButRiver.removeAll("FlowingWater");
+    allButRiver.insert(6, "IceMeltTimer");
+    QTest::newRow("end of the run") << int(TimerGroup::EndOfRun) << allButRiver;
+}
+
+void IceFlowViewTest::timerGroups()
+{
+    QFETCH(int, group);
+    QFETCH(QStringList, running);
+    Rig r;
+    QStringList names;
+    for (GameTimer *t : r.view.Timers()) {
+        names << t->Name();
+        t->SetEnabled(true);
+    }
+    QCOMPARE(names, QStringList({"ManSinking", "ManLooking", "MoveManLeft", "MoveManRight", "MoveManRear", "MoveManFront",
+                                 "IceMeltTimer", "FlowingWater", "Wolf1Running", "Wolf2Running", "Wolf1InPlace",
+                                 "Wolf2InPlace"}));
+    r.view.StopTimers(TimerGroup(group));
+    QStringList still;
+    for (GameTimer *t : r.view.Timers())
+        if (t->Enabled()) still << t->Name();
+    QCOMPARE(still, running);
 }
 
 QTEST_MAIN(IceFlowViewTest)

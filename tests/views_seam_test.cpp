@@ -208,11 +208,6 @@ private slots:
         QTest::newRow("apple") << int(AppleView) << QStringList{"WormTimer", "GnatTimer", "Buzz", "Timer5", "Timer7"}
                                << 1000;
         QTest::newRow("walkthrough") << int(WalkThruView) << QStringList{"Walk"} << 4000;
-        QTest::newRow("ice flow") << int(IceFlowView)
-                                  << QStringList{"ManSinking", "ManLooking", "MoveManLeft", "MoveManRight",
-                                                 "MoveManRear", "MoveManFront", "IceMeltTimer", "FlowingWater",
-                                                 "Wolf1Running", "Wolf2Running", "Wolf1InPlace", "Wolf2InPlace"}
-                                  << 4000;
     }
     void emptyViews()
     {
