@@ -20,6 +20,15 @@ constexpr int CanvasLeft = -1;
 constexpr int CanvasTop = 0;
 constexpr GameColor White = 0x00FFFFFF;
 
+// A new or refreshed run stands outside the entrance, whichever view starts it (each view's
+// fresh start places it there too; a view that does not yet must still leave a run that saves).
+void PlaceRunAtEntrance(MazeModel &m)
+{
+    m.WorkCell = m.PlayerCell = m.EntranceCell;
+    m.Exited = 0;
+    m.ApproachStep = -3;
+}
+
 } // namespace
 
 void Navigation::StartNavigation()
@@ -91,6 +100,7 @@ void Navigation::GenerateMaze()
         progress = f_.Progress.get();
     }
     ::GenerateMaze(m, f_.State.Run, f_.Context().Random, options, progress);
+    PlaceRunAtEntrance(m);
     // Without the overhead drawing to follow, planning has put the main window back.
     if (f_.Progress && !f_.Progress->isVisible()) f_.Progress.reset();
 }
@@ -128,6 +138,7 @@ void Navigation::RefreshMaze()
     m.PlayerRow = m.EntranceRow;
     m.HazardLevel = m.ExitLevel;
     ResetRunCounters(m, f_.State.Run);
+    PlaceRunAtEntrance(m);
     f_.MazeExit.SetEnabled(false);
     SetTimer2Enabled(f_.State.Run, false);
     f_.State.Run.ElapsedSeconds = 0.0f;

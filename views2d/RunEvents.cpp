@@ -224,6 +224,16 @@ void PrintLevelNumber(ViewContext &ctx, int n)
 
 void ShowEmptyCanvas(ViewContext &ctx)
 {
+    // What every view's start keeps of the run whatever it draws: the work cell on the
+    // player's cell, and the rows counted as the view counts them (the apple view from 0).
+    MazeModel &m = ctx.State.Maze;
+    if (IsMazeCell(m, m.PlayerCell)) {
+        const int firstRow = ctx.State.Choices.Viewpoint == AppleView ? 0 : 1;
+        m.WorkCell = m.PlayerCell;
+        m.PlayerRow = std::int16_t(CellRow(m.PlayerCell, m.MazeLength, m.MazeWidth) - 1 + firstRow);
+        if (ctx.State.Choices.Hazard == 1 && IsMazeCell(m, m.HazardCell))
+            ctx.State.Hazard.HazardRow = std::int16_t(CellRow(m.HazardCell, m.MazeLength, m.MazeWidth) - 1 + firstRow);
+    }
     ctx.Canvas.Cls();
     ctx.Marker.SetVisible(false);
     ctx.Predator.SetVisible(false);

@@ -50,6 +50,7 @@ void MazeExitTick(ViewContext &ctx, MazeView &current);
 // corner, when the option is ticked.
 void PrintLevelNumber(ViewContext &ctx, int n);
 
-// The start of a view that draws nothing yet: the empty canvas, no sprites, the arrow pointer,
-// the keys on the canvas, and the menus back.
+// The start of a view that draws nothing yet: the work cell on the player's cell and the rows
+// counted as the view counts them (as every start leaves them), the empty canvas, no sprites,
+// the arrow pointer, the keys on the canvas, and the menus back.
 void ShowEmptyCanvas(ViewContext &ctx);
