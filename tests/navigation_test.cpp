@@ -11,6 +11,7 @@
 #include "control/MazeFiles.h"
 #include "control/MazeForm.h"
 #include "control/ProgressForm.h"
+#include "GameFixture.h"
 #include "platform/Activation.h"
 #include "platform/Dialogs.h"
 #include "platform/LevelImageStore.h"
@@ -18,37 +19,6 @@
 #include "platform/System.h"
 
 namespace {
-
-// The main window after its load, in specification mode, with a fake wall clock.
-struct Game {
-    MazeForm form;
-    int now = 10 * 3600;
-    Game()
-    {
-        form.State.Run.TimeOfDay = [this] { return now; };
-        form.Form_Load();
-    }
-    ~Game()
-    {
-        form.StopAllTimers();
-        form.Timer1.SetEnabled(false);
-    }
-
-    // Accepted dimensions and a viewpoint, then the start of navigation with a new maze.
-    void Start(int viewpoint, int length, int width, int depth, bool treasure = false, bool hazard = false)
-    {
-        QRadioButton *buttons[] = {nullptr, form.Spec.Option1, form.Spec.Option2, form.Spec.Option3, form.Spec.Option4};
-        buttons[viewpoint]->setChecked(true);
-        form.Spec.Check2->setChecked(treasure);
-        form.Spec.Check3->setChecked(hazard);
-        form.Timer1.SetEnabled(false);
-        form.State.Maze.MazeLength = std::int16_t(length);
-        form.State.Maze.MazeWidth = std::int16_t(width);
-        form.State.Maze.MazeDepth = std::int16_t(depth);
-        form.State.Maze.MazeState = NewMaze;
-        form.Nav.StartNavigation();
-    }
-};
 
 QString MenuState(const MazeForm &f)
 {

@@ -9,6 +9,7 @@
 // what lets its animations finish after a key (its own timers, ticked through their test
 // seam), and whether it is playable yet. Its size classes come from its limits.
 
+#include "GameFixture.h"
 #include "control/MazeFiles.h"
 #include "control/MazeForm.h"
 #include "engine/Cell.h"
@@ -36,8 +37,6 @@ struct Key {
     int shift;
 };
 
-struct Game;
-
 // One viewpoint as the harness plays it.
 struct PlayViewpoint {
     Viewpoint id;
@@ -51,33 +50,6 @@ struct PlayViewpoint {
     std::function<void(Game &)> settle;
     // False while the view is an empty canvas: it is started, converted and saved, not played.
     bool playable;
-};
-
-struct Game {
-    MazeForm form;
-    int now = 8 * 3600;
-    Game()
-    {
-        form.State.Run.TimeOfDay = [this] { return now; };
-        form.Form_Load();
-        form.Timer1.SetEnabled(false);
-    }
-    ~Game() { form.StopAllTimers(); }
-
-    void Start(Viewpoint view, int length, int width, int depth, bool treasure, bool hazard, bool trail)
-    {
-        QRadioButton *buttons[] = {nullptr, form.Spec.Option1, form.Spec.Option2, form.Spec.Option3, form.Spec.Option4};
-        buttons[view]->setChecked(true);
-        form.Spec.Check1->setChecked(trail);
-        form.Spec.Check2->setChecked(treasure);
-        form.Spec.Check3->setChecked(hazard);
-        form.Timer1.SetEnabled(false);
-        form.State.Maze.MazeLength = std::int16_t(length);
-        form.State.Maze.MazeWidth = std::int16_t(width);
-        form.State.Maze.MazeDepth = std::int16_t(depth);
-        form.State.Maze.MazeState = NewMaze;
-        form.Nav.StartNavigation();
-    }
 };
 
 void TickUntilStopped(GameTimer &timer, int most)
@@ -402,24 +374,21 @@ private slots:
                               std::to_string(m.WorkCell));
                 f.Picture1_KeyUp(key.code, key.shift);
                 current.settle(g);
-            } else if (roll < 860) {
-                // In Current State to a viewpoint the Convert menu offers.
-                QAction *targets[] = {f.Menus.Overhead, f.Menus.Side, f.Menus.Walkthrough, f.Menus.IceFlow};
-                void (Navigation::*items[])() = {&Navigation::CurrentOver_Click, &Navigation::CurrentSide_Click,
-                                               &Navigation::CurrentWalkthrough_Click, &Navigation::CurrentIceFlow_Click};
-                const int t = int(pick() % 4);
-                if (!f.Menus.Convert->isEnabled() || !targets[t]->isEnabled()) continue;
-                log.push_back("convert in current state to " + std::string(PlayViewpointOf(t + 1).name));
-                (f.Nav.*items[t])();
-                PlayViewpointOf(t + 1).settle(g);
             } else if (roll < 900) {
+                // A conversion, In Current State or In Refreshed State, to a viewpoint the
+                // Convert menu offers.
+                using Item = void (Navigation::*)();
+                const Item toCurrent[] = {&Navigation::CurrentOver_Click, &Navigation::CurrentSide_Click,
+                                        &Navigation::CurrentWalkthrough_Click, &Navigation::CurrentIceFlow_Click};
+                const Item toRefreshed[] = {&Navigation::RefreshedOver_Click, &Navigation::RefreshedSide_Click,
+                                          &Navigation::RefreshedWalkthrough_Click, &Navigation::RefreshedIceFlow_Click};
                 QAction *targets[] = {f.Menus.Overhead, f.Menus.Side, f.Menus.Walkthrough, f.Menus.IceFlow};
-                void (Navigation::*items[])() = {&Navigation::RefreshedOver_Click, &Navigation::RefreshedSide_Click,
-                                               &Navigation::RefreshedWalkthrough_Click, &Navigation::RefreshedIceFlow_Click};
                 const int t = int(pick() % 4);
+                const bool inCurrentState = roll < 860;
                 if (!f.Menus.Convert->isEnabled() || !targets[t]->isEnabled()) continue;
-                log.push_back("convert in refreshed state to " + std::string(PlayViewpointOf(t + 1).name));
-                (f.Nav.*items[t])();
+                log.push_back(std::string("convert in ") + (inCurrentState ? "current" : "refreshed") + " state to " +
+                              PlayViewpointOf(t + 1).name);
+                (f.Nav.*(inCurrentState ? toCurrent : toRefreshed)[t])();
                 PlayViewpointOf(t + 1).settle(g);
             } else if (roll < 940) {
                 if (!f.Menus.Refreshen->isEnabled()) continue;
