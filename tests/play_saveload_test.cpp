@@ -52,9 +52,19 @@ struct PlayViewpoint {
     bool playable;
 };
 
-void TickUntilStopped(GameTimer &timer, int most)
+// Ticks the named timers of a view, whichever is running, until none of them runs (or a bound:
+// a view whose animation never ends fails its checks instead of hanging the test).
+void TickUntilStopped(Game &g, Viewpoint view, const std::set<QString> &names)
 {
-    for (int i = 0; i < most && timer.Enabled(); ++i) timer.FireForTest();
+    std::vector<GameTimer *> timers;
+    for (GameTimer *t : g.form.Views.Get(view).Timers())
+        if (names.count(t->Name())) timers.push_back(t);
+    for (int i = 0; i < 5000; ++i) {
+        bool ticked = false;
+        for (GameTimer *t : timers)
+            if (t->Enabled() && t->Interval() > 0) ticked = t->FireForTest() || ticked;
+        if (!ticked) return;
+    }
 }
 
 std::vector<PlayViewpoint> PlayViewpoints()
@@ -79,7 +89,24 @@ std::vector<PlayViewpoint> PlayViewpoints()
          nothing, true},
         {AppleView, "2-D Side (Type 1)", arrowsAndShift, none, nothing, false},
         {WalkThruView, "3-D Walkthrough", arrows, none, nothing, false},
-        {IceFlowView, "2-D Side (Type 2)", arrows, none, nothing, false},
+        {IceFlowView, "2-D Side (Type 2)", arrows,
+         [](CellFlag f) {
+             switch (f) {
+             case OpenEast: return Key{Right, 0};
+             case OpenWest: return Key{Left, 0};
+             case OpenNorth: return Key{Up, 0};
+             case OpenSouth: return Key{Down, 0};
+             default: return Key{0, 0};
+             }
+         },
+         // The man's walks, his run-in and sinking, the melting and the dogs' runs; the river, his
+         // looking about and the dogs in place go on for ever.
+         [](Game &g) {
+             TickUntilStopped(g, IceFlowView,
+                              {"MoveManLeft", "MoveManRight", "MoveManFront", "MoveManRear", "ManSinking",
+                               "IceMeltTimer", "Wolf1Running", "Wolf2Running"});
+         },
+         true},
     };
 }
 
@@ -329,6 +356,7 @@ private slots:
         auto chance = [&](int percent) { return int(pick() % 100) < percent; };
         log.clear();
         std::map<std::string, int> done;  // what the row did, for its summary line
+        std::set<int> reached;            // the player's cells
 
         Game g;
         MazeForm &f = g.form;
@@ -413,10 +441,11 @@ private slots:
             const std::string &last = log.back();
             ++done[last.rfind("key ", 0) == 0 ? (f.State.Maze.Entered ? "keys inside" : "keys outside") : last.substr(0, last.find(" to "))];
             if (f.State.Maze.Exited) ++done["steps after the exit"];
+            reached.insert(f.State.Maze.PlayerCell);
             if (f.State.Maze.Caught) ++done["steps after a catch"];
         }
-        std::string summary;
-        for (const auto &[what, n] : done) summary += what + " " + std::to_string(n) + ", ";
+        std::string summary = "cells reached " + std::to_string(reached.size());
+        for (const auto &[what, n] : done) summary += ", " + what + " " + std::to_string(n);
         qInfo("%s", summary.c_str());
         // TANGLERY_WRITE_CORPUS=<folder>: the last file the row saved joins the fuzz corpus.
         const QByteArray corpus = qgetenv("TANGLERY_WRITE_CORPUS");
