@@ -67,6 +67,18 @@ void TickUntilStopped(Game &g, Viewpoint view, const std::set<QString> &names)
     }
 }
 
+// The arrow key that goes through a cell's opening east, west, north or south.
+Key ArrowThrough(CellFlag f)
+{
+    switch (f) {
+    case OpenEast: return Key{Right, 0};
+    case OpenWest: return Key{Left, 0};
+    case OpenNorth: return Key{Up, 0};
+    case OpenSouth: return Key{Down, 0};
+    default: return Key{0, 0};
+    }
+}
+
 std::vector<PlayViewpoint> PlayViewpoints()
 {
     const std::vector<Key> arrows = {{Left, 0}, {Up, 0}, {Right, 0}, {Down, 0}};
@@ -76,29 +88,14 @@ std::vector<PlayViewpoint> PlayViewpoints()
     return {
         {OverheadView, "2-D Overhead", arrowsAndShift,
          [](CellFlag f) {
-             switch (f) {
-             case OpenEast: return Key{Right, 0};
-             case OpenWest: return Key{Left, 0};
-             case OpenNorth: return Key{Up, 0};
-             case OpenSouth: return Key{Down, 0};
-             case OpenUp: return Key{Up, Shift};
-             case OpenDown: return Key{Down, Shift};
-             default: return Key{0, 0};
-             }
+             if (f == OpenUp) return Key{Up, Shift};
+             if (f == OpenDown) return Key{Down, Shift};
+             return ArrowThrough(f);
          },
          nothing, true},
         {AppleView, "2-D Side (Type 1)", arrowsAndShift, none, nothing, false},
         {WalkThruView, "3-D Walkthrough", arrows, none, nothing, false},
-        {IceFlowView, "2-D Side (Type 2)", arrows,
-         [](CellFlag f) {
-             switch (f) {
-             case OpenEast: return Key{Right, 0};
-             case OpenWest: return Key{Left, 0};
-             case OpenNorth: return Key{Up, 0};
-             case OpenSouth: return Key{Down, 0};
-             default: return Key{0, 0};
-             }
-         },
+        {IceFlowView, "2-D Side (Type 2)", arrows, ArrowThrough,
          // The man's walks, his run-in and sinking, the melting and the dogs' runs; the river, his
          // looking about and the dogs in place go on for ever.
          [](Game &g) {
