@@ -10,25 +10,8 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
 #include <QRadioButton>
 #include <cmath>
-
-ShapeOutline::ShapeOutline(QWidget *parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void ShapeOutline::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    const QColor colour = BgrColor(BorderColor);
-    const int w = BorderWidth;
-    p.fillRect(0, 0, width(), w, colour);
-    p.fillRect(0, height() - w, width(), w, colour);
-    p.fillRect(0, 0, w, height(), colour);
-    p.fillRect(width() - w, 0, w, height(), colour);
-}
 
 namespace {
 

@@ -6,6 +6,7 @@
 // rest of the game reads the choices there.
 
 #include "control/DimensionBox.h"
+#include "platform/ShapeOutline.h"
 #include "state/GameState.h"
 
 #include <QObject>
@@ -15,19 +16,6 @@ class QGroupBox;
 class QLabel;
 class QRadioButton;
 class QWidget;
-
-// The red outline of the specification form (Shape1): a rectangle outline of a given colour
-// and width inside its bounds, not filled, transparent to the mouse.
-class ShapeOutline : public QWidget {
-    Q_OBJECT
-public:
-    explicit ShapeOutline(QWidget *parent = nullptr);
-    GameColor BorderColor = 0x000000FF;
-    int BorderWidth = 3;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-};
 
 class SpecificationForm : public QObject {
     Q_OBJECT

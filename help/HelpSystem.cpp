@@ -1,0 +1,258 @@
+#include "help/HelpSystem.h"
+
+#include "engine/Maze.h"
+#include "help/HelpTexts.h"
+#include "help/TangleryHelp.h"
+#include "help/TangleryHelpText.h"
+#include "platform/PictureBox.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+HelpSystem::HelpSystem(HelpHost &host) : host_(host) {}
+
+HelpSystem::~HelpSystem()
+{
+    if (box_) {
+        box_->OnUnload = nullptr;
+        delete box_.data();
+    }
+    delete window_.data();
+}
+
+// --- The pop-up box ---
+
+TangleryHelpText &HelpSystem::Box()
+{
+    if (box_ && !box_->Unloading()) return *box_;
+    auto *box = new TangleryHelpText();
+    box_ = box;
+    box->OnUnload = [this, box] {
+        // Form_Unload: a contextual-help window on the screen gets its controls cleared.
+        if (window_ && window_->isVisible()) window_->ClearSelections();
+        if (box_ == box) box_ = nullptr;
+        host_.HelpBoxChanged(nullptr);
+    };
+    host_.HelpBoxChanged(box);
+    return *box;
+}
+
+void HelpSystem::DestroyBox()
+{
+    if (box_) box_->Unload();
+}
+
+// --- The contextual-help window and the anchor ---
+
+TangleryHelp &HelpSystem::HelpWindow()
+{
+    if (window_ && !window_->Unloaded()) return *window_;
+    auto *window = new TangleryHelp(*this);
+    window_ = window;
+    loadingWindow_ = true;
+    window->Form_Load();
+    loadingWindow_ = false;
+    return *window;
+}
+
+TwipsBox HelpSystem::Anchor() { return HelpWindow().AnchorBox(); }
+
+QSizeF HelpSystem::ScreenTwips() const
+{
+    if (ScreenTwipsForTest) return *ScreenTwipsForTest;
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->geometry().size() : QSize(640, 480);
+    return QSizeF(size.width() * double(TwipsPerPixel), size.height() * double(TwipsPerPixel));
+}
+
+PlacementScene HelpSystem::Scene() const
+{
+    PlacementScene s;
+    s.mainCaption = host_.MainCaption();
+    if (QWidget *main = host_.MainWindow()) {
+        s.mainLeft = main->x() * double(TwipsPerPixel);
+        s.mainTop = main->y() * double(TwipsPerPixel);
+    }
+    s.mainWidth = host_.MainWidthTwips();
+    const QSizeF screen = ScreenTwips();
+    s.screenWidth = screen.width();
+    s.screenHeight = screen.height();
+    return s;
+}
+
+void HelpSystem::SetAnchor(const TwipsBox &anchor) { HelpWindow().SetAnchorBox(anchor); }
+
+void HelpSystem::Position()
+{
+    // The window's own load runs Position while the window is being created.
+    const TwipsBox anchor = PositionAnchor(Scene());
+    if (loadingWindow_) window_->SetAnchorBox(anchor);
+    else SetAnchor(anchor);
+}
+
+void HelpSystem::SetLeft()
+{
+    TwipsBox box = Box().Geometry();
+    ::SetLeft(box, Anchor());
+    Box().SetGeometry(box);
+}
+
+void HelpSystem::SetTop()
+{
+    TwipsBox box = Box().Geometry();
+    ::SetTop(box, Anchor());
+    Box().SetGeometry(box);
+}
+
+void HelpSystem::PositionLeft()
+{
+    Position();
+    SetLeft();
+    TwipsBox box = Box().Geometry();
+    box.Top = Anchor().Top + 600;
+    Box().SetGeometry(box);
+}
+
+void HelpSystem::PositionTop()
+{
+    Position();
+    TwipsBox box = Box().Geometry();
+    box.Left = Anchor().Left + 455;
+    Box().SetGeometry(box);
+    SetTop();
+}
+
+HelpPrint HelpSystem::PrintTopic(HelpPrinter &printer, const HelpTopic &topic)
+{
+    const PlacementResult placed = PlaceBox(topic.placement, topic.width, topic.height, Scene(), Anchor());
+    if (placed.positioned) SetAnchor(placed.anchor);
+    TangleryHelpText &box = Box();
+    box.SetGeometry(placed.box);
+    printer.ShowBox = [&box] { box.ShowBox(); };
+    LastPrint = printer.Print(box.Surface(), topic);
+    printer.ShowBox = nullptr;
+    return LastPrint;
+}
+
+// --- Topics of the main window ---
+
+void HelpSystem::PrintMainNamed(const char *name)
+{
+    if (const HelpTopic *topic = FindHelpTopic(QString::fromLatin1(name))) PrintMain(*topic);
+}
+
+void HelpSystem::Score() { PrintMainNamed("Score"); }
+void HelpSystem::Elapsed() { PrintMainNamed("Elapsed"); }
+void HelpSystem::Efficiency() { PrintMainNamed("Efficiency"); }
+void HelpSystem::Difficulty() { PrintMainNamed("Difficulty"); }
+void HelpSystem::TipText() { PrintMainNamed("TipText"); }
+void HelpSystem::Computer() { PrintMainNamed("Computer"); }
+void HelpSystem::About() { PrintMainNamed("About"); }
+void HelpSystem::Report() { PrintMainNamed("Report"); }
+void HelpSystem::QuickStartText() { PrintMainNamed("QuickStart_Click"); }
+
+void HelpSystem::TwoDOverhead() { PrintMain(DetailedMovingTopic(OverheadView, DetailedMoving == -1)); }
+void HelpSystem::AppleSide() { PrintMain(DetailedMovingTopic(AppleView, DetailedMoving == -1)); }
+void HelpSystem::IceFlowSide() { PrintMain(DetailedMovingTopic(IceFlowView, DetailedMoving == -1)); }
+void HelpSystem::ThreeDWalkThru() { PrintMain(DetailedMovingTopic(WalkThruView, DetailedMoving == -1)); }
+
+void HelpSystem::TwoDOverheadQuick() { PrintMain(QuickMovingTopic(OverheadView, host_.MazeDepth())); }
+void HelpSystem::AppleSideQuick() { PrintMain(QuickMovingTopic(AppleView, host_.MazeDepth())); }
+void HelpSystem::IceFlowSideQuick() { PrintMain(QuickMovingTopic(IceFlowView, host_.MazeDepth())); }
+void HelpSystem::ThreeDWalkThruQuick() { PrintMain(QuickMovingTopic(WalkThruView, host_.MazeDepth())); }
+
+void HelpSystem::DisplayMoving()
+{
+    switch (host_.SelectedViewpoint()) {
+    case OverheadView: TwoDOverhead(); break;
+    case AppleView: AppleSide(); break;
+    case WalkThruView: ThreeDWalkThru(); break;
+    case IceFlowView: IceFlowSide(); break;
+    default: break;
+    }
+}
+
+void HelpSystem::DisplayMovingQuick()
+{
+    switch (host_.SelectedViewpoint()) {
+    case OverheadView: TwoDOverheadQuick(); break;
+    case AppleView: AppleSideQuick(); break;
+    case WalkThruView: ThreeDWalkThruQuick(); break;
+    case IceFlowView: IceFlowSideQuick(); break;
+    default: break;
+    }
+}
+
+// --- The main window's Help menu ---
+
+void HelpSystem::Help_Click() { DestroyBox(); }
+
+void HelpSystem::QuickStart_Click()
+{
+    host_.PauseMaze();
+    QuickStartText();
+}
+
+void HelpSystem::HelpTanglery_Click()
+{
+    TangleryHelp &window = HelpWindow();
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void HelpSystem::MovingQuickReference_Click() { DisplayMovingQuick(); }
+
+void HelpSystem::MovingDetailedExplanation_Click()
+{
+    DetailedMoving = -1;
+    DisplayMoving();
+}
+
+void HelpSystem::ScoringOverview_Click()
+{
+    host_.PauseMaze();
+    Score();
+}
+
+void HelpSystem::ElapsedTime_Click()
+{
+    host_.PauseMaze();
+    Elapsed();
+}
+
+void HelpSystem::EfficiencyRating_Click()
+{
+    host_.PauseMaze();
+    Efficiency();
+}
+
+void HelpSystem::DifficultyAdjustedRating_Click()
+{
+    host_.PauseMaze();
+    Difficulty();
+}
+
+void HelpSystem::Tips_Click()
+{
+    host_.PauseMaze();
+    TipText();
+}
+
+void HelpSystem::ComputerRequirements_Click()
+{
+    host_.PauseMaze();
+    Computer();
+}
+
+void HelpSystem::AboutTanglery_Click()
+{
+    host_.PauseMaze();
+    About();
+}
+
+void HelpSystem::Reporting_Click()
+{
+    host_.PauseMaze();
+    Report();
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+// The help's side of the main window: the pop-up box (at most one), the contextual-help window
+// (which, open or hidden, is the anchor the boxes are placed against), the placement members,
+// the main window's layout helpers with their HelpLineY, and the reference topics and menu
+// handlers of the main window's Help menu.
+
+#include "help/HelpHost.h"
+#include "help/HelpPlacement.h"
+#include "help/HelpPrinter.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSizeF>
+#include <optional>
+
+class TangleryHelp;
+class TangleryHelpText;
+
+class HelpSystem : public QObject {
+    Q_OBJECT
+public:
+    explicit HelpSystem(HelpHost &host);
+    ~HelpSystem() override;
+
+    HelpHost &Host() const { return host_; }
+
+    // --- The pop-up box ---
+    // The box, created by the first touch (its Form_Unload clears the contextual-help window's
+    // option buttons and check boxes while that window is visible).
+    TangleryHelpText &Box();
+    TangleryHelpText *ExistingBox() const { return box_.data(); }
+    // Destroys the box if there is one.
+    void DestroyBox();
+
+    // --- The contextual-help window and the anchor ---
+    // The window, created hidden by the first touch (its load steps run then).
+    TangleryHelp &HelpWindow();
+    TangleryHelp *ExistingHelpWindow() const { return window_.data(); }
+    // The anchor rectangle (twips): the contextual-help window's, created hidden if need be.
+    TwipsBox Anchor();
+    PlacementScene Scene() const;
+
+    // The placement members of the main window.
+    void Position();
+    void SetLeft();
+    void SetTop();
+    void PositionLeft();
+    void PositionTop();
+
+    // Sizes and places the box by the topic's placement and prints the topic with the given
+    // window's printer. Returns what went where (also kept in LastPrint).
+    HelpPrint PrintTopic(HelpPrinter &printer, const HelpTopic &topic);
+    HelpPrint LastPrint;
+
+    // --- The main window's layout helpers and its flag for the detailed moving texts ---
+    HelpPrinter MainPrinter;
+    int DetailedMoving = 0; // -1 from the main window's Help menu, 0 from a viewpoint button
+
+    // --- Public members of the main window that print a topic (the caller closes any box) ---
+    void Score();
+    void Elapsed();
+    void Efficiency();
+    void Difficulty();
+    void TwoDOverhead();
+    void AppleSide();
+    void IceFlowSide();
+    void ThreeDWalkThru();
+    void DisplayMoving();
+    void TwoDOverheadQuick();
+    void AppleSideQuick();
+    void IceFlowSideQuick();
+    void ThreeDWalkThruQuick();
+    void DisplayMovingQuick();
+    void TipText();
+    void Computer();
+    void About();
+    void Report();
+    void QuickStartText();
+
+    // --- The main window's Help menu ---
+    void Help_Click(); // the menu title opened: the box goes
+    void QuickStart_Click();
+    void HelpTanglery_Click();
+    void MovingQuickReference_Click();
+    void MovingDetailedExplanation_Click();
+    void ScoringOverview_Click();
+    void ElapsedTime_Click();
+    void EfficiencyRating_Click();
+    void DifficultyAdjustedRating_Click();
+    void Tips_Click();
+    void ComputerRequirements_Click();
+    void AboutTanglery_Click();
+    void Reporting_Click();
+
+    // The screen's size in twips (tests may fix it).
+    QSizeF ScreenTwips() const;
+    std::optional<QSizeF> ScreenTwipsForTest;
+
+private:
+    void PrintMain(const HelpTopic &topic) { PrintTopic(MainPrinter, topic); }
+    void PrintMainNamed(const char *name);
+    void SetAnchor(const TwipsBox &anchor);
+
+    HelpHost &host_;
+    QPointer<TangleryHelpText> box_;
+    QPointer<TangleryHelp> window_;
+    bool loadingWindow_ = false;
+};

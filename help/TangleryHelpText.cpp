@@ -1,0 +1,65 @@
+#include "help/TangleryHelpText.h"
+
+#include "platform/Activation.h"
+#include "platform/PictureBox.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <cmath>
+
+namespace {
+int NearestPixel(double twips) { return int(std::lround(twips / TwipsPerPixel)); }
+} // namespace
+
+TangleryHelpText::TangleryHelpText() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowTitle(QString());
+    surface_ = new PictureBox(this);
+    surface_->SetBackColor(HelpBoxColor);
+    surface_->SetForeColor(HelpBlack);
+    surface_->move(0, 0);
+    surface_->OnMouseDown = [this](QMouseEvent *e) { Form_MouseDown(e->button()); };
+    Activation::Instance().Register(this);
+}
+
+TangleryHelpText::~TangleryHelpText() { Activation::Instance().Unregister(this); }
+
+void TangleryHelpText::SetGeometry(const TwipsBox &box)
+{
+    geometry_ = box;
+    const int w = std::max(1, NearestPixel(box.Width));
+    const int h = std::max(1, NearestPixel(box.Height));
+    setFixedSize(w, h);
+    surface_->SetSurfaceSize(w, h);
+    move(NearestPixel(box.Left), NearestPixel(box.Top));
+}
+
+void TangleryHelpText::ShowBox()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void TangleryHelpText::Unload()
+{
+    if (unloading_) return;
+    unloading_ = true;
+    if (OnUnload) OnUnload();
+    hide();
+    deleteLater();
+}
+
+void TangleryHelpText::Form_MouseDown(Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton) Unload();
+}
+
+void TangleryHelpText::Form_LostFocus() { Unload(); }
+
+bool TangleryHelpText::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowDeactivate && isVisible()) Form_LostFocus();
+    return QWidget::event(event);
+}
