@@ -59,25 +59,25 @@ void HelpPrinter::StartPopUp(PictureBox &box)
     box.Cls();
     box.SetFontBold(true);
     box.SetCurrentX(kMarginX);
-    HelpLineY = -4;
+    HelpLineY() = -4;
     NextLine(box);
 }
 
 void HelpPrinter::StartBody(PictureBox &box)
 {
     box.SetFontBold(false);
-    HelpLineY = 14;
+    HelpLineY() = 14;
     NextLine(box);
 }
 
 void HelpPrinter::NextLine(PictureBox &box)
 {
-    HelpLineY += kLineStep;
-    box.SetCurrentY(HelpLineY);
+    HelpLineY() += kLineStep;
+    box.SetCurrentY(HelpLineY());
     box.SetCurrentX(kMarginX);
 }
 
-void HelpPrinter::SkipHalfLine() { HelpLineY += kHalfLine; }
+void HelpPrinter::SkipHalfLine() { HelpLineY() += kHalfLine; }
 
 void HelpPrinter::PrintLine(PictureBox &box, const HelpLine &line, bool title, HelpPrint &out)
 {

@@ -37,8 +37,13 @@ struct HelpPrint {
 
 class HelpPrinter {
 public:
-    // The y of the line being printed.
-    int HelpLineY = 0;
+    HelpPrinter() = default;
+    HelpPrinter(const HelpPrinter &) = delete;
+    HelpPrinter &operator=(const HelpPrinter &) = delete;
+
+    // The y of the line being printed: the printer's own, or the window's variable it is given.
+    int &HelpLineY() { return *lineY_; }
+    void UseLineY(int &lineY) { lineY_ = &lineY; }
     // The first step of StartPopUp: show the box (not modal).
     std::function<void()> ShowBox;
 
@@ -52,6 +57,8 @@ public:
     HelpPrint Print(PictureBox &box, const HelpTopic &topic);
 
 private:
+    int ownLineY_ = 0;
+    int *lineY_ = &ownLineY_;
     void PrintLine(PictureBox &box, const HelpLine &line, bool title, HelpPrint &out);
 };
 

@@ -9,7 +9,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-HelpSystem::HelpSystem(HelpHost &host) : host_(host) {}
+HelpSystem::HelpSystem(HelpHost &host) : host_(host) { MainPrinter.UseLineY(host.HelpLineY()); }
 
 HelpSystem::~HelpSystem()
 {
@@ -31,9 +31,9 @@ TangleryHelpText &HelpSystem::Box()
         // Form_Unload: a contextual-help window on the screen gets its controls cleared.
         if (window_ && window_->isVisible()) window_->ClearSelections();
         if (box_ == box) box_ = nullptr;
-        host_.HelpBoxChanged(nullptr);
+        host_.SetHelpTextBox(nullptr);
     };
-    host_.HelpBoxChanged(box);
+    host_.SetHelpTextBox(box);
     return *box;
 }
 
@@ -68,16 +68,23 @@ QSizeF HelpSystem::ScreenTwips() const
 PlacementScene HelpSystem::Scene() const
 {
     PlacementScene s;
-    s.mainCaption = host_.MainCaption();
-    if (QWidget *main = host_.MainWindow()) {
+    QWidget *main = host_.Window();
+    if (main) {
+        s.mainCaption = main->windowTitle();
         s.mainLeft = main->x() * double(TwipsPerPixel);
         s.mainTop = main->y() * double(TwipsPerPixel);
     }
-    s.mainWidth = host_.MainWidthTwips();
+    s.mainWidth = host_.WidthTwips();
     const QSizeF screen = ScreenTwips();
     s.screenWidth = screen.width();
     s.screenHeight = screen.height();
     return s;
+}
+
+QString HelpSystem::MainCaption() const
+{
+    QWidget *main = host_.Window();
+    return main ? main->windowTitle() : QString();
 }
 
 void HelpSystem::SetAnchor(const TwipsBox &anchor) { HelpWindow().SetAnchorBox(anchor); }

@@ -17,7 +17,7 @@
 class TangleryHelp;
 class TangleryHelpText;
 
-class HelpSystem : public QObject {
+class HelpSystem : public QObject, public HelpHooks {
     Q_OBJECT
 public:
     explicit HelpSystem(HelpHost &host);
@@ -40,6 +40,8 @@ public:
     // The anchor rectangle (twips): the contextual-help window's, created hidden if need be.
     TwipsBox Anchor();
     PlacementScene Scene() const;
+    // The main window's caption (which decides the simulated look).
+    QString MainCaption() const;
 
     // The placement members of the main window.
     void Position();
@@ -79,19 +81,19 @@ public:
     void QuickStartText();
 
     // --- The main window's Help menu ---
-    void Help_Click(); // the menu title opened: the box goes
-    void QuickStart_Click();
-    void HelpTanglery_Click();
-    void MovingQuickReference_Click();
-    void MovingDetailedExplanation_Click();
-    void ScoringOverview_Click();
-    void ElapsedTime_Click();
-    void EfficiencyRating_Click();
-    void DifficultyAdjustedRating_Click();
-    void Tips_Click();
-    void ComputerRequirements_Click();
-    void AboutTanglery_Click();
-    void Reporting_Click();
+    void Help_Click() override; // the menu title opened: the box goes
+    void QuickStart_Click() override;
+    void HelpTanglery_Click() override;
+    void MovingQuickReference_Click() override;
+    void MovingDetailedExplanation_Click() override;
+    void ScoringOverview_Click() override;
+    void ElapsedTime_Click() override;
+    void EfficiencyRating_Click() override;
+    void DifficultyAdjustedRating_Click() override;
+    void Tips_Click() override;
+    void ComputerRequirements_Click() override;
+    void AboutTanglery_Click() override;
+    void Reporting_Click() override;
 
     // The screen's size in twips (tests may fix it).
     QSizeF ScreenTwips() const;

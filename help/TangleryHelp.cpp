@@ -278,7 +278,7 @@ void TangleryHelp::Form_Activate()
 {
     if (IntroShown != 0) return;
     SetSimulationMode();
-    if (QWidget *main = help_.Host().MainWindow()) main->hide();
+    if (QWidget *main = help_.Host().Window()) main->hide();
     ShowHelpIntro();
     IntroShown = 1;
 }
@@ -288,7 +288,7 @@ void TangleryHelp::Form_Unload()
     if (unloaded_) return;
     ClosePopUp();
     IntroShown = 0;
-    if (QWidget *main = help_.Host().MainWindow()) main->show();
+    if (QWidget *main = help_.Host().Window()) main->show();
     help_.DestroyBox();
     unloaded_ = true;
     Timer1.SetEnabled(false);
@@ -394,7 +394,7 @@ bool TangleryHelp::eventFilter(QObject *watched, QEvent *event)
 void TangleryHelp::SetSimulationMode()
 {
     QPalette pal = ClientArea()->palette();
-    if (help_.Host().MainCaption() != NavigationCaption) {
+    if (help_.MainCaption() != NavigationCaption) {
         Picture1->hide();
         Picture1->setEnabled(false);
         pal.setColor(QPalette::Window, palette().color(QPalette::Button));

@@ -1,0 +1,430 @@
+// The help's windows with a stand-in main window: the pop-up box and the ways it goes, the
+// contextual-help window in its two looks, its blinking caption and introduction, its free
+// area and menu titles, and every control and menu item reaching its text; the main window's
+// Help menu pausing the game before its topics.
+
+#include "help/HelpSystem.h"
+#include "help/HelpTexts.h"
+#include "help/TangleryHelp.h"
+#include "help/TangleryHelpText.h"
+#include "platform/Activation.h"
+#include "platform/Form.h"
+#include "platform/PictureBox.h"
+#include "platform/ShapeOutline.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+
+// The main window as the help sees it.
+class FakeMain : public Form, public HelpHost {
+public:
+    explicit FakeMain(bool navigation) : Form(FormFrame::FramedWithMenu)
+    {
+        SetCaption(navigation ? NavigationCaption : SpecificationCaption);
+        SetSizeTwips(navigation ? 9600 : 5265, navigation ? 7200 : 5230);
+        move(100, 50);
+        Activation::Instance().Register(this);
+    }
+    ~FakeMain() override { Activation::Instance().Unregister(this); }
+
+    QWidget *Window() override { return this; }
+    int SelectedViewpoint() const override { return viewpoint; }
+    void PauseMaze() override
+    {
+        ++pauses;
+        boxAtPause = box != nullptr;
+    }
+    void SetHelpTextBox(QWidget *b) override { box = b; }
+    int &HelpLineY() override { return lineY; }
+    int WidthTwips() const override { return Form::WidthTwips(); }
+    int MazeDepth() const override { return depth; }
+
+    int viewpoint = 1;
+    int depth = 0;
+    int pauses = 0;
+    bool boxAtPause = false;
+    QWidget *box = nullptr;
+    int lineY = 0;
+};
+
+void Press(QWidget *w, Qt::MouseButton button, QPoint at = QPoint(2, 2))
+{
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+QString PrintedTitle(const HelpPrint &p)
+{
+    QString s;
+    for (const PrintedPiece &piece : p.pieces)
+        if (piece.title) s += piece.text + QLatin1Char('|');
+    return s;
+}
+
+QString TopicTitle(const HelpTopic &t)
+{
+    QString s;
+    for (const HelpLine &l : t.title) s += l.Text() + QLatin1Char('|');
+    return s;
+}
+
+struct Rig {
+    explicit Rig(bool navigation = false) : main(navigation), help(main)
+    {
+        help.ScreenTwipsForTest = QSizeF(1280 * 15, 1024 * 15);
+        main.show();
+    }
+    ~Rig()
+    {
+        if (TangleryHelp *w = help.ExistingHelpWindow()) w->Timer1.SetEnabled(false);
+    }
+    // Opens the contextual-help window as the main window's Help menu does.
+    TangleryHelp &Open()
+    {
+        help.HelpTanglery_Click();
+        return *help.ExistingHelpWindow();
+    }
+    FakeMain main;
+    HelpSystem help;
+};
+
+} // namespace
+
+class HelpWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { Activation::Instance().ResetForTest(); }
+
+    // The box: borderless, not in the task bar, pale yellow, its size and place in twips.
+    void boxWindow()
+    {
+        Rig r;
+        r.help.Score();
+        r.help.PrintTopic(r.help.MainPrinter, *FindHelpTopic(QStringLiteral("Same_Click")));
+        TangleryHelpText *box = r.help.ExistingBox();
+        QVERIFY(box);
+        QVERIFY(box->isVisible());
+        QVERIFY(box->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(box->windowFlags() & Qt::Tool);
+        QCOMPARE(box->size(), QSize(BoxPixels(4170), BoxPixels(2900)));
+        QCOMPARE(box->Surface().Point(100, 3), HelpBoxColor);
+        QCOMPARE(box->Surface().Point(0, 0), GameColor(0));
+        QCOMPARE(box->Surface().Point(277, 192), GameColor(0));
+        QCOMPARE(r.main.box, static_cast<QWidget *>(box));
+        QCOMPARE(r.main.lineY, r.help.MainPrinter.HelpLineY());
+    }
+
+    // What dismisses the box and what does not.
+    void dismissal_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("gone");
+        QTest::newRow("left press") << "left" << true;
+        QTest::newRow("right press") << "right" << false;
+        QTest::newRow("middle press") << "middle" << false;
+        QTest::newRow("focus lost") << "focus" << true;
+        QTest::newRow("main window's Help title") << "helpTitle" << true;
+        QTest::newRow("contextual window's menu title") << "menuTitle" << true;
+        QTest::newRow("ClosePopUp") << "close" << true;
+        QTest::newRow("free area, left") << "freeLeft" << true;
+        QTest::newRow("free area, right") << "freeRight" << false;
+        QTest::newRow("control, right") << "controlRight" << false;
+        QTest::newRow("contextual window closed") << "closeWindow" << true;
+    }
+    void dismissal()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, gone);
+        Rig r;
+        TangleryHelp &w = r.Open();
+        w.Control_MouseDown(QStringLiteral("Frame1"), Qt::LeftButton);
+        QPointer<TangleryHelpText> box = r.help.ExistingBox();
+        QVERIFY(box && box->isVisible());
+        if (how == "left") Press(&box->Surface(), Qt::LeftButton);
+        if (how == "right") Press(&box->Surface(), Qt::RightButton);
+        if (how == "middle") Press(&box->Surface(), Qt::MiddleButton);
+        if (how == "focus") {
+            QEvent deactivate(QEvent::WindowDeactivate);
+            QApplication::sendEvent(box, &deactivate);
+        }
+        if (how == "helpTitle") r.help.Help_Click();
+        if (how == "menuTitle") emit w.Menu(QStringLiteral("Convert"))->aboutToShow();
+        if (how == "close") w.ClosePopUp();
+        if (how == "freeLeft") Press(w.ClientArea(), Qt::LeftButton, QPoint(3, 3));
+        if (how == "freeRight") Press(w.ClientArea(), Qt::RightButton, QPoint(3, 3));
+        if (how == "controlRight") Press(w.Check2, Qt::RightButton);
+        if (how == "closeWindow") w.close();
+        QCOMPARE(!box || !box->isVisible(), gone);
+        QCOMPARE(r.help.ExistingBox() == nullptr, gone);
+        QCOMPARE(r.main.box == nullptr, gone);
+        if (how == "closeWindow") {
+            QVERIFY(r.main.isVisible());
+            QVERIFY(!w.isVisible());
+            QCOMPARE(w.IntroShown, 0);
+        }
+    }
+
+    // Another control closes the old box and prints its own on a new box in the default font.
+    void anotherControlReplacesTheBox()
+    {
+        Rig r;
+        TangleryHelp &w = r.Open();
+        Press(w.Frame4, Qt::LeftButton);
+        QPointer<TangleryHelpText> first = r.help.ExistingBox();
+        QVERIFY(first);
+        Press(w.Label5, Qt::LeftButton);
+        QTRY_VERIFY(!first);
+        QVERIFY(r.help.ExistingBox());
+        QCOMPARE(PrintedTitle(r.help.LastPrint), TopicTitle(*FindHelpTopic(QStringLiteral("Label5_MouseDown"))));
+        QCOMPARE(r.help.ExistingBox()->Surface().FontBold(), false);
+    }
+
+    // The box's unload clears the simulated buttons and boxes while the window is on the screen.
+    void unloadClearsSelections()
+    {
+        Rig r;
+        TangleryHelp &w = r.Open();
+        Press(w.Option2, Qt::LeftButton);
+        QVERIFY(w.Option2->isChecked());
+        Press(w.Check3, Qt::LeftButton);
+        QVERIFY(w.Check3->isChecked());
+        QVERIFY(r.help.ExistingBox());
+        Press(&r.help.ExistingBox()->Surface(), Qt::LeftButton);
+        for (QRadioButton *o : {w.Option1, w.Option2, w.Option3, w.Option4}) QVERIFY(!o->isChecked());
+        for (QCheckBox *c : {w.Check1, w.Check2, w.Check3, w.Check4}) QVERIFY(!c->isChecked());
+    }
+
+    // A left press on the free area clears all eight, the one selected button included.
+    void freeAreaClearsAll()
+    {
+        Rig r;
+        TangleryHelp &w = r.Open();
+        w.Option3->setChecked(true);
+        w.Check1->setChecked(true);
+        w.Check4->setChecked(true);
+        Press(w.ClientArea(), Qt::RightButton, QPoint(3, 3));
+        QVERIFY(w.Option3->isChecked());
+        Press(w.ClientArea(), Qt::LeftButton, QPoint(3, 3));
+        for (QRadioButton *o : {w.Option1, w.Option2, w.Option3, w.Option4}) {
+            QVERIFY(!o->isChecked());
+            QVERIFY(o->autoExclusive());
+        }
+        for (QCheckBox *c : {w.Check1, w.Check2, w.Check3, w.Check4}) QVERIFY(!c->isChecked());
+    }
+
+    // Opening from each of the main window's modes.
+    void looks_data()
+    {
+        QTest::addColumn<bool>("navigation");
+        QTest::newRow("specification form") << false;
+        QTest::newRow("navigation window") << true;
+    }
+    void looks()
+    {
+        QFETCH(bool, navigation);
+        Rig r(navigation);
+        TangleryHelp &w = r.Open();
+        QVERIFY(w.isVisible());
+        QVERIFY(!r.main.isVisible());
+        QCOMPARE(w.IntroShown, 1);
+        QCOMPARE(w.Caption(), QStringLiteral("Tanglery Contextual Help"));
+        QCOMPARE(w.WidthTwips(), navigation ? 9600 : 5265);
+        QCOMPARE(w.HeightTwips(), navigation ? 7200 : 5230);
+        QCOMPARE(w.Shape1->isVisible(), !navigation);
+        QCOMPARE(w.Picture1->isVisible(), navigation);
+        if (navigation) {
+            QCOMPARE(QSize(w.Picture1->ScaleWidth(), w.Picture1->ScaleHeight()), QSize(634, 436));
+            QCOMPARE(w.Picture1->Point(300, 200), GameColor(0x00FFFFFF));
+        }
+        QCOMPARE(w.Frame1->title(), QStringLiteral(" Enter Maze Length"));
+        QCOMPARE(w.Check4->text(), QStringLiteral("Numbered Views"));
+        QCOMPARE(w.Label6->text(), QStringLiteral("(1 to 10 Levels)"));
+        // The introduction, in the wording of the look, placed at anchor + (3290, 600).
+        const QString line2 = navigation ? QStringLiteral("the Tanglery      Maze Navigation window.")
+                                         : QStringLiteral("the Tanglery      Maze Specifications form.");
+        QVERIFY(r.help.ExistingBox());
+        bool found = false;
+        for (const PrintedPiece &p : r.help.LastPrint.pieces) found = found || (p.text == line2 && p.y == 38);
+        QVERIFY(found);
+        const TwipsBox anchor = w.AnchorBox();
+        QCOMPARE(r.help.ExistingBox()->Geometry().Left, anchor.Left + 3290);
+        QCOMPARE(r.help.ExistingBox()->Geometry().Top, anchor.Top + 600);
+        QCOMPARE(anchor.Left, (19200 - anchor.Width) / 2);
+        // A later activation does not print the introduction again; the Help item does.
+        r.help.DestroyBox();
+        w.Form_Activate();
+        QVERIFY(!r.help.ExistingBox());
+        w.MenuItem_Click(QStringLiteral("TangleryHelp"));
+        QVERIFY(r.help.ExistingBox());
+        QCOMPARE(w.IntroShown, 1);
+    }
+
+    // The caption: shown at first, blank from the first tick, then alternating.
+    void captionBlinks()
+    {
+        Rig r;
+        TangleryHelp &w = r.Open();
+        QCOMPARE(w.Timer1.Interval(), 500);
+        QVERIFY(w.Timer1.Enabled());
+        QVERIFY(!w.BlinkOn.has_value());
+        QStringList captions;
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(w.Timer1.FireForTest());
+            captions << w.Caption();
+        }
+        QCOMPARE(captions, (QStringList{QString(), QStringLiteral("Tanglery Contextual Help"), QString(),
+                                        QStringLiteral("Tanglery Contextual Help")}));
+    }
+
+    // Each control's left press prints its own text (the viewpoint buttons their viewpoint's
+    // moving text without the header line).
+    void controlsReachTheirTexts_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("title");
+        for (const SimulatedControl &c : SimulatedControls()) {
+            const QString name = QString::fromLatin1(c.name);
+            if (name.startsWith(QLatin1String("Option"))) continue;
+            QTest::newRow(c.name) << name << TopicTitle(*FindHelpTopic(name + QStringLiteral("_MouseDown")));
+        }
+        QTest::newRow("Option1") << "Option1" << TopicTitle(DetailedMovingTopic(1, false));
+        QTest::newRow("Option2") << "Option2" << TopicTitle(DetailedMovingTopic(2, false));
+        QTest::newRow("Option3") << "Option3" << TopicTitle(DetailedMovingTopic(3, false));
+        QTest::newRow("Option4") << "Option4" << TopicTitle(DetailedMovingTopic(4, false));
+    }
+    void controlsReachTheirTexts()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, title);
+        Rig r;
+        r.main.viewpoint = 4; // the main window's own choice does not matter
+        TangleryHelp &w = r.Open();
+        r.help.DetailedMoving = -1;
+        Press(w.Control(control), Qt::LeftButton);
+        QCOMPARE(PrintedTitle(r.help.LastPrint), title);
+        if (control.startsWith(QLatin1String("Option"))) QCOMPARE(r.help.DetailedMoving, 0);
+        QVERIFY(r.help.ExistingBox()->isVisible());
+    }
+
+    // Each menu item of the window prints its own text or the main window's topic.
+    void menuItemsReachTheirTexts()
+    {
+        Rig r;
+        TangleryHelp &w = r.Open();
+        for (const SimulatedMenuEntry &e : SimulatedMenus()) {
+            if (!e.name || e.level == 0 || w.Menu(QString::fromLatin1(e.name))) continue;
+            const QString name = QString::fromLatin1(e.name);
+            QAction *item = w.MenuItem(name);
+            QVERIFY(item);
+            QVERIFY(item->isEnabled());
+            QCOMPARE(item->text(), QString::fromLatin1(e.caption));
+            r.help.LastPrint = HelpPrint{};
+            item->trigger();
+            const HelpTopic *own = FindHelpTopic(name + QStringLiteral("_Click"));
+            if (own) QCOMPARE(PrintedTitle(r.help.LastPrint), TopicTitle(*own));
+            else if (name == QLatin1String("TangleryHelp")) QCOMPARE(PrintedTitle(r.help.LastPrint), TopicTitle(IntroTopic(false)));
+        }
+        QCOMPARE(w.MenuItem(QStringLiteral("Reporting"))->text(), QStringLiteral("Reporting Problems/Suggestions "));
+        QCOMPARE(r.main.pauses, 0); // no item of this window pauses: the main window is hidden already
+    }
+
+    // After the player moved the window: the File and Convert items bring it back to the
+    // centre; the Generate items and the controls place their boxes from where it stands.
+    void movedWindow_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("recentred");
+        QTest::newRow("load") << "LoadSuspended" << true;
+        QTest::newRow("exit") << "Exit" << true;
+        QTest::newRow("convert") << "CurrentSide" << true;
+        QTest::newRow("generate") << "Same" << false;
+        QTest::newRow("moving item") << "HelpMovingQuickReference" << false;
+    }
+    void movedWindow()
+    {
+        QFETCH(QString, item);
+        QFETCH(bool, recentred);
+        Rig r;
+        TangleryHelp &w = r.Open();
+        w.move(20, 30);
+        w.MenuItem_Click(item);
+        const TwipsBox a = w.AnchorBox();
+        QCOMPARE(a.Left == 300 && a.Top == 450, !recentred);
+        QCOMPARE(w.pos() == QPoint(20, 30), !recentred);
+    }
+
+    // The main window's Help menu: the topics pause first, the Moving items do not.
+    void mainMenuPauses()
+    {
+        Rig r;
+        r.main.depth = 1;
+        for (auto handler : {&HelpSystem::ScoringOverview_Click, &HelpSystem::Tips_Click, &HelpSystem::AboutTanglery_Click,
+                             &HelpSystem::QuickStart_Click, &HelpSystem::Reporting_Click}) {
+            r.help.Help_Click();
+            const int before = r.main.pauses;
+            (r.help.*handler)();
+            QCOMPARE(r.main.pauses, before + 1);
+            QVERIFY(!r.main.boxAtPause);
+        }
+        for (auto handler : {&HelpSystem::MovingQuickReference_Click, &HelpSystem::MovingDetailedExplanation_Click}) {
+            r.help.Help_Click();
+            const int before = r.main.pauses;
+            (r.help.*handler)();
+            QCOMPARE(r.main.pauses, before);
+            QVERIFY(r.help.ExistingBox());
+        }
+        // The detailed text from the Help menu carries its header line; with no viewpoint
+        // selected, nothing is printed.
+        QCOMPARE(PrintedTitle(r.help.LastPrint), TopicTitle(DetailedMovingTopic(1, true)));
+        r.help.Help_Click();
+        r.main.viewpoint = 0;
+        r.help.MovingDetailedExplanation_Click();
+        r.help.MovingQuickReference_Click();
+        QVERIFY(!r.help.ExistingBox());
+    }
+
+    // The quick reference follows the maze's depth; the moving boxes follow the main window.
+    void quickReferenceByDepth()
+    {
+        Rig r;
+        r.main.depth = 1;
+        r.help.TwoDOverheadQuick();
+        QCOMPARE(r.help.ExistingBox()->Geometry().Height, 2367.0);
+        QCOMPARE(r.help.ExistingBox()->Geometry().Left, 1500.0 + 2455);
+        QCOMPARE(r.help.ExistingBox()->Geometry().Top, 750.0 + 650);
+        r.help.DestroyBox();
+        r.main.depth = 0;
+        r.help.TwoDOverheadQuick();
+        QCOMPARE(r.help.ExistingBox()->Geometry().Height, 3075.0);
+    }
+
+    // Touching the anchor creates the window hidden; Position re-centres it.
+    void hiddenAnchor()
+    {
+        Rig r;
+        QVERIFY(!r.help.ExistingHelpWindow());
+        r.help.PositionLeft();
+        TangleryHelp *w = r.help.ExistingHelpWindow();
+        QVERIFY(w);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(w->IntroShown, 0);
+        QCOMPARE(w->AnchorBox(), (TwipsBox{(19200 - 5265) / 2.0, (15360 - 5230) / 2.0, 5265, 5230}));
+        QVERIFY(r.main.isVisible());
+        // The box it placed: centred on the anchor, 600 below its top.
+        QCOMPARE(r.help.ExistingBox()->Geometry().Top, w->AnchorBox().Top + 600);
+    }
+};
+
+QTEST_MAIN(HelpWindowsTest)
+#include "help_windows_test.moc"
