@@ -61,5 +61,7 @@ void TangleryHelpText::Form_LostFocus() { Unload(); }
 bool TangleryHelpText::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowDeactivate && isVisible()) Form_LostFocus();
+    // Hidden or closed by another window (the main window's dismissal, the exit): the box goes.
+    if ((event->type() == QEvent::Hide || event->type() == QEvent::Close) && !unloading_) Unload();
     return QWidget::event(event);
 }
