@@ -20,6 +20,9 @@ HelpSystem::~HelpSystem()
     delete window_.data();
 }
 
+TangleryHelpText *HelpSystem::ExistingBox() const { return box_.data(); }
+TangleryHelp *HelpSystem::ExistingHelpWindow() const { return window_.data(); }
+
 // --- The pop-up box ---
 
 TangleryHelpText &HelpSystem::Box()

@@ -29,14 +29,14 @@ public:
     // The box, created by the first touch (its Form_Unload clears the contextual-help window's
     // option buttons and check boxes while that window is visible).
     TangleryHelpText &Box();
-    TangleryHelpText *ExistingBox() const { return box_.data(); }
+    TangleryHelpText *ExistingBox() const;
     // Destroys the box if there is one.
     void DestroyBox();
 
     // --- The contextual-help window and the anchor ---
     // The window, created hidden by the first touch (its load steps run then).
     TangleryHelp &HelpWindow();
-    TangleryHelp *ExistingHelpWindow() const { return window_.data(); }
+    TangleryHelp *ExistingHelpWindow() const;
     // The anchor rectangle (twips): the contextual-help window's, created hidden if need be.
     TwipsBox Anchor();
     PlacementScene Scene() const;
