@@ -78,7 +78,10 @@ bool Activation::eventFilter(QObject *watched, QEvent *event)
             FormHidden(form);
             break;
         case QEvent::WindowActivate:
-            MakeActive(form);
+            // The window system may still hand the focus back to a form the game has just
+            // hidden (the main window behind a closing menu, as the contextual help replaces
+            // it): a hidden form never becomes the active one.
+            if (form->isVisible()) MakeActive(form);
             break;
         case QEvent::Destroy:
             Unregister(form);

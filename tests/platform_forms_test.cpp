@@ -132,6 +132,17 @@ void FormsTest::activationFollowsOurForms()
     events.clear();
     act.ActivateForTest(&main); // already active: nothing
     QVERIFY(events.isEmpty());
+    // A late activation from the window system for a form hidden meanwhile changes nothing.
+    help.show();
+    main.hide();
+    events.clear();
+    QEvent late(QEvent::WindowActivate);
+    QApplication::sendEvent(&main, &late);
+    QVERIFY(events.isEmpty());
+    QVERIFY(act.ActiveForm() == &help);
+    main.show();
+    help.hide();
+    events.clear();
     QVERIFY(act.ActiveForm() == &main);
     disconnect(c1);
     disconnect(c2);
