@@ -35,7 +35,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == form_ && event->type() == QEvent::WindowActivate) form_->Form_GotFocus();
+        if (watched == form_ && event->type() == QEvent::WindowActivate && form_->isVisible()) form_->Form_GotFocus();
         if (watched == form_->ClientArea() && event->type() == QEvent::MouseButtonPress) form_->Form_MouseDown();
         return QObject::eventFilter(watched, event);
     }
