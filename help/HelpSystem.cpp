@@ -205,10 +205,9 @@ void HelpSystem::QuickStart_Click()
 
 void HelpSystem::HelpTanglery_Click()
 {
-    TangleryHelp &window = HelpWindow();
-    window.show();
-    window.raise();
-    window.activateWindow();
+    // Shown, it takes the activation; its first activation prints the introduction, whose box
+    // then holds the focus.
+    HelpWindow().show();
 }
 
 void HelpSystem::MovingQuickReference_Click() { DisplayMovingQuick(); }

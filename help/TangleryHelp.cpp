@@ -18,11 +18,13 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QTimer>
 #include <cmath>
 
 namespace {
 
 const QString kCaption = QStringLiteral("Tanglery Contextual Help");
+constexpr int kActivationWaitMs = 500;
 
 int NearestPixel(double twips) { return int(std::lround(twips / TwipsPerPixel)); }
 
@@ -127,17 +129,23 @@ TangleryHelp::TangleryHelp(HelpSystem &help) : Form(FormFrame::FramedWithMenu), 
     ClientArea()->installEventFilter(this);
     Timer1.SetHandler([this] { Timer1_Timer(); });
 
-    Activation &activation = Activation::Instance();
-    connect(&activation, &Activation::Activated, this, [this](QWidget *w) {
-        if (w == this) Form_Activate();
-    });
-    activation.Register(this);
+    Activation::Instance().Register(this);
 }
 
-TangleryHelp::~TangleryHelp()
+TangleryHelp::~TangleryHelp() { Activation::Instance().Unregister(this); }
+
+bool TangleryHelp::event(QEvent *event)
 {
-    disconnect(&Activation::Instance(), nullptr, this, nullptr);
-    Activation::Instance().Unregister(this);
+    const bool handled = Form::event(event);
+    // The first activation's work waits for the window system to make the window active, so
+    // that the introduction's box comes after it and keeps the focus; a window system that
+    // never activates it gets the work a moment after the window is shown.
+    if (event->type() == QEvent::WindowActivate) Form_Activate();
+    if (event->type() == QEvent::Show && IntroShown == 0)
+        QTimer::singleShot(kActivationWaitMs, this, [this] {
+            if (isVisible()) Form_Activate();
+        });
+    return handled;
 }
 
 void TangleryHelp::BuildControls()
@@ -330,9 +338,11 @@ void TangleryHelp::ClearSelections()
 void TangleryHelp::ClosePopUp()
 {
     help_.DestroyBox();
+    // The focus comes back to this window (and to none of its controls).
     Check4->setFocus();
     Check4->setEnabled(false);
     Check4->setEnabled(true);
+    if (QWidget *focused = focusWidget()) focused->clearFocus();
 }
 
 void TangleryHelp::MenuTitle_Click() { ClosePopUp(); }

@@ -102,6 +102,7 @@ public:
     bool Unloaded() const { return unloaded_; }
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 

@@ -90,10 +90,13 @@ struct Rig {
         if (TangleryHelp *w = help.ExistingHelpWindow()) w->Timer1.SetEnabled(false);
     }
     // Opens the contextual-help window as the main window's Help menu does.
+    // The first activation's work comes when the window system has made it active.
     TangleryHelp &Open()
     {
         help.HelpTanglery_Click();
-        return *help.ExistingHelpWindow();
+        TangleryHelp &w = *help.ExistingHelpWindow();
+        if (!QTest::qWaitFor([&w] { return w.IntroShown == 1; })) qFatal("no first activation");
+        return w;
     }
     FakeMain main;
     HelpSystem help;
