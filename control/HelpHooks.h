@@ -23,6 +23,12 @@ public:
     virtual void SetHelpTextBox(QWidget *box) = 0;
     // The print position of the main window's help texts.
     virtual int &HelpLineY() = 0;
+    // The main window's Width in twips (9600 for the navigation window): the moving texts are
+    // placed by it.
+    virtual int MainWidthTwips() const = 0;
+    // The maze's depth (0 before any maze): the overhead quick reference lists the level keys
+    // only for a deeper maze.
+    virtual int MazeDepth() const = 0;
 };
 
 // The handlers of the Help menu's items (each does nothing until the help overrides it).

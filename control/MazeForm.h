@@ -145,6 +145,7 @@ public:
     // The Help menu (control/MazeFormHelp.cpp): each item goes to the help hooks, when the
     // help is installed.
     void SetHelp(std::unique_ptr<HelpHooks> help);
+    HelpHooks *InstalledHelpForTest() const { return help_.get(); }
     void QuickStart_Click();
     void HelpTanglery_Click();
     void MovingQuickReference_Click();
@@ -162,6 +163,8 @@ public:
     QWidget *Window() override { return this; }
     void SetHelpTextBox(QWidget *box) override { HelpTextBox = box; }
     int &HelpLineY() override { return helpLineY_; }
+    int MainWidthTwips() const override { return WidthTwips(); }
+    int MazeDepth() const override { return State.Maze.MazeDepth; }
     // The help pop-up box while it is open (the help piece sets it): the exit question
     // brings it to the front and the exit closes it.
     QPointer<QWidget> HelpTextBox;

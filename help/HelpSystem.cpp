@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+std::unique_ptr<HelpHooks> MakeHelp(HelpHost &host) { return std::make_unique<HelpSystem>(host); }
+
 HelpSystem::HelpSystem(HelpHost &host) : host_(host) { MainPrinter.UseLineY(host.HelpLineY()); }
 
 HelpSystem::~HelpSystem()
@@ -77,7 +79,7 @@ PlacementScene HelpSystem::Scene() const
         s.mainLeft = main->x() * double(TwipsPerPixel);
         s.mainTop = main->y() * double(TwipsPerPixel);
     }
-    s.mainWidth = host_.WidthTwips();
+    s.mainWidth = host_.MainWidthTwips();
     const QSizeF screen = ScreenTwips();
     s.screenWidth = screen.width();
     s.screenHeight = screen.height();

@@ -5,17 +5,21 @@
 // the main window's layout helpers with their HelpLineY, and the reference topics and menu
 // handlers of the main window's Help menu.
 
-#include "help/HelpHost.h"
+#include "control/HelpHooks.h"
 #include "help/HelpPlacement.h"
 #include "help/HelpPrinter.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QSizeF>
+#include <memory>
 #include <optional>
 
 class TangleryHelp;
 class TangleryHelpText;
+
+// The help the game's start-up installs in its main window.
+std::unique_ptr<HelpHooks> MakeHelp(HelpHost &host);
 
 class HelpSystem : public QObject, public HelpHooks {
     Q_OBJECT

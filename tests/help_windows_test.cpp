@@ -45,7 +45,7 @@ public:
     }
     void SetHelpTextBox(QWidget *b) override { box = b; }
     int &HelpLineY() override { return lineY; }
-    int WidthTwips() const override { return Form::WidthTwips(); }
+    int MainWidthTwips() const override { return Form::WidthTwips(); }
     int MazeDepth() const override { return depth; }
 
     int viewpoint = 1;

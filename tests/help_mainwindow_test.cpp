@@ -1,0 +1,174 @@
+// The help in the game's own main window: its Help menu pausing a run before a topic and the
+// run resuming when the player turns back to the window; the window's clicks, frames and menu
+// titles dismissing the box; the contextual-help window hiding the window and giving it back.
+
+#include "control/MazeForm.h"
+#include "control/MazeTitleForm.h"
+#include "control/Startup.h"
+#include "help/HelpSystem.h"
+#include "help/TangleryHelp.h"
+#include "help/TangleryHelpText.h"
+#include "platform/PictureBox.h"
+#include "platform/Sound.h"
+#include "platform/System.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QtTest>
+
+namespace {
+
+void Type(QWidget *box, const char *keys)
+{
+    for (const char *k = keys; *k; ++k) {
+        if (*k == '\r') QTest::keyClick(box, Qt::Key_Return);
+        else QTest::keyClick(box, *k);
+    }
+}
+
+void Press(QWidget *w, Qt::MouseButton button, QPoint at)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+struct Game {
+    Game()
+    {
+        program.Help = MakeHelp;
+        program.Start();
+        program.Title()->Timer1.FireForTest();
+        f = program.Main();
+        help = dynamic_cast<HelpSystem *>(f->InstalledHelpForTest());
+        // The window system's activation of the main window has come and gone.
+        if (!QTest::qWaitForWindowActive(f)) qFatal("main window not active");
+    }
+    ~Game()
+    {
+        if (help && help->ExistingHelpWindow()) help->ExistingHelpWindow()->Timer1.SetEnabled(false);
+        f->StopAllTimers();
+    }
+    // A 5 x 4 x 1 overhead maze, the player inside it with the clock running.
+    void StartRun()
+    {
+        Type(f->Spec.Text1, "5\r");
+        Type(f->Spec.Text2, "4\r");
+        Type(f->Spec.Text3, "1\r");
+        f->Timer1.FireForTest();
+        f->Picture1_KeyUp(39, 0); // Right: into the entrance cell
+        QCOMPARE(int(f->State.Maze.Entered), -1);
+        QVERIFY(f->State.Run.Timer2Enabled);
+    }
+    TangleryProgram program;
+    MazeForm *f = nullptr;
+    HelpSystem *help = nullptr;
+};
+
+} // namespace
+
+class HelpMainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        UseRecordingSoundForTest();
+        SetSleepRecorderForTest([](int) {});
+    }
+
+    // A topic chosen during a run: the clock stops before the box shows, the main menus grey,
+    // and a click on the window dismisses the box and lets the run go on.
+    void topicPausesTheRun()
+    {
+        Game g;
+        QVERIFY(g.help);
+        g.StartRun();
+        g.f->Menus.Tips->trigger();
+        QVERIFY(g.help->ExistingBox());
+        QVERIFY(g.f->HelpTextBox);
+        QVERIFY(!g.f->State.Run.Timer2Enabled);
+        QVERIFY(!g.f->Menus.File->isEnabled());
+        QVERIFY(!g.f->Menus.Convert->isEnabled());
+        QVERIFY(g.f->Menus.Help->isEnabled());
+        Press(g.f->ClientArea(), Qt::LeftButton, QPoint(2, 2));
+        QTRY_VERIFY(!g.f->HelpTextBox);
+        g.f->Form_Activate();
+        QVERIFY(g.f->State.Run.Timer2Enabled);
+        QVERIFY(g.f->Menus.File->isEnabled());
+    }
+
+    // What dismisses the box in the main window: its Help title, another menu title, a press
+    // on the window or on a frame's free area.
+    void mainWindowDismisses_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Help title") << "help";
+        QTest::newRow("File title") << "file";
+        QTest::newRow("press on the window") << "window";
+        // A frame hands a left press on its free area on to the window, as the old frames did.
+        QTest::newRow("left press on a frame") << "frame";
+    }
+    void mainWindowDismisses()
+    {
+        QFETCH(QString, how);
+        Game g;
+        g.f->Menus.AboutTanglery->trigger();
+        QPointer<TangleryHelpText> box = g.help->ExistingBox();
+        QVERIFY(box);
+        QTest::qWait(50);
+        QVERIFY(box);
+        if (how == "help") emit g.f->Menus.HelpMenu->aboutToShow();
+        if (how == "file") emit g.f->Menus.FileMenu->aboutToShow();
+        if (how == "window") Press(g.f->ClientArea(), Qt::RightButton, QPoint(2, 2));
+        if (how == "frame") Press(g.f->Spec.Frame5, Qt::LeftButton, QPoint(60, 5));
+        QTRY_VERIFY(!box);
+        QVERIFY(!g.f->HelpTextBox);
+    }
+
+    // The contextual-help window over the specification form after an abandoned run: the main
+    // window is hidden while it is open and shown again when it closes; the abandoned run's
+    // clock does not start again.
+    void contextualHelpOverTheForm()
+    {
+        Game g;
+        g.StartRun();
+        g.f->Menus.Different->trigger();
+        QCOMPARE(g.f->Caption(), QStringLiteral("Tanglery Maze Specifications"));
+        QVERIFY(!g.f->State.Run.Timer2Enabled);
+        g.f->Menus.HelpTanglery->trigger();
+        TangleryHelp *w = g.help->ExistingHelpWindow();
+        QVERIFY(w);
+        QTRY_COMPARE(w->IntroShown, 1);
+        QVERIFY(!g.f->isVisible());
+        QVERIFY(w->Shape1->isVisible());
+        QVERIFY(g.help->ExistingBox());
+        w->close();
+        QVERIFY(g.f->isVisible());
+        QVERIFY(!g.help->ExistingBox());
+        g.f->Form_Activate();
+        QVERIFY(!g.f->State.Run.Timer2Enabled);
+        QVERIFY(!g.f->HazardTimer.Enabled());
+    }
+
+    // From a maze: the navigation look, and the Moving items explain the main window's viewpoint.
+    void contextualHelpOverAMaze()
+    {
+        Game g;
+        g.StartRun();
+        g.f->Menus.MovingQuickReference->trigger();
+        QVERIFY(g.help->ExistingBox());
+        QCOMPARE(g.help->ExistingBox()->Geometry().Left, g.f->x() * 15.0 + 5585);
+        g.help->DestroyBox();
+        g.f->Menus.HelpTanglery->trigger();
+        TangleryHelp *w = g.help->ExistingHelpWindow();
+        QTRY_COMPARE(w->IntroShown, 1);
+        QVERIFY(w->Picture1->isVisible());
+        QCOMPARE(w->WidthTwips(), 9600);
+        w->close();
+        QVERIFY(g.f->isVisible());
+    }
+};
+
+QTEST_MAIN(HelpMainWindowTest)
+#include "help_mainwindow_test.moc"
