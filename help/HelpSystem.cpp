@@ -199,12 +199,6 @@ void HelpSystem::DisplayMovingQuick()
 
 void HelpSystem::Help_Click() { DestroyBox(); }
 
-void HelpSystem::QuickStart_Click()
-{
-    host_.PauseMaze();
-    QuickStartText();
-}
-
 void HelpSystem::HelpTanglery_Click()
 {
     // Shown, it takes the activation; its first activation prints the introduction, whose box
@@ -220,50 +214,21 @@ void HelpSystem::MovingDetailedExplanation_Click()
     DisplayMoving();
 }
 
-void HelpSystem::ScoringOverview_Click()
+// The reference topics pause the game first; a topic whose text is not there does nothing.
+void HelpSystem::PauseAndPrint(const char *name)
 {
+    const HelpTopic *topic = FindHelpTopic(QString::fromLatin1(name));
+    if (!topic) return;
     host_.PauseMaze();
-    Score();
+    PrintMain(*topic);
 }
 
-void HelpSystem::ElapsedTime_Click()
-{
-    host_.PauseMaze();
-    Elapsed();
-}
-
-void HelpSystem::EfficiencyRating_Click()
-{
-    host_.PauseMaze();
-    Efficiency();
-}
-
-void HelpSystem::DifficultyAdjustedRating_Click()
-{
-    host_.PauseMaze();
-    Difficulty();
-}
-
-void HelpSystem::Tips_Click()
-{
-    host_.PauseMaze();
-    TipText();
-}
-
-void HelpSystem::ComputerRequirements_Click()
-{
-    host_.PauseMaze();
-    Computer();
-}
-
-void HelpSystem::AboutTanglery_Click()
-{
-    host_.PauseMaze();
-    About();
-}
-
-void HelpSystem::Reporting_Click()
-{
-    host_.PauseMaze();
-    Report();
-}
+void HelpSystem::QuickStart_Click() { PauseAndPrint("QuickStart_Click"); }
+void HelpSystem::ScoringOverview_Click() { PauseAndPrint("Score"); }
+void HelpSystem::ElapsedTime_Click() { PauseAndPrint("Elapsed"); }
+void HelpSystem::EfficiencyRating_Click() { PauseAndPrint("Efficiency"); }
+void HelpSystem::DifficultyAdjustedRating_Click() { PauseAndPrint("Difficulty"); }
+void HelpSystem::Tips_Click() { PauseAndPrint("TipText"); }
+void HelpSystem::ComputerRequirements_Click() { PauseAndPrint("Computer"); }
+void HelpSystem::AboutTanglery_Click() { PauseAndPrint("About"); }
+void HelpSystem::Reporting_Click() { PauseAndPrint("Report"); }

@@ -106,6 +106,7 @@ public:
 private:
     void PrintMain(const HelpTopic &topic) { PrintTopic(MainPrinter, topic); }
     void PrintMainNamed(const char *name);
+    void PauseAndPrint(const char *name);
     void SetAnchor(const TwipsBox &anchor);
 
     HelpHost &host_;

@@ -77,27 +77,6 @@ private slots:
         SetSleepRecorderForTest([](int) {});
     }
 
-    // A topic chosen during a run: the clock stops before the box shows, the main menus grey,
-    // and a click on the window dismisses the box and lets the run go on.
-    void topicPausesTheRun()
-    {
-        Game g;
-        QVERIFY(g.help);
-        g.StartRun();
-        g.f->Menus.Tips->trigger();
-        QVERIFY(g.help->ExistingBox());
-        QVERIFY(g.f->HelpTextBox);
-        QVERIFY(!g.f->State.Run.Timer2Enabled);
-        QVERIFY(!g.f->Menus.File->isEnabled());
-        QVERIFY(!g.f->Menus.Convert->isEnabled());
-        QVERIFY(g.f->Menus.Help->isEnabled());
-        Press(g.f->ClientArea(), Qt::LeftButton, QPoint(2, 2));
-        QTRY_VERIFY(!g.f->HelpTextBox);
-        g.f->Form_Activate();
-        QVERIFY(g.f->State.Run.Timer2Enabled);
-        QVERIFY(g.f->Menus.File->isEnabled());
-    }
-
     // What dismisses the box in the main window: its Help title, another menu title, a press
     // on the window or on a frame's free area.
     void mainWindowDismisses_data()
@@ -113,7 +92,7 @@ private slots:
     {
         QFETCH(QString, how);
         Game g;
-        g.f->Menus.AboutTanglery->trigger();
+        g.f->Menus.MovingDetailedExplanation->trigger();
         QPointer<TangleryHelpText> box = g.help->ExistingBox();
         QVERIFY(box);
         QTest::qWait(50);

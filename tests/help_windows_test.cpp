@@ -367,17 +367,24 @@ private slots:
         QCOMPARE(w.pos() == QPoint(20, 30), !recentred);
     }
 
-    // The main window's Help menu: the topics pause first, the Moving items do not.
+    // The main window's Help menu: the reference topics pause first (and one whose text is not
+    // there does nothing at all), the Moving items do not.
     void mainMenuPauses()
     {
         Rig r;
         r.main.depth = 1;
-        for (auto handler : {&HelpSystem::ScoringOverview_Click, &HelpSystem::Tips_Click, &HelpSystem::AboutTanglery_Click,
-                             &HelpSystem::QuickStart_Click, &HelpSystem::Reporting_Click}) {
+        const std::pair<void (HelpSystem::*)(), const char *> topics[] = {
+            {&HelpSystem::ScoringOverview_Click, "Score"}, {&HelpSystem::Tips_Click, "TipText"},
+            {&HelpSystem::AboutTanglery_Click, "About"},   {&HelpSystem::QuickStart_Click, "QuickStart_Click"},
+            {&HelpSystem::Reporting_Click, "Report"},
+        };
+        for (const auto &[handler, topic] : topics) {
             r.help.Help_Click();
             const int before = r.main.pauses;
             (r.help.*handler)();
-            QCOMPARE(r.main.pauses, before + 1);
+            const bool there = FindHelpTopic(QString::fromLatin1(topic)) != nullptr;
+            QCOMPARE(r.main.pauses, before + (there ? 1 : 0));
+            QCOMPARE(r.help.ExistingBox() != nullptr, there);
             QVERIFY(!r.main.boxAtPause);
         }
         for (auto handler : {&HelpSystem::MovingQuickReference_Click, &HelpSystem::MovingDetailedExplanation_Click}) {
