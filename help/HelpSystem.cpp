@@ -173,26 +173,19 @@ void HelpSystem::AppleSideQuick() { PrintMain(QuickMovingTopic(AppleView, host_.
 void HelpSystem::IceFlowSideQuick() { PrintMain(QuickMovingTopic(IceFlowView, host_.MazeDepth())); }
 void HelpSystem::ThreeDWalkThruQuick() { PrintMain(QuickMovingTopic(WalkThruView, host_.MazeDepth())); }
 
+// The Moving items explain the viewpoint selected on the main window; with none selected,
+// nothing is printed.
 void HelpSystem::DisplayMoving()
 {
-    switch (host_.SelectedViewpoint()) {
-    case OverheadView: TwoDOverhead(); break;
-    case AppleView: AppleSide(); break;
-    case WalkThruView: ThreeDWalkThru(); break;
-    case IceFlowView: IceFlowSide(); break;
-    default: break;
-    }
+    const int viewpoint = host_.SelectedViewpoint();
+    if (viewpoint >= OverheadView && viewpoint <= IceFlowView)
+        PrintMain(DetailedMovingTopic(viewpoint, DetailedMoving == -1));
 }
 
 void HelpSystem::DisplayMovingQuick()
 {
-    switch (host_.SelectedViewpoint()) {
-    case OverheadView: TwoDOverheadQuick(); break;
-    case AppleView: AppleSideQuick(); break;
-    case WalkThruView: ThreeDWalkThruQuick(); break;
-    case IceFlowView: IceFlowSideQuick(); break;
-    default: break;
-    }
+    const int viewpoint = host_.SelectedViewpoint();
+    if (viewpoint >= OverheadView && viewpoint <= IceFlowView) PrintMain(QuickMovingTopic(viewpoint, host_.MazeDepth()));
 }
 
 // --- The main window's Help menu ---

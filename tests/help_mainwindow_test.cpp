@@ -2,9 +2,7 @@
 // run resuming when the player turns back to the window; the window's clicks, frames and menu
 // titles dismissing the box; the contextual-help window hiding the window and giving it back.
 
-#include "control/MazeForm.h"
-#include "control/MazeTitleForm.h"
-#include "control/Startup.h"
+#include "GameFixture.h"
 #include "help/HelpSystem.h"
 #include "help/TangleryHelp.h"
 #include "help/TangleryHelpText.h"
@@ -20,49 +18,34 @@
 
 namespace {
 
-void Type(QWidget *box, const char *keys)
-{
-    for (const char *k = keys; *k; ++k) {
-        if (*k == '\r') QTest::keyClick(box, Qt::Key_Return);
-        else QTest::keyClick(box, *k);
-    }
-}
-
 void Press(QWidget *w, Qt::MouseButton button, QPoint at)
 {
     QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button, Qt::NoModifier);
     QApplication::sendEvent(w, &press);
 }
 
-struct Game {
-    Game()
+// The main window with the help installed, as the game's start-up installs it.
+struct HelpGame : Game {
+    HelpGame()
     {
-        program.Help = MakeHelp;
-        program.Start();
-        program.Title()->Timer1.FireForTest();
-        f = program.Main();
-        help = dynamic_cast<HelpSystem *>(f->InstalledHelpForTest());
+        form.SetHelp(MakeHelp(form));
+        help = dynamic_cast<HelpSystem *>(form.InstalledHelpForTest());
+        form.show();
         // The window system's activation of the main window has come and gone.
-        if (!QTest::qWaitForWindowActive(f)) qFatal("main window not active");
+        if (!QTest::qWaitForWindowActive(&form)) qFatal("main window not active");
     }
-    ~Game()
+    ~HelpGame()
     {
         if (help && help->ExistingHelpWindow()) help->ExistingHelpWindow()->Timer1.SetEnabled(false);
-        f->StopAllTimers();
     }
     // A 5 x 4 x 1 overhead maze, the player inside it with the clock running.
     void StartRun()
     {
-        Type(f->Spec.Text1, "5\r");
-        Type(f->Spec.Text2, "4\r");
-        Type(f->Spec.Text3, "1\r");
-        f->Timer1.FireForTest();
-        f->Picture1_KeyUp(39, 0); // Right: into the entrance cell
-        QCOMPARE(int(f->State.Maze.Entered), -1);
-        QVERIFY(f->State.Run.Timer2Enabled);
+        Start(OverheadView, 5, 4, 1);
+        form.Picture1_KeyUp(39, 0); // Right: into the entrance cell
+        QCOMPARE(int(form.State.Maze.Entered), -1);
+        QVERIFY(form.State.Run.Timer2Enabled);
     }
-    TangleryProgram program;
-    MazeForm *f = nullptr;
     HelpSystem *help = nullptr;
 };
 
@@ -91,18 +74,18 @@ private slots:
     void mainWindowDismisses()
     {
         QFETCH(QString, how);
-        Game g;
-        g.f->Menus.MovingDetailedExplanation->trigger();
+        HelpGame g;
+        g.form.Menus.MovingDetailedExplanation->trigger();
         QPointer<TangleryHelpText> box = g.help->ExistingBox();
         QVERIFY(box);
         QTest::qWait(50);
         QVERIFY(box);
-        if (how == "help") emit g.f->Menus.HelpMenu->aboutToShow();
-        if (how == "file") emit g.f->Menus.FileMenu->aboutToShow();
-        if (how == "window") Press(g.f->ClientArea(), Qt::RightButton, QPoint(2, 2));
-        if (how == "frame") Press(g.f->Spec.Frame5, Qt::LeftButton, QPoint(60, 5));
+        if (how == "help") emit g.form.Menus.HelpMenu->aboutToShow();
+        if (how == "file") emit g.form.Menus.FileMenu->aboutToShow();
+        if (how == "window") Press(g.form.ClientArea(), Qt::RightButton, QPoint(2, 2));
+        if (how == "frame") Press(g.form.Spec.Frame5, Qt::LeftButton, QPoint(60, 5));
         QTRY_VERIFY(!box);
-        QVERIFY(!g.f->HelpTextBox);
+        QVERIFY(!g.form.HelpTextBox);
     }
 
     // The contextual-help window over the specification form after an abandoned run: the main
@@ -110,42 +93,42 @@ private slots:
     // clock does not start again.
     void contextualHelpOverTheForm()
     {
-        Game g;
+        HelpGame g;
         g.StartRun();
-        g.f->Menus.Different->trigger();
-        QCOMPARE(g.f->Caption(), QStringLiteral("Tanglery Maze Specifications"));
-        QVERIFY(!g.f->State.Run.Timer2Enabled);
-        g.f->Menus.HelpTanglery->trigger();
+        g.form.Menus.Different->trigger();
+        QCOMPARE(g.form.Caption(), QStringLiteral("Tanglery Maze Specifications"));
+        QVERIFY(!g.form.State.Run.Timer2Enabled);
+        g.form.Menus.HelpTanglery->trigger();
         TangleryHelp *w = g.help->ExistingHelpWindow();
         QVERIFY(w);
         QTRY_COMPARE(w->IntroShown, 1);
-        QVERIFY(!g.f->isVisible());
+        QVERIFY(!g.form.isVisible());
         QVERIFY(w->Shape1->isVisible());
         QVERIFY(g.help->ExistingBox());
         w->close();
-        QVERIFY(g.f->isVisible());
+        QVERIFY(g.form.isVisible());
         QVERIFY(!g.help->ExistingBox());
-        g.f->Form_Activate();
-        QVERIFY(!g.f->State.Run.Timer2Enabled);
-        QVERIFY(!g.f->HazardTimer.Enabled());
+        g.form.Form_Activate();
+        QVERIFY(!g.form.State.Run.Timer2Enabled);
+        QVERIFY(!g.form.HazardTimer.Enabled());
     }
 
     // From a maze: the navigation look, and the Moving items explain the main window's viewpoint.
     void contextualHelpOverAMaze()
     {
-        Game g;
+        HelpGame g;
         g.StartRun();
-        g.f->Menus.MovingQuickReference->trigger();
+        g.form.Menus.MovingQuickReference->trigger();
         QVERIFY(g.help->ExistingBox());
-        QCOMPARE(g.help->ExistingBox()->Geometry().Left, g.f->x() * 15.0 + 5585);
+        QCOMPARE(g.help->ExistingBox()->Geometry().Left, g.form.x() * 15.0 + 5585);
         g.help->DestroyBox();
-        g.f->Menus.HelpTanglery->trigger();
+        g.form.Menus.HelpTanglery->trigger();
         TangleryHelp *w = g.help->ExistingHelpWindow();
         QTRY_COMPARE(w->IntroShown, 1);
         QVERIFY(w->Picture1->isVisible());
         QCOMPARE(w->WidthTwips(), 9600);
         w->close();
-        QVERIFY(g.f->isVisible());
+        QVERIFY(g.form.isVisible());
     }
 };
 
