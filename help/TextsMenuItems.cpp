@@ -62,26 +62,6 @@ HelpBlock LoadCancel()
     });
 }
 
-// The paragraphs the two Save texts share.
-HelpBlock SaveScroll()
-{
-    return Para({
-        "When more saved mazes exist than the list of the box can show at once,",
-        "the standard scroll bar of the list shows the whole list a portion at a",
-        "time, by its arrow buttons or by dragging its slider.",
-    });
-}
-
-HelpBlock SaveCancel()
-{
-    return Para({
-        "The choice is cancelled by a click on the rectangular 'Cancel' button,",
-        "or on the 'X' button in the upper right corner of the box; the maze",
-        "then resumes from the point where it was interrupted, and nothing",
-        "is saved.",
-    });
-}
-
 // The three Generate Maze texts end alike.
 std::vector<HelpBlock> GenerateEnd(HelpBlock first)
 {
@@ -225,44 +205,53 @@ std::vector<HelpTopic> BuildMenuItemTopics()
     t.push_back(ItemTopic("Save_Click", 37, "File - Save Maze - Save", 6630, 6975, kPositionTop, {441, 464},
                           {
                               Para({
-                                  "This item saves the current maze, one loaded from a file, in its present",
-                                  "state of running under the same name or, if wanted, under the name of",
-                                  "another saved maze. A saved maze can later be played on from the",
-                                  "current point of its run, or run again from the very beginning.",
+                                  "This item saves the current maze, one that was loaded from a file, in its present state of",
+                                  "running under the same name or, if wanted, under the name of another saved maze. A",
+                                  "saved maze can later be played on from the current point of its run, or run again from the",
+                                  "very beginning, by loading it in its suspended or in its refreshed state.",
                               }),
                               Para({
-                                  "The item is available while a maze loaded from a file is shown, and once",
-                                  "any run has been completed; then it can be chosen at any point of the",
-                                  "navigation: before the run starts, during the run, or once it has been",
-                                  "completed. Choosing it interrupts and freezes the maze's activity. If the",
-                                  "choice is cancelled, the activity resumes; if it is completed, the maze is",
-                                  "saved in its current state under the name given, its run is ended, and",
+                                  "The item is available while a maze loaded from a file is shown, and once any run has been",
+                                  "completed; then it can be chosen at any point of the navigation: before the run starts,",
+                                  "during the run, or once it has been completed. Choosing it interrupts and freezes the",
+                                  "maze's activity. If the choice is cancelled, the activity resumes from where it stood; if it is",
+                                  "completed, the maze is saved in its current state under the name given, its run is ended,",
+                                  "and as soon as the file has been written",
                                   "the Tanglery     maze specifications form is shown for a new maze.",
                               }),
                               Para({
-                                  "A click on the item opens a file selection box titled 'Save Maze' whose",
-                                  "'File name:' box shows the name of the maze file last loaded or last saved",
-                                  "through this item, and whose list shows the mazes saved before.",
+                                  "A click on the item opens a file selection box titled 'Save Maze' whose 'File name:' box",
+                                  "shows the name of the maze file last loaded or last saved through this item, and whose list",
+                                  "shows the mazes saved before in its folder.",
                               }),
                               Para({
-                                  "To save under that name, click the rectangular 'Save' button, or press",
-                                  "the Enter key.",
+                                  "To save under that name, click the rectangular 'Save' button, or press the Enter key; the",
+                                  "file is then written again with the maze in its present state.",
                               }),
                               Para({
-                                  "To save under another name typed into the 'File name:' box, click 'Save'",
-                                  "or press the Enter key. This box takes only the name of a maze file that",
-                                  "already exists: a new name is refused with a message; a new file is",
-                                  "made with 'Save As' instead.",
+                                  "To save under another name typed into the 'File name:' box, click 'Save' or press the Enter",
+                                  "key. This box takes only the name of a maze file that already exists: a new name is refused",
+                                  "with a message, and the box stays open for another name; a new file is made with the",
+                                  "'Save As' item instead.",
                               }),
                               Para({
-                                  "To save under the name of another saved maze, double-click that name",
-                                  "in the list; or click it once and then the 'Save' button; or click it once",
-                                  "and press the Enter key. The maze saved under that name before is",
-                                  "replaced by the current one, and the old maze is lost: choose the name",
-                                  "with care.",
+                                  "To save under the name of another saved maze, double-click that name in the list; or click",
+                                  "it once and then the 'Save' button; or click it once and press the Enter key. The maze",
+                                  "saved under that name before is replaced by the current one without a question, and the",
+                                  "old maze is lost for good: choose the name with care, since no copy of the old maze is",
+                                  "kept.",
                               }),
-                              SaveScroll(),
-                              SaveCancel(),
+                              Para({
+                                  "When more saved mazes exist than the list of the box can show at once, the standard",
+                                  "scroll bar of the list shows the whole list a portion at a time, by its arrow buttons or by",
+                                  "dragging its slider.",
+                              }),
+                              Para({
+                                  "The choice is cancelled by a click on the rectangular 'Cancel' button, or on the 'X' button",
+                                  "in the upper right corner of the box; the maze then resumes from the point where it was",
+                                  "interrupted, and nothing is saved: the maze file keeps what it held before, and the current",
+                                  "maze can still be saved later on.",
+                              }),
                           }));
     t.push_back(ItemTopic("SaveAs_Click", 28, "File - Save Maze- Save As", 5910, 7030, kPositionTop, {393, 468},
                           {
