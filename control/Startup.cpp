@@ -57,6 +57,7 @@ void TangleryProgram::End()
 
 int RunTanglery(int argc, char **argv, HelpFactory help)
 {
+    IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     UseDesktopIdentity();
     // The classic look of the old desktop: frames with their caption in the border line,
