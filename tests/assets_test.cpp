@@ -83,6 +83,13 @@ private slots:
         QTest::newRow("Picture4") << "Picture4.png" << 9 << 9;
         QTest::newRow("PredatorFull") << "PredatorFull.png" << 9 << 9;
         QTest::newRow("PredatorFullWithTreasure") << "PredatorFullWithTreasure.png" << 9 << 9;
+        QTest::newRow("AppleInside") << "AppleInside.png" << 630 << 436;
+        QTest::newRow("AppleOutside") << "AppleOutside.png" << 630 << 432;
+        for (const char *n : {"Gnat1WhiteBackground", "Gnat1LightBrownBackground", "Gnat1DarkBrownBackground",
+                              "Gnat2WhiteBackground", "Gnat2LightBrownBackground", "Gnat2DarkBrownBackground",
+                              "Worm1LightBrownBackground", "Worm1DarkBrownBackground", "Worm2LightBrownBackground",
+                              "Worm2DarkBrownBackground", "WormFullLightBrownBackground", "WormFullDarkBrownBackground"})
+            QTest::newRow(n) << QString(n) + ".png" << 8 << 10;
     }
     void pictureSizes()
     {
@@ -185,6 +192,72 @@ private slots:
                 const QRgb want = c == '.' ? Rgb(255, 255, 255) : c == '#' ? QRgb(ring) : QRgb(centre);
                 QCOMPARE(img.pixel(x, y), want);
             }
+    }
+
+    // The apple view picks the fly's and the worm's picture by the colour under them, so each
+    // picture's ground must be that colour exactly (checked where the creature leaves it bare).
+    void appleSpriteGrounds_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<uint>("ground");
+        const uint white = Rgb(255, 255, 255), light = Rgb(200, 100, 0), dark = Rgb(136, 68, 0);
+        for (const char *frame : {"Gnat1", "Gnat2"}) {
+            QTest::addRow("%s white", frame) << QString(frame) + "WhiteBackground" << white;
+            QTest::addRow("%s light", frame) << QString(frame) + "LightBrownBackground" << light;
+            QTest::addRow("%s dark", frame) << QString(frame) + "DarkBrownBackground" << dark;
+        }
+        for (const char *frame : {"Worm1", "Worm2", "WormFull"}) {
+            QTest::addRow("%s light", frame) << QString(frame) + "LightBrownBackground" << light;
+            QTest::addRow("%s dark", frame) << QString(frame) + "DarkBrownBackground" << dark;
+        }
+    }
+    void appleSpriteGrounds()
+    {
+        QFETCH(QString, name);
+        QFETCH(uint, ground);
+        const QImage img = Load(name + ".png");
+        if (name.startsWith("Gnat")) {
+            // The two bottom rows stay bare (the honey drop is drawn there while carried).
+            for (int x = 0; x < 8; ++x) {
+                QCOMPARE(img.pixel(x, 8), QRgb(ground));
+                QCOMPARE(img.pixel(x, 9), QRgb(ground));
+            }
+            QCOMPARE(img.pixel(7, 0), QRgb(ground));
+        } else {
+            QCOMPARE(img.pixel(0, 0), QRgb(ground));
+            QCOMPARE(img.pixel(7, 9), QRgb(ground));
+            QCOMPARE(img.pixel(0, 9), QRgb(ground));
+        }
+        // The creature itself is drawn in other colours.
+        int figure = 0;
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 8; ++x) figure += img.pixel(x, y) != QRgb(ground);
+        QVERIFY(figure >= 20);
+    }
+
+    // Where the cross-sections lie (y 148 to 290), the apple fills x 59 to 575 and leaves all
+    // white left of 54 and right of 580, where the fly flies in and out; inside the skin the
+    // flesh has its exact colour where the tunnels cross into it.
+    void appleBand_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("inside") << "AppleInside.png";
+        QTest::newRow("outside") << "AppleOutside.png";
+    }
+    void appleBand()
+    {
+        QFETCH(QString, name);
+        const QImage img = Load(name);
+        const QRgb white = Rgb(255, 255, 255);
+        for (int y = 148; y <= 290; ++y) {
+            for (int x = 0; x < 54; ++x) QCOMPARE(img.pixel(x, y), white);
+            for (int x = 581; x < 630; ++x) QCOMPARE(img.pixel(x, y), white);
+            for (int x = 59; x <= 575; x += 4) QVERIFY(img.pixel(x, y) != white);
+            if (name == "AppleInside.png") {
+                QCOMPARE(img.pixel(72, y), Rgb(224, 192, 96));
+                QCOMPARE(img.pixel(562, y), Rgb(224, 192, 96));
+            }
+        }
     }
 
     void progressPicture()

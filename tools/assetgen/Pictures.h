@@ -11,6 +11,12 @@ QImage DrawDiscSprite(const QString &name);
 // The game's icon at a size in pixels (16 to 256), transparent around its tile; and as SVG.
 QImage DrawIcon(int size);
 QByteArray IconSvg();
+// The apple view's pictures (tools/assetgen/Apple.cpp). frame 1: wings raised or the worm bent one
+// way; 2: wings lowered or bent the other way; 0 (worm only): the full worm.
+QImage DrawAppleInside();
+QImage DrawAppleOutside();
+QImage DrawGnatPicture(int frame, unsigned background);
+QImage DrawWormPicture(int frame, unsigned background);
 
 // The colours the game depends on, as 0xRRGGBB.
 namespace Palette {

@@ -32,6 +32,52 @@ void Write(const QDir &dir, const QString &name, const QImage &img)
                 Raster::CountColours(img));
 }
 
+// The apple view's pictures. The tunnels cross the skin in the band of the cross-sections
+// (y 148 to 290): there the apple begins at x 54 to 58 and ends at 576 to 580, so the white
+// holes the view cuts (from x 54, to x 580) go cleanly through the skin; left of 54 and right
+// of 580 all is white, where the fly flies in and out.
+void MakeApplePictures(const QDir &dir)
+{
+    const QImage inside = DrawAppleInside(), outside = DrawAppleOutside();
+    Check(inside.size() == QSize(630, 436), "AppleInside size");
+    Check(outside.size() == QSize(630, 432), "AppleOutside size");
+    const QRgb white = Rgb(Palette::White);
+    for (const QImage *img : {&inside, &outside})
+        for (int y = 148; y <= 290; ++y) {
+            int left = 0, right = 629;
+            while (left < 630 && img->pixel(left, y) == white) ++left;
+            while (right >= 0 && img->pixel(right, y) == white) --right;
+            Check(left >= 54 && left <= 58 && right >= 576 && right <= 580, "apple edges in the tunnel band");
+        }
+    // The tunnels' corners are flesh: the flesh reaches out to the holes in the skin.
+    for (int y = 148; y <= 290; ++y) {
+        Check(inside.pixel(72, y) == Rgb(Palette::Flesh), "flesh inside the left skin");
+        Check(inside.pixel(562, y) == Rgb(Palette::Flesh), "flesh inside the right skin");
+    }
+    Write(dir, "AppleInside.png", inside);
+    Write(dir, "AppleOutside.png", outside);
+
+    const struct { const char *name; unsigned colour; } grounds[] = {
+        {"WhiteBackground", Palette::White}, {"LightBrownBackground", Palette::LightBrown},
+        {"DarkBrownBackground", Palette::DarkBrown}};
+    for (int frame : {1, 2})
+        for (const auto &g : grounds) {
+            const QImage gnat = DrawGnatPicture(frame, g.colour);
+            Check(gnat.size() == QSize(8, 10), "gnat size");
+            Check(gnat.pixel(0, 9) == Rgb(g.colour) && gnat.pixel(7, 0) == Rgb(g.colour), "gnat background");
+            Write(dir, QString("Gnat%1%2.png").arg(frame).arg(g.name), gnat);
+        }
+    for (int frame : {1, 2, 0})
+        for (const auto &g : grounds) {
+            if (g.colour == Palette::White) continue;
+            const QImage worm = DrawWormPicture(frame, g.colour);
+            Check(worm.size() == QSize(8, 10), "worm size");
+            Check(worm.pixel(0, 0) == Rgb(g.colour) && worm.pixel(7, 9) == Rgb(g.colour), "worm background");
+            const QString kind = frame == 0 ? QString("Full") : QString::number(frame);
+            Write(dir, QString("Worm%1%2.png").arg(kind, g.name), worm);
+        }
+}
+
 void MakePictures(const QDir &dir)
 {
     QImage title = DrawTitlePicture();
@@ -55,6 +101,8 @@ void MakePictures(const QDir &dir)
     Check(dark.pixel(5, 5) == Rgb(Palette::DarkBrown), "DarkHole (5,5)");
     Write(dir, "LightHole.png", light);
     Write(dir, "DarkHole.png", dark);
+
+    MakeApplePictures(dir);
 
     for (const char *name : {"Picture2", "TreasureMarker", "Picture4", "PredatorFull", "PredatorFullWithTreasure"})
         Write(dir, QString(name) + ".png", DrawDiscSprite(name));
