@@ -230,17 +230,19 @@ QImage DrawAppleInside()
             else if (d < 8.4) c = paleBand;
             Plot(img, x, y, c);
         }
-    // The core: a faint oval of slightly riper flesh, its outline, and two seeds in it.
-    const double cx = CentreX, cy = CentreY + 8;
-    for (int y = int(cy) - 80; y <= int(cy) + 80; ++y)
-        for (int x = int(cx) - 60; x <= int(cx) + 60; ++x) {
-            const double dx = (x + 0.5 - cx) / 46.0, dy = (y + 0.5 - cy) / 66.0;
-            const double r = dx * dx + dy * dy * (1 + 0.25 * dy);
-            if (r < 1.0 && r >= 0.92) Plot(img, x, y, coreLine);
-            else if (r < 0.92 && r >= 0.55) Plot(img, x, y, core);
+    // The core: a faint oval of slightly riper flesh with its outline, tall enough to frame the
+    // cross-sections, and two seeds in its lower end, below the rows of tunnels (nothing in the
+    // tunnels' band may look like a back opening).
+    const double cx = CentreX, cy = 232, coreRx = 52, coreRy = 110;
+    for (int y = int(cy - coreRy) - 30; y <= int(cy + coreRy) + 30; ++y)
+        for (int x = int(cx - coreRx) - 2; x <= int(cx + coreRx) + 2; ++x) {
+            const double dx = (x + 0.5 - cx) / coreRx, dy = (y + 0.5 - cy) / coreRy;
+            const double r = dx * dx + dy * dy * (1 + 0.2 * dy);
+            if (r < 1.0 && r >= 0.955) Plot(img, x, y, coreLine);
+            else if (r < 0.955 && r >= 0.7) Plot(img, x, y, core);
         }
     for (int side : {-1, 1}) {
-        const double sx = cx + side * 14.0, sy = cy - 2;
+        const double sx = cx + side * 13.0, sy = 314;
         for (int y = int(sy) - 14; y <= int(sy) + 14; ++y)
             for (int x = int(sx) - 8; x <= int(sx) + 8; ++x) {
                 const double dx = (x + 0.5 - sx) / 6.0, dy = (y + 0.5 - sy) / 12.0;
@@ -254,8 +256,8 @@ QImage DrawAppleInside()
             }
     }
     // The fibres from the core toward the stem and the calyx.
-    for (int y = 40; y <= int(cy) - 66; ++y) Plot(img, int(cx) + ((y / 9) % 2 ? 0 : -1), y, coreLine);
-    for (int y = int(cy) + 66; y <= 414; ++y) Plot(img, int(cx) + ((y / 9) % 2 ? 0 : 1), y, coreLine);
+    for (int y = 40; y <= int(cy - coreRy) - 10; ++y) Plot(img, int(cx) + ((y / 9) % 2 ? 0 : -1), y, coreLine);
+    for (int y = int(cy + coreRy); y <= 414; ++y) Plot(img, int(cx) + ((y / 9) % 2 ? 0 : 1), y, coreLine);
     // The stem rises from the top of the dip; the calyx sits in the bottom one.
     int top = 0;
     while (top < 436 && !InApple(int(CentreX), top)) ++top;
