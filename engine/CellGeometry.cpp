@@ -31,6 +31,23 @@ OverheadGeometry ComputeOverheadGeometry(int length, int width)
     return g;
 }
 
+OverheadGeometry ComputeAppleGeometry(int length, int depth)
+{
+    OverheadGeometry g;
+    g.CellPixelWidth = AppleCellPitch;
+    g.CellPixelHeight = AppleCellPitch;
+    g.MazePixelWidth = AppleCellPitch * length;
+    g.MazePixelHeight = static_cast<int16_t>(AppleCellPitch * depth);
+    // The canvas is 634 x 436 and the maze's sizes are even, so the halves are whole.
+    g.MazeLeft = (CanvasWidth - g.MazePixelWidth) / 2 + 1;
+    g.MazeTop = static_cast<int16_t>((CanvasHeight - g.MazePixelHeight) / 2);
+    g.LevelImageLeft = 54;
+    g.LevelImageTop = g.MazeTop;
+    g.LevelImageWidth = 530;
+    g.LevelImageHeight = static_cast<int16_t>(g.MazePixelHeight + 2);
+    return g;
+}
+
 CellPixel CellToPixel(int cell, int mazeLeft, int mazeTop, int cellPixelWidth, int cellPixelHeight,
                       int mazeLength, int mazeWidth, int mazeDepth, int drawLevel,
                       bool appleRows, int loopIndex)

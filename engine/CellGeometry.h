@@ -1,6 +1,6 @@
 #pragma once
-// Pixel geometry of the overhead map (12-pixel cells centred on the 634 x 436 canvas)
-// and the cell placement shared with the apple view (14-pixel cells, levels as rows).
+// Pixel geometry of the overhead map (12-pixel cells centred on the 634 x 436 canvas), of the
+// apple's cross-sections (14-pixel cells, levels as rows), and the cell placement they share.
 #include <cstdint>
 
 #include "engine/Canvas.h"
@@ -21,6 +21,13 @@ struct OverheadGeometry {
 
 // The overhead view's geometry for a maze of `length` x `width` cells per level.
 OverheadGeometry ComputeOverheadGeometry(int length, int width);
+
+inline constexpr int AppleCellPitch = 14;
+
+// The apple view's geometry for a maze `length` cells long and `depth` levels deep: 14-pixel
+// cells, MazeLeft 318 - 7 length, MazeTop 218 - 7 depth, and the level image (54, MazeTop, 530,
+// 14 depth + 2) that holds every cross-section (the same fields as the overhead map's).
+OverheadGeometry ComputeAppleGeometry(int length, int depth);
 
 struct CellPixel {
     int32_t x = 0;

@@ -124,19 +124,9 @@ void OverheadMazeView::Start()
     ctx.Marker.SetPicture(m.TreasureTime != 0 ? ctx.Pictures.TreasureMarker->Picture()
                                               : ctx.Pictures.Picture2->Picture());
     // 3.
-    const auto geometry = ComputeOverheadGeometry(m.MazeLength, m.MazeWidth);
-    g.CellPixelWidth = geometry.CellPixelWidth;
-    g.CellPixelHeight = geometry.CellPixelHeight;
-    g.MazePixelWidth = geometry.MazePixelWidth;
-    g.MazePixelHeight = geometry.MazePixelHeight;
-    g.MazeLeft = geometry.MazeLeft;
-    g.MazeTop = geometry.MazeTop;
+    SetCellGeometry(g, ComputeOverheadGeometry(m.MazeLength, m.MazeWidth));
     m.CellCount = m.MazeLength * m.MazeWidth * m.MazeDepth;
     m.CellsPerLevel = m.MazeLength * m.MazeWidth;
-    g.LevelImageLeft = geometry.LevelImageLeft;
-    g.LevelImageTop = geometry.LevelImageTop;
-    g.LevelImageWidth = geometry.LevelImageWidth;
-    g.LevelImageHeight = geometry.LevelImageHeight;
     m.DrawProgressTotal = trailMarking ? 2 * m.CellCount : m.CellCount;
     ctx.Host.ShowDrawingProgress();
 
