@@ -11,6 +11,7 @@
 #include <QtEndian>
 
 #include "OverheadFixture.h"
+#include "ShortWaves.h"
 #include "control/MazeForm.h"
 #include "control/ProgressForm.h"
 #include "platform/Dialogs.h"
@@ -118,22 +119,7 @@ private slots:
 void OverheadViewTest::initTestCase()
 {
     QVERIFY(waves.isValid());
-    // Short valid wave files, so every named sound reaches the recording sink.
-    for (const char* name : {"oh", "dog1", "dog2", "bark1", "bark2", "gulp", "steps", "silence", "fanfare", "get",
-                             "laugh", "buzz", "splash", "swoop"}) {
-        QByteArray file("RIFF");
-        auto u32 = [&file](quint32 x) { char b[4]; qToLittleEndian(x, b); file.append(b, 4); };
-        auto u16 = [&file](quint16 x) { char b[2]; qToLittleEndian(x, b); file.append(b, 2); };
-        u32(36 + 400);
-        file.append("WAVEfmt ");
-        u32(16); u16(1); u16(1); u32(8000); u32(8000); u16(1); u16(8);
-        file.append("data");
-        u32(400);
-        file.append(QByteArray(400, char(128)));
-        QFile f(waves.filePath(QString::fromLatin1(name) + ".wav"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(file);
-    }
+    QVERIFY(WriteShortWaves(waves.path()));
     rec.sound = &UseRecordingSoundForTest();
     GameSound().SetFolderForTest(waves.path());
     SetBeepRecorderForTest([this] { ++rec.beeps; });

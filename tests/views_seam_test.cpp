@@ -205,8 +205,6 @@ private slots:
         QTest::addColumn<int>("viewpoint");
         QTest::addColumn<QStringList>("timers");
         QTest::addColumn<int>("hazardInterval");
-        QTest::newRow("apple") << int(AppleView) << QStringList{"WormTimer", "GnatTimer", "Buzz", "Timer5", "Timer7"}
-                               << 1000;
         QTest::newRow("walkthrough") << int(WalkThruView) << QStringList{"Walk"} << 4000;
     }
     void emptyViews()

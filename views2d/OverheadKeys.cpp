@@ -3,25 +3,16 @@
 #include "views2d/OverheadView.h"
 
 #include "engine/MoveCounting.h"
-#include "platform/Dialogs.h"
-#include "platform/System.h"
 #include "views2d/RunEvents.h"
 
 using namespace tanglery;
-
-namespace {
-constexpr int ArrowLeft = 37, ArrowUp = 38, ArrowRight = 39, ArrowDown = 40;
-constexpr int ShiftMask = 1;
-} // namespace
 
 void OverheadMazeView::KeyUp(int keyCode, int shift)
 {
     auto &m = ctx.State.Maze;
     if (m.InputEnabled == 0)
         return;
-    const bool arrow = keyCode >= ArrowLeft && keyCode <= ArrowDown;
-    const bool handled = arrow && (shift == 0 || (shift == ShiftMask && (keyCode == ArrowUp || keyCode == ArrowDown)));
-    if (handled)
+    if (TwoDKeyHandled(keyCode, shift))
         Move(keyCode, shift == ShiftMask);
     if (!ctx.MazeExit.Enabled())
         m.InputEnabled = -1;
@@ -33,26 +24,10 @@ void OverheadMazeView::Move(int keyCode, bool shifted)
     auto &m = s.Maze;
     PictureBox &canvas = ctx.Canvas;
     const bool trail = s.Choices.TrailMarking == 1;
-    const bool beforeEntry = m.WorkCell == m.EntranceCell && m.Entered == 0;
-
-    BeginMove(m);
-    s.Overhead.StairCell = (m.CellFlags[OpenDown] == 1 || m.CellFlags[OpenUp] == 1) ? 1 : 0;
-    canvas.SetDrawWidth(1);
+    const bool beforeEntry = BeginTwoDMove(ctx);
     const bool boxFilled = s.Overhead.StairCell != 1;
     const auto trailColor = [&m] { return static_cast<GameColor>(m.TrailColor); };
 
-    auto refuse = [&] {
-        Beep();
-        CountTwoDMove(ctx, MoveOutcome::Refused, true);
-    };
-    // A step into a neighbour: the exited bit of the cell left, the trail rule, the entered-from bit.
-    auto step = [&](CellFlag exitedBit, int delta, CellFlag enteredBit) {
-        SetCellFlag(m, m.WorkCell, exitedBit);
-        m.WorkCell = static_cast<std::int16_t>(m.WorkCell + delta);
-        UpdateTrail(m, false);
-        if (m.CellFlags[enteredBit] == 0)
-            SetCellFlag(m, m.WorkCell, enteredBit);
-    };
     auto afterMove = [&] {
         CheckTreasureFound();
         CheckHazardEncounter(ctx, *this);
@@ -60,16 +35,8 @@ void OverheadMazeView::Move(int keyCode, bool shifted)
 
     if (shifted) {
         const bool down = keyCode == ArrowDown;
-        const CellFlag opening = down ? OpenDown : OpenUp;
-        if (m.MazeDepth == 1 || beforeEntry || m.CellFlags[opening] == 0) {
-            refuse();
+        if (!MoveOrRefuse(ctx, down ? MoveDirection::Down : MoveDirection::Up, m.MazeDepth == 1 || beforeEntry))
             return;
-        }
-        if (down)
-            step(ExitedDown, -m.CellsPerLevel, EnteredFromAbove);
-        else
-            step(ExitedUp, m.CellsPerLevel, EnteredFromBelow);
-        CountTwoDMove(ctx, MoveOutcome::Moved, true);
         MarkLevelChange();
         m.PlayerLevel = static_cast<std::int16_t>(m.PlayerLevel + (down ? -1 : 1));
         ShowLevelImage(m.PlayerLevel);
@@ -80,12 +47,8 @@ void OverheadMazeView::Move(int keyCode, bool shifted)
 
     switch (keyCode) {
     case ArrowLeft: {
-        if (m.WorkCell == m.EntranceCell || m.CellFlags[OpenWest] == 0) {
-            refuse();
+        if (!MoveOrRefuse(ctx, MoveDirection::West, m.WorkCell == m.EntranceCell))
             return;
-        }
-        step(ExitedWest, -1, EnteredFromEast);
-        CountTwoDMove(ctx, MoveOutcome::Moved, true);
         PlaceMarker(ctx, s.MarkerLeft - 12, s.MarkerTop);
         const int L = s.MarkerLeft, T = s.MarkerTop;
         if (trail) {
@@ -97,17 +60,7 @@ void OverheadMazeView::Move(int keyCode, bool shifted)
     }
     case ArrowRight: {
         if (beforeEntry) {
-            // The entry.
-            SetCellFlag(m, m.WorkCell, Visited);
-            SetCellFlag(m, m.WorkCell, EnteredFromWest);
-            m.Entered = -1;
-            m.ApproachStep = 1;
-            StartClock(s.Run);
-            if (s.Choices.Hazard == 1) {
-                ctx.HazardTimer.SetInterval(1);
-                ctx.HazardTimer.SetEnabled(true);
-            }
-            CountTwoDMove(ctx, MoveOutcome::Entry, true);
+            EnterMaze(ctx);
             PlaceMarker(ctx, s.MarkerLeft + 14, s.MarkerTop);
             const int L = s.MarkerLeft, T = s.MarkerTop;
             if (trail)
@@ -115,20 +68,8 @@ void OverheadMazeView::Move(int keyCode, bool shifted)
             PrintLevelNumber(ctx, m.PlayerLevel);
             return;
         }
-        if (m.CellFlags[OpenEast] == 0) {
-            refuse();
+        if (!StepEastOrOut(ctx))
             return;
-        }
-        if (m.WorkCell == m.ExitCell) {
-            // The step out through the exit: the cell is held, and joins the path.
-            SetCellFlag(m, m.WorkCell, ExitedEast);
-            SetCellFlag(m, m.WorkCell, OnPath);
-            m.PlayerCell = m.WorkCell;
-            s.IceColumnBase = 99;
-            m.TrailColor = static_cast<std::int32_t>(OverheadTrailCyan);
-        } else {
-            step(ExitedEast, 1, EnteredFromWest);
-        }
         PlaceMarker(ctx, s.MarkerLeft + 12, s.MarkerTop);
         const int L = s.MarkerLeft, T = s.MarkerTop;
         if (trail) {
@@ -146,15 +87,8 @@ void OverheadMazeView::Move(int keyCode, bool shifted)
     case ArrowUp:
     case ArrowDown: {
         const bool up = keyCode == ArrowUp;
-        if (beforeEntry || m.CellFlags[up ? OpenNorth : OpenSouth] == 0) {
-            refuse();
+        if (!MoveOrRefuse(ctx, up ? MoveDirection::North : MoveDirection::South, beforeEntry))
             return;
-        }
-        if (up)
-            step(ExitedNorth, -m.MazeLength, EnteredFromSouth);
-        else
-            step(ExitedSouth, m.MazeLength, EnteredFromNorth);
-        CountTwoDMove(ctx, MoveOutcome::Moved, true);
         PlaceMarker(ctx, s.MarkerLeft, s.MarkerTop + (up ? -12 : 12));
         const int L = s.MarkerLeft, T = s.MarkerTop;
         if (trail) {

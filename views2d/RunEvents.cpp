@@ -71,7 +71,79 @@ void CatchPlayer(ViewContext &ctx, CatchKind kind)
     StartMazeExit(ctx, 1000);
 }
 
-bool PlayerLeftThroughExit(ViewContext &ctx)
+void RefuseMove(ViewContext &ctx)
+{
+    Beep();
+    CountTwoDMove(ctx, MoveOutcome::Refused, true);
+}
+
+void StepToNeighbour(MazeModel &m, CellFlag exitedBit, int delta, CellFlag enteredBit)
+{
+    SetCellFlag(m, m.WorkCell, exitedBit);
+    m.WorkCell = static_cast<std::int16_t>(m.WorkCell + delta);
+    UpdateTrail(m, false);
+    if (m.CellFlags[enteredBit] == 0)
+        SetCellFlag(m, m.WorkCell, enteredBit);
+}
+
+bool BeginTwoDMove(ViewContext &ctx)
+{
+    auto &m = ctx.State.Maze;
+    const bool beforeEntry = m.WorkCell == m.EntranceCell && m.Entered == 0;
+    BeginMove(m);
+    ctx.State.Overhead.StairCell = (m.CellFlags[OpenDown] == 1 || m.CellFlags[OpenUp] == 1) ? 1 : 0;
+    ctx.Canvas.SetDrawWidth(1);
+    return beforeEntry;
+}
+
+bool MoveOrRefuse(ViewContext &ctx, MoveDirection d, bool refused)
+{
+    auto &m = ctx.State.Maze;
+    const MoveRule rule = MoveRuleFor(d);
+    if (refused || m.CellFlags[rule.OpeningLeft] == 0) {
+        RefuseMove(ctx);
+        return false;
+    }
+    StepToNeighbour(m, rule.ExitedBit, MoveStep(d, m.MazeLength, m.MazeWidth), rule.EnteredBit);
+    CountTwoDMove(ctx, MoveOutcome::Moved, true);
+    return true;
+}
+
+void EnterMaze(ViewContext &ctx)
+{
+    auto &m = ctx.State.Maze;
+    SetCellFlag(m, m.WorkCell, Visited);
+    SetCellFlag(m, m.WorkCell, EnteredFromWest);
+    m.Entered = -1;
+    m.ApproachStep = 1;
+    StartClock(ctx.State.Run);
+    if (ctx.State.Choices.Hazard == 1) {
+        ctx.HazardTimer.SetInterval(1);
+        ctx.HazardTimer.SetEnabled(true);
+    }
+    CountTwoDMove(ctx, MoveOutcome::Entry, true);
+}
+
+bool StepEastOrOut(ViewContext &ctx)
+{
+    auto &m = ctx.State.Maze;
+    if (m.CellFlags[OpenEast] == 0) {
+        RefuseMove(ctx);
+        return false;
+    }
+    if (m.WorkCell != m.ExitCell) {
+        StepToNeighbour(m, ExitedEast, 1, EnteredFromWest);
+        return true;
+    }
+    SetCellFlag(m, m.WorkCell, ExitedEast);
+    SetCellFlag(m, m.WorkCell, OnPath);
+    m.PlayerCell = m.WorkCell;
+    ctx.State.IceColumnBase = 99;
+    m.TrailColor = TrailCyan;
+    return true;
+}
+
+bool PlayerLeftThroughExit(ViewContext &ctx, const std::function<void()> &startEnd)
 {
     auto &m = ctx.State.Maze;
     if (!(ctx.State.MarkerLeft > m.ExitMarkX && m.ExitPassed == 0))
@@ -80,7 +152,10 @@ bool PlayerLeftThroughExit(ViewContext &ctx)
     StopClock(ctx.State.Run, ctx.State.Choices.Viewpoint);
     if (!(m.MazeState == LoadedSuspended && m.LoadedPastExit == 1)) {
         ctx.HazardTimer.SetEnabled(false);
-        StartMazeExit(ctx, 0);
+        if (startEnd)
+            startEnd();
+        else
+            StartMazeExit(ctx, 0);
     }
     m.ExitPassed = 1;
     ctx.Marker.SetEnabled(false);

@@ -8,6 +8,19 @@
 #include "engine/MoveCounting.h"
 #include "views2d/MazeView.h"
 
+#include <functional>
+
+// The arrow keys (key codes) and the Shift mask of the canvas's key handler.
+inline constexpr int ArrowLeft = 37, ArrowUp = 38, ArrowRight = 39, ArrowDown = 40;
+inline constexpr int ShiftMask = 1;
+// The 2-D views handle an arrow key alone, or Shift with Up or Down; nothing else (Shift with
+// Left or Right, any Ctrl or Alt, other keys).
+inline bool TwoDKeyHandled(int keyCode, int shift)
+{
+    const bool arrow = keyCode >= ArrowLeft && keyCode <= ArrowDown;
+    return arrow && (shift == 0 || (shift == ShiftMask && (keyCode == ArrowUp || keyCode == ArrowDown)));
+}
+
 // The player's and the hazard's places: the state changes and the sprite follows.
 void PlaceMarker(ViewContext &ctx, int left, int top);
 void PlacePredator(ViewContext &ctx, int left, int top);
@@ -32,10 +45,32 @@ enum class CatchKind {
 // second later.
 void CatchPlayer(ViewContext &ctx, CatchKind kind);
 
+// The moves of the 2-D views. A refused key: the beep, counted (and an excess move once the
+// player's cell has been visited).
+void RefuseMove(ViewContext &ctx);
+// A step from WorkCell to the neighbour delta away: the exited bit of the cell left, the trail
+// rule on the cell entered, and its entered-from bit.
+void StepToNeighbour(MazeModel &m, CellFlag exitedBit, int delta, CellFlag enteredBit);
+// A handled key of a 2-D view begins: the player's cell is decoded and recorded as the cell
+// left (BeginMove), StairCell is set, the pen is 1 pixel wide. True while the player stands
+// outside the entrance, not yet entered.
+bool BeginTwoDMove(ViewContext &ctx);
+// A move toward d: refused (the beep, counted) when `refused` or the player's cell has no
+// opening that way, else the step, counted. True when the player moved.
+bool MoveOrRefuse(ViewContext &ctx, MoveDirection d, bool refused);
+// The entry into the entrance cell: its bits, the run entered, the clock, the hazard's first
+// step at once; counted. The view moves its marker.
+void EnterMaze(ViewContext &ctx);
+// A step east: refused (the beep, counted) when the cell has no opening east, else into the
+// next cell or, from the exit cell, out through the exit (the player stays on the cell, which
+// joins the path). Not counted: the view counts it after its exit test. True when it stepped.
+bool StepEastOrOut(ViewContext &ctx);
+
 // The exit test after a step east: true when the player has just left the maze (the marker
 // beyond the exit mark for the first time); then the run is left, the clock stops, and unless
-// the file was saved with the marker already beyond the exit the end of the run starts.
-bool PlayerLeftThroughExit(ViewContext &ctx);
+// the file was saved with the marker already beyond the exit the end of the run starts: by
+// startEnd when the view has its own way out (the apple's fly flies out first), else at once.
+bool PlayerLeftThroughExit(ViewContext &ctx, const std::function<void()> &startEnd = {});
 
 // The start of the end of the run: MazeExit ticks once after intervalMs.
 void StartMazeExit(ViewContext &ctx, int intervalMs);

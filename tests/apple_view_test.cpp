@@ -1,0 +1,677 @@
+// The apple view in the main window, on the 3 x 3 x 2 fixture: its start in every start mode,
+// the fly's flights, the keys with their counting, the worm and its catches, the honey, the
+// buzz, and the conversions to and from the overhead view. Sound, beeps, boxes, random draws
+// and the clock go through the platform's seams; timers are fired by hand.
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include "AppleFixture.h"
+#include "ShortWaves.h"
+#include "control/MazeForm.h"
+#include "platform/Assets.h"
+#include "platform/Dialogs.h"
+#include "platform/Sound.h"
+#include "platform/System.h"
+#include "views2d/AppleView.h"
+
+using namespace tanglery;
+
+namespace {
+
+constexpr int Left = 37, Up = 38, Right = 39, Down = 40, Shift = 1;
+constexpr GameColor White = 0x00FFFFFF;
+constexpr GameColor Honey = RGB(255, 153, 51);
+constexpr GameColor HoneyDrop = RGB(255, 191, 56);
+
+GameColor AssetPixel(const char *name, int x, int y)
+{
+    return RgbToBgr(QImage(AssetPath(QString::fromLatin1(name))).pixel(x, y));
+}
+
+struct Options {
+    bool trail = true;
+    bool treasure = false;
+    bool hazard = false;
+    bool numbering = false;
+    // How the run starts, and what it already holds (a suspended load or a conversion).
+    std::int16_t state = Refreshed;
+    std::function<void(GameState &)> run;
+};
+
+// One main window in the navigation mode, started in the apple view on the fixture maze.
+struct Rig {
+    MazeForm f;
+    GameState &s = f.State;
+    MazeModel &m = f.State.Maze;
+    RunCounters &run = f.State.Run;
+    int now = 10 * 3600;
+
+    explicit Rig(Options o = {})
+    {
+        f.Spec.Option2->setChecked(true);
+        f.Spec.Check1->setChecked(o.trail);
+        f.Spec.Check2->setChecked(o.treasure);
+        f.Spec.Check3->setChecked(o.hazard);
+        f.Spec.Check4->setChecked(o.numbering);
+        s.LightHoleColor = AssetPixel("LightHole.png", 5, 5);
+        s.DarkHoleColor = AssetPixel("DarkHole.png", 5, 5);
+        s.PaletteDisplay = -1;
+        s.UpDownColor = GameState::DesignUpDownColor;
+        run.TimeOfDay = [this] { return now; };
+        applefixture::Build(m);
+        if (o.run)
+            o.run(s);
+        m.MazeState = o.state;
+        f.StopAllTimers();
+        f.show();
+        f.Nav.StartNavigation();
+    }
+    AppleMazeView &view() { return static_cast<AppleMazeView &>(f.Views.Get(AppleView)); }
+    GameColor at(int x, int y) const { return f.Picture1->Point(x, y); }
+    void key(int code, int shift = 0) { f.Picture1_KeyUp(code, shift); }
+    // Fires a timer until it stops (at most n ticks); returns the ticks.
+    int runOut(GameTimer &t, int n = 200)
+    {
+        int ticks = 0;
+        while (t.Enabled() && ticks < n && t.FireForTest())
+            ++ticks;
+        return ticks;
+    }
+    // The keys of a walk: U D L R (arrows), ^U ^D (with Shift), F (the fly-in flown), O (the
+    // flight out flown).
+    void walk(const QStringList &tokens)
+    {
+        for (const QString &t : tokens) {
+            if (t == "U") key(Up);
+            else if (t == "D") key(Down);
+            else if (t == "L") key(Left);
+            else if (t == "R") key(Right);
+            else if (t == "^U") key(Up, Shift);
+            else if (t == "^D") key(Down, Shift);
+            else if (t == "F") runOut(view().Timer5);
+            else if (t == "O") runOut(view().Timer7);
+        }
+    }
+    int left() const { return f.Marker->Left(); }
+    int top() const { return f.Marker->Top(); }
+    GameColor markerPixel(int x, int y) const { return f.Marker->Point(x, y); }
+    GameColor predatorPixel(int x, int y) const { return f.Predator->Point(x, y); }
+};
+
+struct Recorder {
+    RecordingSoundSink *sound = nullptr;
+    int beeps = 0;
+    QList<MsgBoxRequest> boxes;
+};
+
+// The picture a sprite shows, as an image of the picture store.
+QImage StorePicture(Rig &r, PictureBox *AppleForm::*which)
+{
+    return (r.view().Pictures().*which)->Picture();
+}
+
+} // namespace
+
+class AppleViewTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir waves;
+    Recorder rec;
+    ScriptedRandom *draws = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(waves.isValid());
+        QVERIFY(WriteShortWaves(waves.path()));
+        rec.sound = &UseRecordingSoundForTest();
+        GameSound().SetFolderForTest(waves.path());
+        SetBeepRecorderForTest([this] { ++rec.beeps; });
+        SetSleepRecorderForTest([](int) {});
+        SetMsgBoxResponderForTest([this](const MsgBoxRequest &r) {
+            rec.boxes.append(r);
+            return MsgBoxResult::Ok;
+        });
+    }
+    void init()
+    {
+        rec.sound->events.clear();
+        rec.beeps = 0;
+        rec.boxes.clear();
+        delete draws;
+        draws = new ScriptedRandom({0.55f});  // with six directions: west
+        SetGameRngForTest(draws);
+    }
+    void cleanup() { SetGameRngForTest(nullptr); }
+    void script(std::vector<float> d)
+    {
+        delete draws;
+        draws = new ScriptedRandom(std::move(d));
+        SetGameRngForTest(draws);
+    }
+    void cleanupTestCase()
+    {
+        SetBeepRecorderForTest({});
+        SetSleepRecorderForTest({});
+        SetMsgBoxResponderForTest({});
+        delete draws;
+        draws = nullptr;
+    }
+
+    // A fresh start: every cross-section kept, the whole apple with the entrance hole (and the
+    // exit's, which lies in the same cross-section), the fly waiting left of it, the keys on,
+    // the wings and the buzz going, the clock stopped.
+    void freshStartShowsTheAppleFromOutside()
+    {
+        Rig r({.hazard = true});
+        QCOMPARE(int(r.s.Geometry.MazeLeft), 297);
+        QCOMPARE(int(r.s.Geometry.MazeTop), 204);
+        QCOMPARE(int(r.m.DrawProgressTotal), 4 * 18);
+        for (int row = 0; row < 3; ++row)
+            QVERIFY(r.f.LevelImageFiles.Store().Exists(row));
+        QCOMPARE(int(r.m.PlayerRow), 1);
+        QCOMPARE(int(r.s.Apple.EntranceHoleY), 204);
+        QCOMPARE(int(r.s.Apple.ExitHoleY), 218);
+        QCOMPARE(r.left(), 12);
+        QCOMPARE(r.top(), 207);
+        QVERIFY(r.f.Marker->Visible());
+        QCOMPARE(r.f.Marker->Picture(), StorePicture(r, &AppleForm::Gnat1WhiteBackground));
+        // The outside picture, with its holes.
+        QCOMPARE(r.at(300, 150), AssetPixel("AppleOutside.png", 300, 150));
+        QCOMPARE(r.at(60, 210), White);
+        QCOMPARE(r.at(72, 210), White);
+        QCOMPARE(r.at(575, 224), White);
+        QCOMPARE(r.at(563, 224), White);
+        QCOMPARE(int(r.m.InputEnabled), -1);
+        QVERIFY(r.view().GnatTimer.Enabled());
+        QVERIFY(r.view().Buzz.Enabled());
+        QCOMPARE(r.view().Buzz.Interval(), 1);
+        QVERIFY(!r.view().WormTimer.Enabled());
+        QVERIFY(!r.f.HazardTimer.Enabled());
+        QVERIFY(!r.run.Timer2Enabled);
+        // The worm waits in the exit cell, out of sight while the fly is outside.
+        QCOMPARE(int(r.s.Hazard.HazardLeft), 328);
+        QCOMPARE(int(r.s.Hazard.HazardTop), 221);
+        QCOMPARE(int(r.s.Hazard.HazardRow), 1);
+        QVERIFY(!r.f.Predator->Visible());
+        // The apple draws its discs filled.
+        QCOMPARE(r.f.Picture1->FillStyle(), FillStyle::Solid);
+    }
+
+    // The keys of a walk through the fixture, with the counters after each one. The honey
+    // (even depth: one level above the treasure's cell 5) lies in 14.
+    void walk_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("moves");
+        QTest::addColumn<int>("excess");
+        QTest::addColumn<int>("timed");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("input");
+        const QStringList all{"U", "R", "R", "F", "R", "L", "R", "D", "L", "U", "D", "^D", "^U", "R", "R", "O"};
+        auto row = [&](const char *name, int n, int cell, int left, int top, int moves, int excess, int timed,
+                       int playerRow, int input) {
+            QTest::newRow(name) << all.mid(0, n) << cell << left << top << moves << excess << timed << playerRow
+                                << input;
+        };
+        row("Up before the entry: refused, no excess", 1, 13, 12, 207, 1, 0, 1, 1, -1);
+        row("Right at x 12: the fly-in, not counted", 2, 13, 12, 207, 1, 0, 1, 1, 0);
+        row("a key while it flies in: nothing", 3, 13, 12, 207, 1, 0, 1, 1, 0);
+        row("flown in to MazeLeft - 10", 4, 13, 287, 207, 1, 0, 1, 1, -1);
+        row("the entry, 13 pixels", 5, 13, 300, 207, 2, 0, 2, 1, -1);
+        row("Left in the entrance: refused, an excess", 6, 13, 300, 207, 3, 1, 3, 1, -1);
+        row("east into 14", 7, 14, 314, 207, 4, 1, 4, 1, -1);
+        row("down a level into 5", 8, 5, 314, 221, 5, 1, 5, 1, -1);
+        row("Left from 5: refused, an excess", 9, 5, 314, 221, 6, 2, 6, 1, -1);
+        row("back up into 14: two excess", 10, 14, 314, 207, 7, 4, 7, 1, -1);
+        row("down again into 5, off the path", 11, 5, 314, 221, 8, 4, 8, 1, -1);
+        row("Shift+Down: south into 8", 12, 8, 314, 221, 9, 4, 9, 2, -1);
+        row("Shift+Up: back north into 5, two excess", 13, 5, 314, 221, 10, 6, 10, 1, -1);
+        row("east into the exit cell", 14, 6, 328, 221, 11, 6, 11, 1, -1);
+        row("out through the exit: counted, not timed", 15, 6, 342, 221, 12, 6, 11, 1, 0);
+        row("flown out", 16, 6, 601, 221, 12, 6, 11, 1, 0);
+    }
+    void walk()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(int, cell);
+        QFETCH(int, left);
+        QFETCH(int, top);
+        QFETCH(int, moves);
+        QFETCH(int, excess);
+        QFETCH(int, timed);
+        QFETCH(int, row);
+        QFETCH(int, input);
+        Rig r({.treasure = true});
+        r.walk(keys);
+        QCOMPARE(int(r.m.WorkCell), cell);
+        QCOMPARE(r.left(), left);
+        QCOMPARE(r.top(), top);
+        QCOMPARE(int(r.s.MarkerLeft), left);
+        QCOMPARE(int(r.run.MoveCount), moves);
+        QCOMPARE(int(r.run.ExcessMoves), excess);
+        QCOMPARE(int(r.run.ViewpointScore[AppleView].Moves), moves);
+        QCOMPARE(int(r.run.ViewpointScore[AppleView].ExcessMoves), excess);
+        QCOMPARE(int(r.run.ViewpointScore[AppleView].TimedMoves), timed);
+        QCOMPARE(int(r.run.ViewpointScore[OverheadView].Moves), 0);
+        QCOMPARE(int(r.m.PlayerRow), row);
+        QCOMPARE(int(r.m.InputEnabled), input);
+        // The refusals beep: Up before the entry, Left in the entrance, Left from 5.
+        QCOMPARE(rec.beeps, keys.size() >= 9 ? 3 : keys.size() >= 6 ? 2 : 1);
+        if (keys.size() >= 5) {
+            QCOMPARE(int(r.m.Entered), -1);
+            QVERIFY(r.run.Timer2Enabled || keys.size() >= 15);
+        }
+        if (keys.size() >= 7) {
+            // The honey was taken in 14.
+            QVERIFY(r.m.TreasureTime >= 1);
+            QVERIFY(rec.sound->events.contains("play get"));
+        }
+        if (keys.size() == 15) {
+            QCOMPARE(int(r.m.Exited), -1);
+            QVERIFY(r.view().Timer7.Enabled());
+            QVERIFY(!r.f.Menus.Convert->isEnabled());
+            QVERIFY(!r.f.MazeExit.Enabled());
+            QVERIFY(!r.run.Timer2Enabled);
+            // Keys do nothing now.
+            r.key(Left);
+            QCOMPARE(int(r.run.MoveCount), moves);
+        }
+        if (keys.size() == 16) {
+            QVERIFY(!r.view().Timer7.Enabled());
+            QVERIFY(r.f.MazeExit.Enabled());
+            QCOMPARE(r.f.Marker->Picture().pixel(0, 9), StorePicture(r, &AppleForm::Gnat1WhiteBackground).pixel(0, 9));
+            // Convert opens with the other menus at the end of the run.
+            QVERIFY(!r.f.Menus.Convert->isEnabled());
+            QVERIFY(r.f.MazeExit.FireForTest());
+            QCOMPARE(rec.boxes.size(), 1);
+            QCOMPARE(rec.boxes[0].title, QStringLiteral("             CONGRATULATIONS!"));
+            QVERIFY(r.f.Menus.Convert->isEnabled());
+        }
+    }
+
+    // The trail marks and the cross-section images along the walk.
+    void trailMarksAndCrossSections()
+    {
+        Rig r({.treasure = true});
+        // After the fly-in the honey lies in 14, one level above its cell 5.
+        r.walk({"R", "F"});
+        QCOMPARE(r.at(316, 208), Honey);
+        QCOMPARE(r.f.Marker->Picture(), StorePicture(r, &AppleForm::Gnat1LightBrownBackground));
+        r.walk({"R", "R", "D"});
+        // 13's dot (cyan: the way on), the honey covered, 14's dot under the step down.
+        QCOMPARE(r.at(302, 209), GameColor(TrailCyan));
+        QCOMPARE(r.at(316, 209), GameColor(TrailCyan));
+        // Shift+Down marks 5 and keeps its cross-section, then shows the one in front.
+        r.walk({"^D"});
+        QCOMPARE(int(r.m.PlayerRow), 2);
+        const QImage kept = r.f.LevelImageFiles.Store().Load(1);
+        const int x = 316 - r.s.Geometry.LevelImageLeft, y = 223 - r.s.Geometry.LevelImageTop;
+        QCOMPARE(RgbToBgr(kept.pixel(x, y)), GameColor(TrailCyan));
+        QCOMPARE(r.at(316, 223), r.s.DarkHoleColor);   // 8 opens north, and has no dot yet
+        r.walk({"^U"});
+        QCOMPARE(r.at(316, 223), GameColor(TrailCyan));
+    }
+
+    // The wing beat picks the fly's ground under it; the honey it carries bobs with the wings.
+    void wingBeatOnItsGround()
+    {
+        Rig r({.treasure = true});
+        auto &gnat = r.view().GnatTimer;
+        QVERIFY(gnat.FireForTest());   // toggle -1: wings lowered, on white outside
+        QCOMPARE(r.f.Marker->Picture(), StorePicture(r, &AppleForm::Gnat2WhiteBackground));
+        QVERIFY(gnat.FireForTest());
+        QCOMPARE(r.f.Marker->Picture(), StorePicture(r, &AppleForm::Gnat1WhiteBackground));
+        r.walk({"R", "F", "R", "R"});   // in 14, the honey taken; 14 opens north: a dark disc
+        QVERIFY(gnat.FireForTest());
+        QCOMPARE(r.markerPixel(0, 0), r.s.DarkHoleColor);
+        QCOMPARE(r.markerPixel(3, 5), HoneyDrop);
+        QCOMPARE(r.markerPixel(2, 6), HoneyDrop);
+        QVERIFY(gnat.FireForTest());
+        QCOMPARE(r.markerPixel(3, 9), HoneyDrop);
+        QCOMPARE(r.markerPixel(2, 7), HoneyDrop);
+        r.walk({"D"});   // 5: light brown
+        QVERIFY(gnat.FireForTest());
+        QCOMPARE(r.markerPixel(0, 0), r.s.LightHoleColor);
+    }
+
+    // The fly-in reaches 61 at its seventh tick: the inside of the apple, the worm on its
+    // cross-section, the fly in the tunnel.
+    void flyInShowsTheInside()
+    {
+        Rig r({.hazard = true});
+        r.key(Right);
+        auto &t5 = r.view().Timer5;
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(t5.FireForTest());
+        QCOMPARE(r.left(), 54);
+        QCOMPARE(r.at(300, 150), AssetPixel("AppleOutside.png", 300, 150));
+        QVERIFY(t5.FireForTest());
+        QCOMPARE(r.left(), 75);
+        QCOMPARE(r.at(300, 150), AssetPixel("AppleInside.png", 300, 150));
+        QCOMPARE(r.at(200, 210), r.s.LightHoleColor);
+        QVERIFY(r.f.Predator->Visible());
+        QVERIFY(r.view().WormTimer.Enabled());
+        QCOMPARE(r.view().WormTimer.Interval(), 1);
+        QVERIFY(r.view().WormTimer.FireForTest());
+        QCOMPARE(r.view().WormTimer.Interval(), 250);
+        // The exit cell 6 opens north: the worm on dark brown.
+        QCOMPARE(r.f.Predator->Picture(), StorePicture(r, &AppleForm::Worm1DarkBrownBackground));
+        QVERIFY(r.view().WormTimer.FireForTest());
+        QCOMPARE(r.f.Predator->Picture(), StorePicture(r, &AppleForm::Worm2DarkBrownBackground));
+        QCOMPARE(int(r.m.InputEnabled), 0);
+        QCOMPARE(r.runOut(t5), 30);
+        QCOMPARE(r.left(), 287);
+        QCOMPARE(int(r.m.ApproachStep), -1);
+        QCOMPARE(int(r.m.InputEnabled), -1);
+    }
+
+    // The player walks into the worm: the buzz and the wings stop, the full worm on its
+    // ground, the gulp, the end a second later; the menus stay.
+    void walkingIntoTheWorm()
+    {
+        Rig r({.hazard = true});
+        r.walk({"R", "F", "R", "R", "D"});
+        QVERIFY(r.f.HazardTimer.Enabled());
+        rec.sound->events.clear();
+        r.walk({"R"});
+        QVERIFY(!r.f.Marker->Visible());
+        QVERIFY(r.f.Predator->Visible());
+        QCOMPARE(r.f.Predator->Picture(), StorePicture(r, &AppleForm::WormFullDarkBrownBackground));
+        QCOMPARE(rec.sound->events, QStringList({"play silence", "play gulp"}));
+        QVERIFY(!r.view().Buzz.Enabled());
+        QVERIFY(!r.view().GnatTimer.Enabled());
+        QVERIFY(!r.view().WormTimer.Enabled());
+        QVERIFY(!r.f.HazardTimer.Enabled());
+        QCOMPARE(int(r.m.InputEnabled), 0);
+        QVERIFY(r.f.MazeExit.Enabled());
+        QCOMPARE(r.f.MazeExit.Interval(), 1000);
+        QVERIFY(r.f.Menus.File->isEnabled());
+        QVERIFY(r.f.MazeExit.FireForTest());
+        QCOMPARE(int(r.m.Caught), -1);
+        QCOMPARE(rec.boxes.size(), 1);
+        QCOMPARE(rec.boxes[0].title, QStringLiteral("         BETTER LUCK NEXT TIME!"));
+        // No buzz comes back after a lost run.
+        r.f.RestartBuzz();
+        QVERIFY(!r.view().Buzz.Enabled());
+    }
+
+    // The worm steps into the fly's cell: every menu closes, the full worm on light brown.
+    void wormStepsIntoTheFly()
+    {
+        Rig r({.hazard = true});
+        r.walk({"R", "F", "R", "R", "D"});
+        QVERIFY(r.f.HazardTimer.FireForTest());   // west from 6 into 5
+        QCOMPARE(int(r.m.HazardCell), 5);
+        QCOMPARE(int(r.s.Hazard.HazardLeft), 314);
+        QCOMPARE(int(r.s.Hazard.HazardTop), 221);
+        QCOMPARE(r.f.Predator->Left(), 314);
+        QCOMPARE(r.f.Predator->Picture(), StorePicture(r, &AppleForm::WormFullLightBrownBackground));
+        QVERIFY(!r.f.Menus.File->isEnabled());
+        QVERIFY(!r.view().Buzz.Enabled());
+        QVERIFY(!r.view().WormTimer.Enabled());
+        QVERIFY(r.f.MazeExit.Enabled());
+        QCOMPARE(int(r.m.InputEnabled), 0);
+    }
+
+    // The worm moves on its cell's place; the sprite follows at the next wriggle, and shows
+    // only on the fly's cross-section.
+    void wormFollowsItsPlace()
+    {
+        script({0.4f});   // north from 6 into 3: the cross-section behind
+        Rig r({.hazard = true});
+        r.walk({"R", "F", "R"});
+        QVERIFY(r.f.HazardTimer.FireForTest());
+        QCOMPARE(int(r.m.HazardCell), 3);
+        QCOMPARE(int(r.s.Hazard.HazardRow), 0);
+        QVERIFY(!r.f.Predator->Visible());
+        QVERIFY(r.view().WormTimer.FireForTest());
+        QVERIFY(!r.f.Predator->Visible());
+        QCOMPARE(int(r.m.InputEnabled), -1);
+    }
+
+    // The view owns its five timers; stopping them all leaves none running.
+    void ownTimers()
+    {
+        Rig r({.hazard = true});
+        r.walk({"R", "F", "R"});
+        QStringList names;
+        for (GameTimer *t : r.view().Timers()) {
+            names << t->Name();
+            t->SetEnabled(true);
+        }
+        QCOMPARE(names, QStringList({"WormTimer", "GnatTimer", "Buzz", "Timer5", "Timer7"}));
+        r.f.StopAllTimers();
+        for (GameTimer *t : r.view().Timers())
+            QVERIFY2(!t->Enabled(), qPrintable(t->Name()));
+    }
+
+    // The buzz sounds every 8500 ms, but not once the fly was caught; a pause stops it and
+    // the return brings it back after 500 ms.
+    void buzz()
+    {
+        Rig r;
+        QVERIFY(r.view().Buzz.FireForTest());
+        QCOMPARE(rec.sound->events.last(), QStringLiteral("play buzz"));
+        QCOMPARE(r.view().Buzz.Interval(), 8500);
+        r.f.PauseMaze();
+        QVERIFY(!r.view().Buzz.Enabled());
+        r.f.ResumeMaze();
+        QVERIFY(r.view().Buzz.Enabled());
+        QCOMPARE(r.view().Buzz.Interval(), 500);
+        r.m.Caught = -1;
+        rec.sound->events.clear();
+        QVERIFY(r.view().Buzz.FireForTest());
+        QVERIFY(rec.sound->events.isEmpty());
+    }
+
+    // A suspended load (3) and a conversion in the current state (4): the run as it stood.
+    void restore_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("run");
+        for (int st : {int(LoadedSuspended), int(ConvertedCurrent)}) {
+            const char *mode = st == LoadedSuspended ? "loaded" : "converted";
+            for (const char *run : {"not entered", "flying in", "inside", "exited", "caught"})
+                QTest::addRow("%s, %s", mode, run) << st << QString(run);
+        }
+    }
+    void restore()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, run);
+        const bool loaded = state == LoadedSuspended;
+        Options o{.treasure = true, .hazard = true, .state = std::int16_t(state)};
+        o.run = [&](GameState &s) {
+            auto &m = s.Maze;
+            // The worm in 5, its place as the file recorded it (a conversion works it out).
+            m.HazardCell = 5;
+            s.Hazard.HazardRow = loaded ? 1 : 2;
+            s.Hazard.HazardLeft = loaded ? 314 : 0;
+            s.Hazard.HazardTop = loaded ? 221 : 0;
+            s.MarkerLeft = 500;   // wherever the marker stood
+            m.PlayerRow = 2;
+            if (run == "flying in")
+                s.LoadedFile.LoadedTimer5Enabled = true;
+            if (run != "not entered" && run != "flying in") {
+                m.Entered = -1;
+                m.Cells[13] |= FlagValue(Visited) | FlagValue(EnteredFromWest);
+                m.PlayerCell = m.WorkCell = 14;
+                m.TreasureTime = 3;
+            }
+            if (run == "exited") {
+                m.Exited = -1;
+                m.PlayerCell = m.WorkCell = 6;
+            }
+            if (run == "caught") {
+                m.Caught = -1;
+                m.PlayerCell = m.WorkCell = 5;
+            }
+        };
+        Rig r(o);
+        auto &v = r.view();
+        QCOMPARE(int(r.s.Hazard.HazardLeft), 314);
+        QCOMPARE(int(r.s.Hazard.HazardTop), 221);
+        QCOMPARE(int(r.s.Hazard.HazardRow), 1);
+        QCOMPARE(r.f.Predator->Left(), 314);
+        const bool outside = run == "not entered" || run == "flying in";
+        const GameColor ground = outside ? AssetPixel("AppleOutside.png", 300, 150) : AssetPixel("AppleInside.png", 300, 150);
+        QCOMPARE(r.at(300, 150), ground);
+        if (outside) {
+            QCOMPARE(r.left(), 12);
+            QCOMPARE(r.top(), 207);
+            QCOMPARE(int(r.m.ApproachStep), -3);
+            QVERIFY(!r.f.Predator->Visible());
+            // A fly that was flying in flies in again; no key counts meanwhile.
+            const bool flying = run == "flying in" && loaded;
+            QCOMPARE(v.Timer5.Enabled(), flying);
+            QCOMPARE(int(r.m.InputEnabled), flying ? 0 : -1);
+            r.key(Right);
+            QVERIFY(v.Timer5.Enabled());
+            QCOMPARE(int(r.run.MoveCount), 0);
+            QVERIFY(!r.run.Timer2Enabled);
+            QVERIFY(v.GnatTimer.Enabled());
+        } else if (run == "inside") {
+            QCOMPARE(r.left(), 314);
+            QCOMPARE(r.top(), 207);
+            QCOMPARE(int(r.m.PlayerRow), 1);
+            QCOMPARE(int(r.m.PlayerLevel), 2);
+            QVERIFY(r.f.Predator->Visible());
+            QVERIFY(r.f.HazardTimer.Enabled());
+            QVERIFY(v.WormTimer.Enabled());
+            QVERIFY(r.run.Timer2Enabled);
+            QCOMPARE(int(r.m.InputEnabled), -1);
+            QVERIFY(v.GnatTimer.Enabled());
+            // The honey is carried: no cross on 14.
+            QCOMPARE(r.at(316, 208), r.s.DarkHoleColor);
+        } else if (run == "exited") {
+            QCOMPARE(r.left(), 599);
+            QCOMPARE(r.top(), 221);
+            QVERIFY(r.f.Marker->Visible());
+            QCOMPARE(r.markerPixel(3, 9), HoneyDrop);
+            QVERIFY(!v.GnatTimer.Enabled());
+            QVERIFY(!v.Buzz.Enabled());
+            QVERIFY(!v.WormTimer.Enabled());
+            QVERIFY(!r.f.HazardTimer.Enabled());
+            // A finished run keeps its time.
+            QVERIFY(!r.run.Timer2Enabled);
+        } else {
+            QVERIFY(!r.f.Marker->Visible());
+            QVERIFY(r.f.Predator->Visible());
+            QCOMPARE(r.f.Predator->Picture(), StorePicture(r, &AppleForm::WormFullLightBrownBackground));
+            QCOMPARE(int(r.m.InputEnabled), 0);
+            QVERIFY(!v.GnatTimer.Enabled());
+            QVERIFY(!v.Buzz.Enabled());
+            QVERIFY(!v.WormTimer.Enabled());
+            QVERIFY(!r.f.HazardTimer.Enabled());
+            QVERIFY(!r.run.Timer2Enabled);
+        }
+    }
+
+    // A suspended load of a fly flying out of the apple ends its run at the next tick.
+    void loadedFlightOutEnds()
+    {
+        Options o{.state = LoadedSuspended};
+        o.run = [](GameState &s) {
+            s.Maze.Entered = -1;
+            s.Maze.Exited = -1;
+            s.Maze.PlayerCell = s.Maze.WorkCell = 6;
+            s.LoadedFile.LoadedTimer7Enabled = true;
+        };
+        Rig r(o);
+        QVERIFY(r.view().Timer7.Enabled());
+        QVERIFY(!r.f.Menus.Convert->isEnabled());
+        QVERIFY(r.view().Timer7.FireForTest());
+        QVERIFY(r.f.MazeExit.Enabled());
+        QVERIFY(!r.view().Timer7.Enabled());
+    }
+
+    // In Current State to the overhead view and back, twice: the rows come back exactly, and
+    // each view draws as it needs to.
+    void conversionsKeepTheRun()
+    {
+        Rig r({.hazard = true});
+        r.walk({"R", "F", "R", "R", "D", "^D"});   // in 8, the cross-section in front
+        QCOMPARE(int(r.m.PlayerRow), 2);
+        for (int trip = 0; trip < 2; ++trip) {
+            r.f.Nav.CurrentOver_Click();
+            QCOMPARE(int(r.s.Choices.Viewpoint), int(OverheadView));
+            QCOMPARE(int(r.m.PlayerRow), 3);
+            QCOMPARE(int(r.m.PlayerLevel), 0);
+            QCOMPARE(int(r.m.PlayerCell), 8);
+            QCOMPARE(r.f.Picture1->FillStyle(), FillStyle::Transparent);
+            QVERIFY(!r.view().Buzz.Enabled());
+            QVERIFY(!r.view().WormTimer.Enabled());
+            r.f.Nav.CurrentSide_Click();
+            QCOMPARE(int(r.s.Choices.Viewpoint), int(AppleView));
+            QCOMPARE(int(r.m.PlayerRow), 2);
+            QCOMPARE(r.left(), 314);
+            QCOMPARE(r.top(), 221);
+            QCOMPARE(int(r.s.Hazard.HazardLeft), 328);
+            QCOMPARE(int(r.s.Hazard.HazardRow), 1);
+            QVERIFY(!r.f.Predator->Visible());
+            QCOMPARE(r.f.Picture1->FillStyle(), FillStyle::Solid);
+        }
+        // The trail came along: 5's dot, on the path.
+        r.walk({"^U"});
+        QCOMPARE(int(r.m.PlayerRow), 1);
+        QCOMPARE(r.at(316, 223), GameColor(TrailCyan));
+    }
+
+    // In Refreshed State to the overhead view and back: the same maze restarts from the
+    // entrance each time; the worm never wriggles in another view.
+    void refreshedConversions()
+    {
+        Rig r({.hazard = true});
+        r.walk({"R", "F", "R", "R"});
+        QVERIFY(r.view().WormTimer.Enabled());
+        r.f.Nav.RefreshedOver_Click();
+        QCOMPARE(int(r.s.Choices.Viewpoint), int(OverheadView));
+        QCOMPARE(int(r.m.Entered), 0);
+        QCOMPARE(int(r.m.PlayerRow), 2);
+        QVERIFY(!r.view().WormTimer.Enabled());
+        const int predatorLeft = r.f.Predator->Left();
+        r.view().WormTimer.SetEnabled(true);
+        QVERIFY(r.view().WormTimer.FireForTest());
+        QVERIFY(!r.view().WormTimer.Enabled());
+        QCOMPARE(r.f.Predator->Left(), predatorLeft);
+        r.f.Nav.RefreshedSide_Click();
+        QCOMPARE(int(r.s.Choices.Viewpoint), int(AppleView));
+        QCOMPARE(int(r.m.PlayerRow), 1);
+        QCOMPARE(r.left(), 12);
+        QCOMPARE(r.top(), 207);
+        QCOMPARE(int(r.run.MoveCount), 0);
+        QVERIFY(!HasFlag(r.m.Cells[14], Visited));
+        QCOMPARE(r.at(300, 150), AssetPixel("AppleOutside.png", 300, 150));
+        QVERIFY(r.view().Buzz.Enabled());
+    }
+
+    // More than 1000 cells: drawn behind the Progress window, one step per cell and pass.
+    void largeMazeCountsItsDrawing()
+    {
+        Options o{.state = NewMaze};
+        o.run = [](GameState &s) {
+            s.Maze.MazeLength = 35;
+            s.Maze.MazeWidth = 10;
+            s.Maze.MazeDepth = 3;
+        };
+        SetGameRngForTest(nullptr);   // a maze of the game's own draws
+        Rig r(o);
+        QCOMPARE(int(r.m.CellCount), 1050);
+        QCOMPARE(int(r.m.DrawProgressTotal), 4 * 1050);
+        QCOMPARE(int(r.m.ProgressCount), 4 * 1050);
+        QVERIFY(r.f.isVisible());
+        QCOMPARE(int(r.s.Geometry.MazeLeft), 73);
+        for (int row = 0; row < 10; ++row)
+            QVERIFY(r.f.LevelImageFiles.Store().Exists(row));
+    }
+};
+
+QTEST_MAIN(AppleViewTest)
+#include "apple_view_test.moc"
