@@ -157,7 +157,11 @@ bool CheckOverheadFile(const MazeFileRecord& r, MazeFileChecker& c)
 }
 
 // The apple's cross-sections: rows count from 0 while this view is shown and follow every
-// move north or south; the level is the last one its start placed (from 0 or from 1).
+// move north or south; the level is the last one its start placed (from 0 or from 1). A
+// suspended load starts again the fly's flights and the end of the run as they were (line
+// 10): the flight in only before the entry, the flight out only after the exit, the end of the
+// run only for a run that is ending, and one end at a time. The worm keeps its place, which
+// stands on its cell's place in the cross-section.
 bool CheckAppleFile(const MazeFileRecord& r, MazeFileChecker& c)
 {
     const MazeShape m(r);
@@ -165,11 +169,36 @@ bool CheckAppleFile(const MazeFileRecord& r, MazeFileChecker& c)
     if (!TiedTo(c, 18, "the player row", r.PlayerRow, m.Row(r.PlayerCell), -1, "row", "player cell", r.PlayerCell))
         return false;
     if (!c.Range(5, "the player level", r.PlayerLevel, 0, m.D)) return false;
+
+    if (r.LoadedTimer5Enabled && r.Entered)
+        return c.Fail(10, "the fly is flying into the apple, but the player has entered the maze.");
+    if (r.LoadedTimer7Enabled && !r.Exited)
+        return c.Fail(10, "the fly is flying out of the apple, but the player has not left the maze.");
+    if (r.LoadedMazeExitEnabled) {
+        if (r.LoadedTimer7Enabled)
+            return c.Fail(10, "the run ends while the fly is still flying out of the apple.");
+        if (r.Caught)
+            return c.Fail(10, "the run ends, but it has ended already (the player was caught).");
+        const bool caughtNow = Hazard(r) && r.Entered;
+        if (!r.Exited && !caughtNow)
+            return c.Fail(10, "the run ends, but the player has neither left the maze nor met the hazard.");
+    }
+
     if (!Hazard(r)) return true;
     if (!TiedTo(c, 4, "the hazard row", r.HazardRow, m.Row(r.HazardCell), -1, "row", "hazard cell", r.HazardCell))
         return false;
-    return TiedToEither(c, 4, "the hazard level", r.HazardLevel, m.Level(r.HazardCell), 0, 1, "level", "hazard cell",
-                        r.HazardCell);
+    if (!TiedToEither(c, 4, "the hazard level", r.HazardLevel, m.Level(r.HazardCell), 0, 1, "level", "hazard cell",
+                      r.HazardCell))
+        return false;
+    const tanglery::OverheadGeometry g = tanglery::ComputeAppleGeometry(m.L, m.D);
+    const tanglery::CellPixel h = tanglery::CellToPixel(r.HazardCell, g.MazeLeft, g.MazeTop, g.CellPixelWidth,
+                                                        g.CellPixelHeight, m.L, m.W, m.D, 0, true,
+                                                        m.Level(r.HazardCell) + 1);
+    if (r.HazardLeft != h.x + 3 || r.HazardTop != h.y + 3)
+        return c.Fail(4, "the hazard's place (" + N(r.HazardLeft) + ", " + N(r.HazardTop) + ") is not the place (" +
+                             N(h.x + 3) + ", " + N(h.y + 3) + ") of the hazard cell " + N(r.HazardCell) +
+                             " in its cross-section.");
+    return true;
 }
 
 // The walkthrough: one level; the row is not kept by this view. After the walker has stepped

@@ -367,20 +367,37 @@ private slots:
         QTest::newRow("overhead: marker placed beyond the exit by a change of view") << 4;
         QTest::newRow("apple: rows from 0, hazard level from 1") << 5;
         QTest::newRow("walkthrough: hazard row as the apple view counted it") << 6;
+        QTest::newRow("apple: the fly flying in") << 7;
+        QTest::newRow("apple: the fly flying out") << 8;
+        QTest::newRow("apple: the worm has met the fly, the end on its way") << 9;
     }
     void positionsAccepted()
     {
         QFETCH(int, which);
         MazeFileRecord r = GoldenRecord();
         auto walkthrough = [&] { r.LoadedOption1 = false; r.LoadedOption3 = true; };
+        auto apple = [&] {
+            r.LoadedOption1 = false;
+            r.LoadedOption2 = true;
+            r.PlayerRow = 2;
+            r.HazardRow = 1;
+            PlaceAppleWorm(r);
+        };
         switch (which) {
         case 0: walkthrough(); LeaveThroughExit(r); r.WorkCell = std::int16_t(r.ExitCell + 1); break;
         case 1: r.ClosedCell = 7; r.ClosedCellValue = (r.Cells[7] & OpeningsMask) | FlagValue(Visited); break;
         case 2: walkthrough(); r.Caught = true; r.ClosedCell = 7; r.ClosedCellValue = r.Cells[7]; r.Cells[7] = 0; break;
         case 3: r.Entered = false; r.ApproachStep = -3; r.PlayerCell = r.WorkCell = r.EntranceCell; r.LoadedMarkerLeft = 0; break;
         case 4: LeaveThroughExit(r); r.LoadedMarkerLeft = std::int16_t(r.LoadedMarkerLeft - 1); break;
-        case 5: r.LoadedOption1 = false; r.LoadedOption2 = true; r.PlayerRow = 2; r.HazardRow = 1; r.HazardLevel = 1; break;
+        case 5: apple(); r.HazardLevel = 1; break;
         case 6: walkthrough(); r.HazardRow = 1; break;
+        case 7:
+            apple();
+            r.Entered = false; r.ApproachStep = -3; r.PlayerCell = r.WorkCell = r.EntranceCell; r.PlayerRow = 1;
+            r.LoadedTimer5Enabled = true;
+            break;
+        case 8: apple(); LeaveThroughExit(r); r.PlayerRow = 1; r.LoadedTimer7Enabled = true; break;
+        case 9: apple(); r.LoadedMazeExitEnabled = true; break;
         }
         MazeFileError err;
         QVERIFY2(ValidateMazeFile(r, err), err.Description.c_str());

@@ -128,6 +128,17 @@ inline void PlaceOverheadSprites(MazeFileRecord& r)
     r.HazardTop = std::int16_t(h.y + 4);
 }
 
+// The worm of an apple record on its cell's place in the cross-section.
+inline void PlaceAppleWorm(MazeFileRecord& r)
+{
+    const int L = r.MazeLength, W = r.MazeWidth, D = r.MazeDepth;
+    const tanglery::OverheadGeometry g = tanglery::ComputeAppleGeometry(L, D);
+    const tanglery::CellPixel h = tanglery::CellToPixel(r.HazardCell, g.MazeLeft, g.MazeTop, 14, 14, L, W, D, 0, true,
+                                                        CellLevel(r.HazardCell, L, W) + 1);
+    r.HazardLeft = std::int16_t(h.x + 3);
+    r.HazardTop = std::int16_t(h.y + 3);
+}
+
 // The record's player stepped out through the exit: on the exit cell, the marker one step
 // beyond it (in the overhead view).
 inline void LeaveThroughExit(MazeFileRecord& r)
@@ -212,7 +223,9 @@ inline Sample GeneratedSample(const std::string& name, int view, int length, int
     if (view == AppleView) {
         r.PlayerRow = std::int16_t(m.EntranceRow - 1);
         r.HazardRow = std::int16_t(m.ExitRow - 1);
-        r.LoadedTimer5Enabled = true;
+        PlaceAppleWorm(r);
+        // With the worm about: it has just met the fly, the end of the run is on its way.
+        r.LoadedMazeExitEnabled = hazard != 0;
     }
     if (view == IceFlowView) {
         r.LoadedManLookingEnabled = true;
@@ -414,6 +427,23 @@ inline std::vector<BadSample> BadSamples()
     add("marker-far-right", WithRecord([](MazeFileRecord& r) { r.LoadedMarkerLeft = 32767; }), D, 6);
     add("marker-off-its-cell", WithRecord([](MazeFileRecord& r) { r.LoadedMarkerTop += 1; }), D, 6);
     add("apple-row-counted-from-1", WithRecord([](MazeFileRecord& r) { r.LoadedOption1 = false; r.LoadedOption2 = true; }), D, 18);
+    auto apple = [](MazeFileRecord& r) {
+        r.LoadedOption1 = false;
+        r.LoadedOption2 = true;
+        r.PlayerRow = 2;
+        r.HazardRow = 1;
+        PlaceAppleWorm(r);
+    };
+    add("apple-flying-in-after-the-entry", WithRecord([&](MazeFileRecord& r) { apple(r); r.LoadedTimer5Enabled = true; }),
+        D, 10);
+    add("apple-flying-out-before-the-exit", WithRecord([&](MazeFileRecord& r) { apple(r); r.LoadedTimer7Enabled = true; }),
+        D, 10);
+    add("apple-ending-twice", WithRecord([&](MazeFileRecord& r) {
+            apple(r); LeaveThroughExit(r); r.PlayerRow = 1; r.LoadedTimer7Enabled = r.LoadedMazeExitEnabled = true; }),
+        D, 10);
+    add("apple-ending-a-run-under-way", WithRecord([&](MazeFileRecord& r) {
+            apple(r); r.LoadedCheck3 = 0; r.LoadedMazeExitEnabled = true; }), D, 10);
+    add("apple-worm-off-its-cell", WithRecord([&](MazeFileRecord& r) { apple(r); r.HazardLeft += 2; }), D, 4);
     add("iceflow-row-not-the-players", WithRecord([](MazeFileRecord& r) {
             r.LoadedOption1 = false; r.LoadedOption4 = true; r.PlayerRow = 2; }), D, 18);
 
