@@ -16,36 +16,9 @@
 
 namespace {
 
-void Specify(MazeForm& f, int length, int width, int depth)
-{
-    f.Spec.Option1->setChecked(true);
-    f.Spec.Check1->setChecked(true);
-    f.Spec.Check2->setChecked(true);
-    f.Spec.Check3->setChecked(true);
-    f.Spec.Check4->setChecked(false);
-    f.State.UpDownColor = GameState::DesignUpDownColor;
-    f.State.Maze.MazeLength = static_cast<std::int16_t>(length);
-    f.State.Maze.MazeWidth = static_cast<std::int16_t>(width);
-    f.State.Maze.MazeDepth = static_cast<std::int16_t>(depth);
-    f.State.Maze.MazeState = NewMaze;
-    f.StopAllTimers();
-}
-
 void BM_OverheadStart_50x35x10(benchmark::State& state)
 {
-    App();
-    MazeForm f;
-    f.show();
-    GameRandomGenerator().Randomize(12345u);
-    for (auto _ : state) {
-        Specify(f, 50, 35, 10);
-        f.Nav.StartNavigation();
-        benchmark::DoNotOptimize(f.State.Maze.Cells.data());
-        state.PauseTiming();
-        f.StopAllTimers();
-        state.ResumeTiming();
-    }
-    state.counters["cells"] = f.State.Maze.CellCount;
+    MeasureStarts(state, [](MazeForm& f) { Specify(f, f.Spec.Option1, 50, 35, 10); });
 }
 BENCHMARK(BM_OverheadStart_50x35x10)->Unit(benchmark::kMillisecond);
 
@@ -110,7 +83,7 @@ void BM_OverheadKeyMove_50x35x10(benchmark::State& state)
     MazeForm f;
     f.show();
     GameRandomGenerator().Randomize(12345u);
-    Specify(f, 50, 35, 10);
+    Specify(f, f.Spec.Option1, 50, 35, 10);
     f.Spec.Check3->setChecked(false);   // no hazard in the way
     f.Nav.StartNavigation();
     auto& m = f.State.Maze;
