@@ -93,7 +93,19 @@ std::vector<PlayViewpoint> PlayViewpoints()
              return ArrowThrough(f);
          },
          nothing, true},
-        {AppleView, "2-D Side (Type 1)", arrowsAndShift, none, nothing, false},
+        {AppleView, "2-D Side (Type 1)", arrowsAndShift,
+         // Levels are rows of the cross-section; Shift takes the fly to the cross-section behind
+         // or in front.
+         [](CellFlag f) {
+             if (f == OpenNorth) return Key{Up, Shift};
+             if (f == OpenSouth) return Key{Down, Shift};
+             if (f == OpenUp) return Key{Up, 0};
+             if (f == OpenDown) return Key{Down, 0};
+             return ArrowThrough(f);
+         },
+         // The fly's flights into the apple and out of it; the wings, the worm and the buzz go on
+         // for ever.
+         [](Game &g) { TickUntilStopped(g, AppleView, {"Timer5", "Timer7"}); }, true},
         {WalkThruView, "3-D Walkthrough", arrows, none, nothing, false},
         {IceFlowView, "2-D Side (Type 2)", arrows, ArrowThrough,
          // The man's walks, his run-in and sinking, the melting and the dogs' runs; the river, his
@@ -239,9 +251,18 @@ class PlaySaveLoadTest : public QObject {
         const std::set<std::string> recomputed = {"LevelImageWidth", "LevelImageHeight", "LevelImageLeft",
                                                   "LevelImageTop", "ExitPassed", "IceColumnBase", "PreviousCell",
                                                   "InputEnabled", "LoadedMarkerEnabled", "LoadedMarkerVisible"};
+        // The apple view places the fly from its cell and counts its level from 1 (a new start
+        // leaves the entrance's level there, counted from 0); it reads the level nowhere. A fly
+        // that had not entered the maze waits again left of the apple, to fly in anew.
+        const bool apple = g.form.State.Choices.Viewpoint == AppleView;
+        const bool flyOutside = apple && !saved.Entered;
+        auto appleRecomputes = [&](const std::string &name) {
+            return apple && (name == "PlayerLevel" ||
+                             (flyOutside && (name == "LoadedMarkerLeft" || name == "ApproachStep")));
+        };
         for (const std::string &d : Differences(saved, after)) {
             const std::string name = d.substr(0, d.find(' '));
-            if (recomputed.count(name)) continue;
+            if (recomputed.count(name) || appleRecomputes(name)) continue;
             QTest::qFail(("a suspended load brought back another run: " + d + Context()).c_str(), __FILE__, __LINE__);
             return false;
         }
