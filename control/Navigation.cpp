@@ -151,6 +151,8 @@ void Navigation::Same_Click()
     if (!DimensionsFit(f_.SelectedViewpoint(), f_.State.Maze.MazeLength, f_.State.Maze.MazeWidth, f_.State.Maze.MazeDepth))
         return;
     f_.HazardTimer.SetEnabled(false);
+    // A run that just ended waits for its end-of-run tick: the new maze must not get its box.
+    f_.MazeExit.SetEnabled(false);
     f_.StopViewTimers(TimerGroup::SameSpecifications);
     // The clock of the last maze must not run on into the new one before the player enters.
     SetTimer2Enabled(f_.State.Run, false);

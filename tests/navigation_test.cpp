@@ -177,8 +177,8 @@ private slots:
         QVERIFY(!f.MazeExit.Enabled());
     }
 
-    // With Same Specifications: a new maze of the same size, and the clock of the last one
-    // does not run on into it.
+    // With Same Specifications: a new maze of the same size, and neither the clock of the last
+    // one nor the end of its run (chosen while its end-of-run tick was pending) runs on into it.
     void sameSpecificationsStopsTheClock()
     {
         Game g;
@@ -187,7 +187,9 @@ private slots:
         f.State.Maze.Entered = -1;
         StartClock(f.State.Run);
         f.HazardTimer.SetEnabled(true);
+        f.MazeExit.SetEnabled(true);
         f.Nav.Same_Click();
+        QVERIFY(!f.MazeExit.Enabled());
         QCOMPARE(f.State.Maze.MazeState, std::int16_t(Generated));
         QCOMPARE(f.State.Maze.CellCount, 40);
         QCOMPARE(f.State.Maze.Entered, std::int16_t(0));
