@@ -1,5 +1,6 @@
 // tanglery-assetgen: draws the game's pictures and synthesises its sounds into a folder.
 //   tanglery-assetgen <assets folder> [pictures|sounds]
+#include "Hall.h"
 #include "Ice.h"
 #include "Pictures.h"
 #include "Raster.h"
@@ -106,6 +107,10 @@ void MakePictures(const QDir &dir)
 
     for (const char *name : {"Picture2", "TreasureMarker", "Picture4", "PredatorFull", "PredatorFullWithTreasure"})
         Write(dir, QString(name) + ".png", DrawDiscSprite(name));
+
+    const std::vector<HallPicture> hall = DrawHallPictures();
+    for (const std::string &fault : CheckHallPictures(hall)) Check(false, fault.c_str());
+    for (const HallPicture &p : hall) Write(dir, "Hall" + p.Name + ".png", p.Image);
 
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         const QImage icon = DrawIcon(size);
