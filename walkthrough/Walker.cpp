@@ -69,8 +69,9 @@ void WalkThru::StartWalkThruView()
                 } else {
                     w.FacingStep = 1;
                 }
-                // A run that goes on inside the maze goes on timing.
-                if (m.Caught == 0 && !host.RunEnding()) host.StartClock();
+                // A run that goes on inside the maze goes on timing (a conversion kept its clock
+                // running; a load stopped it).
+                if (m.Caught == 0 && !host.RunEnding() && !c_.Run.Timer2Enabled) host.StartClock();
             } else {
                 AdvanceWalkEntry();
             }
