@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -25,6 +26,13 @@ void CopyOpaque(QRgb *dest, const QRgb *src, int n)
         std::memcpy(dest + i, &two, sizeof two);
     }
     if (i < n) dest[i] = src[i] | 0xFF000000u;
+}
+
+// The source pixel under the centre of destination pixel i of a scaled copy of sourceCount
+// pixels into destCount pixels: (i + 1/2) * sourceCount / destCount, rounded down.
+int CentreSample(int i, int sourceCount, int destCount)
+{
+    return int((2 * qint64(i) + 1) * sourceCount / (2 * qint64(destCount)));
 }
 
 } // namespace
@@ -130,7 +138,7 @@ void PictureBox::Changed()
 void PictureBox::Stamp(int x, int y, QRgb rgb)
 {
     if (drawWidth_ <= 1) {
-        if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height())
+        if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height() && RowDrawn(y))
             reinterpret_cast<QRgb *>(image_.scanLine(y))[x] = rgb;
         return;
     }
@@ -161,6 +169,7 @@ void PictureBox::FillRectClipped(int x1, int y1, int x2, int y2, QRgb rgb)
     const qsizetype stride = image_.bytesPerLine();
     const int n = x2 - x1 + 1;
     for (int y = y1; y <= y2; ++y) {
+        if (!RowDrawn(y)) continue;
         QRgb *row = reinterpret_cast<QRgb *>(bits + y * stride) + x1;
         std::fill_n(row, n, rgb);
     }
@@ -297,6 +306,7 @@ void PictureBox::PaintPicture(const QImage &source, int dx, int dy, int dw, int 
             const qsizetype stride = image_.bytesPerLine();
             const int n = cx1 - cx0;
             for (int y = cy0; y < cy1; ++y) {
+                if (!RowDrawn(y)) continue;
                 const QRgb *srow = reinterpret_cast<const QRgb *>(src.constScanLine(y + offY)) + cx0 + offX;
                 QRgb *drow = reinterpret_cast<QRgb *>(bits + y * stride) + cx0;
                 CopyOpaque(drow, srow, n);
@@ -305,26 +315,58 @@ void PictureBox::PaintPicture(const QImage &source, int dx, int dy, int dw, int 
         Changed();
         return;
     }
+    if (x0 >= x1 || y0 >= y1) {
+        Changed();
+        return;
+    }
+    // Nearest neighbour: each destination pixel takes the source pixel under its centre,
+    // (i + 1/2) * sw / dw rounded down, counted from the mirrored side when mirrored. The source
+    // column of every destination column is worked out once; columns whose source lies outside
+    // the picture keep what they hold (the mapping is monotonic, so those lie at the ends).
+    const int srcW = src.width(), srcH = src.height();
+    thread_local std::vector<int> columns;
+    columns.resize(std::size_t(x1 - x0));
+    int first = x1, last = x0 - 1;
+    for (int x = x0; x < x1; ++x) {
+        int i = x - left;
+        if (mirrorX) i = adw - 1 - i;
+        const int sxx = srcLeft + CentreSample(i, asw, adw);
+        columns[std::size_t(x - x0)] = sxx;
+        if (sxx >= 0 && sxx < srcW) {
+            first = std::min(first, x);
+            last = std::max(last, x);
+        }
+    }
+    uchar *bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    const int *map = columns.data() - x0;
+    // An enlarged copy takes some source rows twice: the row copied just before is copied again.
+    int lastRow = -1, lastY = -1;
     for (int y = y0; y < y1; ++y) {
+        if (!RowDrawn(y)) continue;
         int j = y - top;
         if (mirrorY) j = adh - 1 - j;
-        // Nearest neighbour: the source row under the centre of destination row j, that is
-        // (j + 1/2) * sh / dh rounded down.
-        int syy = srcTop + int((2 * qint64(j) + 1) * ash / (2 * qint64(adh)));
-        if (syy < 0 || syy >= src.height()) continue;
+        const int syy = srcTop + CentreSample(j, ash, adh);
+        if (syy < 0 || syy >= srcH) continue;
         const QRgb *srow = reinterpret_cast<const QRgb *>(src.constScanLine(syy));
-        QRgb *drow = reinterpret_cast<QRgb *>(image_.scanLine(y));
-        for (int x = x0; x < x1; ++x) {
-            int i = x - left;
-            if (mirrorX) i = adw - 1 - i;
-            int sxx = srcLeft + int((2 * qint64(i) + 1) * asw / (2 * qint64(adw)));
-            if (sxx < 0 || sxx >= src.width()) continue;
-            QRgb s = srow[sxx] | 0xFF000000u;
-            switch (op) {
-            case RasterOp::SrcCopy: drow[x] = s; break;
-            case RasterOp::SrcAnd: drow[x] = (drow[x] & s) | 0xFF000000u; break;
-            case RasterOp::MergePaint: drow[x] = (drow[x] | ~s) | 0xFF000000u; break;
+        QRgb *drow = reinterpret_cast<QRgb *>(bits + y * stride);
+        switch (op) {
+        case RasterOp::SrcCopy:
+            if (syy == lastRow && first <= last) {
+                const QRgb *again = reinterpret_cast<const QRgb *>(bits + lastY * stride);
+                std::memcpy(drow + first, again + first, sizeof(QRgb) * std::size_t(last - first + 1));
+            } else {
+                for (int x = first; x <= last; ++x) drow[x] = srow[map[x]] | 0xFF000000u;
             }
+            lastRow = syy;
+            lastY = y;
+            break;
+        case RasterOp::SrcAnd:
+            for (int x = first; x <= last; ++x) drow[x] = (drow[x] & srow[map[x]]) | 0xFF000000u;
+            break;
+        case RasterOp::MergePaint:
+            for (int x = first; x <= last; ++x) drow[x] = (drow[x] | ~srow[map[x]]) | 0xFF000000u;
+            break;
         }
     }
     Changed();
@@ -409,4 +451,23 @@ void PictureBox::keyReleaseEvent(QKeyEvent *event)
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
     if (OnMouseDown) OnMouseDown(event); else QWidget::mousePressEvent(event);
+}
+
+std::vector<std::uint8_t> RowsReadByCopy(int targetHeight, int dy, int dh, int sy, int sh, int sourceHeight)
+{
+    std::vector<std::uint8_t> rows(std::size_t(std::max(sourceHeight, 0)), 0);
+    if (sh == Omitted) sh = sourceHeight - sy;
+    if (dh == Omitted) dh = sh;
+    if (sh == 0 || dh == 0) return rows;
+    const bool mirrorY = (dh < 0) != (sh < 0);
+    const int adh = std::abs(dh), ash = std::abs(sh);
+    const int top = dh < 0 ? dy + dh + 1 : dy;
+    const int srcTop = sh < 0 ? sy + sh + 1 : sy;
+    for (int y = std::max(top, 0); y < std::min(top + adh, targetHeight); ++y) {
+        int j = y - top;
+        if (mirrorY) j = adh - 1 - j;
+        const int row = srcTop + CentreSample(j, ash, adh);
+        if (row >= 0 && row < sourceHeight) rows[std::size_t(row)] = 1;
+    }
+    return rows;
 }

@@ -6,8 +6,10 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <limits>
+#include <vector>
 
 class QKeyEvent;
 class QMouseEvent;
@@ -122,6 +124,14 @@ public:
                       int sx = 0, int sy = 0, int sw = Omitted, int sh = Omitted,
                       RasterOp op = RasterOp::SrcCopy);
 
+    // --- Rows that take drawing ---
+    // A work surface of which only some rows will be read (copied scaled down elsewhere) can be
+    // told which: then Box, Line, Circle, PSet and PaintPicture change only the marked rows
+    // (rows[y] != 0) and leave the others as they were. Cls, SetPicture and Print still act on
+    // the whole surface. An empty list (the default) marks every row.
+    void SetDrawnRows(std::vector<std::uint8_t> rows) { drawnRows_ = std::move(rows); }
+    void DrawAllRows() { drawnRows_.clear(); }
+
     // --- Text ---
     // The old font names ("MS Sans Serif", "Arial", "Wingdings 3"; see Fonts.h), size in points.
     QString FontName() const { return fontName_; }
@@ -160,6 +170,10 @@ private:
     void StampSpan(int x1, int y1, int x2, int y2, QRgb rgb);
     void FillRectClipped(int x1, int y1, int x2, int y2, QRgb rgb);
     void Changed();
+    bool RowDrawn(int y) const
+    {
+        return drawnRows_.empty() || (std::size_t(y) < drawnRows_.size() && drawnRows_[std::size_t(y)] != 0);
+    }
 
     QImage picture_;
     QImage image_;
@@ -177,4 +191,10 @@ private:
     double fontSize_ = 8.25;
     bool fontBold_ = false;
     QFont font_;
+    std::vector<std::uint8_t> drawnRows_;
 };
+
+// The rows of a picture sourceHeight rows high that PaintPicture reads when it copies its rows
+// (sy, sh) into the rows (dy, dh) of a surface targetHeight rows high (sh left out: to the
+// bottom; a negative height mirrors): one mark per source row, 1 for a row read.
+std::vector<std::uint8_t> RowsReadByCopy(int targetHeight, int dy, int dh, int sy, int sh, int sourceHeight);

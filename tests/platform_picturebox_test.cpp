@@ -75,6 +75,9 @@ private slots:
     void rasterOps_data();
     void rasterOps();
     void paintFromOwnImage();
+    void rowsReadByCopy_data();
+    void rowsReadByCopy();
+    void drawnRowsOnly();
 };
 
 void PictureBoxTest::drawing_data()
@@ -301,6 +304,41 @@ void PictureBoxTest::paintFromOwnImage()
     // The source is the box's own current image: copied before it is drawn over.
     box->PaintPicture(box->Image(), 1, 0, 3, 1, 0, 0, 3, 1);
     QCOMPARE(LetterRows(*box), QStringList{"aabc"});
+}
+
+void PictureBoxTest::rowsReadByCopy_data()
+{
+    // A copy of rows (sy, sh) of an 8-row picture into rows (dy, dh) of a 4-row surface.
+    QTest::addColumn<QList<int>>("args"); // dy dh sy sh
+    QTest::addColumn<QString>("read");
+    QTest::newRow("halved: the row under each centre") << QList<int>{0, 4, 0, 8} << "01010101";
+    QTest::newRow("enlarged: a row read twice") << QList<int>{0, 4, 2, 2} << "00110000";
+    QTest::newRow("clipped by the surface") << QList<int>{2, 4, 0, 8} << "01010000";
+    QTest::newRow("a source above the picture") << QList<int>{0, 4, -2, 4} << "11000000";
+    QTest::newRow("mirrored") << QList<int>{3, -2, 4, 4} << "00000101";
+}
+
+void PictureBoxTest::rowsReadByCopy()
+{
+    QFETCH(QList<int>, args);
+    QFETCH(QString, read);
+    QString got;
+    for (std::uint8_t r : RowsReadByCopy(4, args[0], args[1], args[2], args[3], 8)) got += r ? '1' : '0';
+    QCOMPARE(got, read);
+}
+
+void PictureBoxTest::drawnRowsOnly()
+{
+    auto box = Surface(3, 4);
+    box->SetDrawnRows({0, 1, 0, 1});
+    box->Box(0, 0, 2, 3, kDraw, true);
+    box->Line(0, 2, 3, 2, kDraw);
+    box->PaintPicture(Letters({"a", "b", "c", "d"}), 2, 0, 1, 4);
+    const QString line = QString(2, QChar(char16_t('a' + kDraw / 0x10 - 1)));
+    QCOMPARE(LetterRows(*box), (QStringList{"...", line + "b", "...", line + "d"}));
+    box->DrawAllRows();
+    box->Line(0, 2, 3, 2, kDraw);
+    QCOMPARE(box->Point(1, 2), kDraw);
 }
 
 QTEST_MAIN(PictureBoxTest)
