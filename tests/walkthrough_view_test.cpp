@@ -6,6 +6,8 @@
 #include <QtTest>
 
 #include "WalkFixture.h"
+#include "engine/Generate.h"
+#include "engine/Random.h"
 #include "walkthrough/CarriedPot.h"
 #include "walkthrough/Facing.h"
 #include "walkthrough/HallColours.h"
@@ -80,6 +82,7 @@ private slots:
     void counting();
     void depthsDrawn_data();
     void depthsDrawn();
+    void composingOnlyTheRowsShownChangesNothing();
     void mistVeilsFromTheHazardsDepth();
     void capture();
     void pickUpAndCarriedPot();
@@ -314,6 +317,55 @@ void WalkthroughViewTest::depthsDrawn()
     }
 }
 
+void WalkthroughViewTest::composingOnlyTheRowsShownChangesNothing()
+{
+    // Every view of a generated maze with trail marks, the pot and the mist in it, drawn with
+    // only the staging rows each copy reads and with all of them: the same canvas, pixel for
+    // pixel. Also the approach.
+    WalkRig fast(10), full(10);
+    full.view.SetFullStaging(true);
+    SeededRandom random(4711);
+    for (WalkRig *r : {&fast, &full}) {
+        r->m.MazeLength = 10;
+        r->m.MazeWidth = 8;
+        r->m.MazeDepth = 1;
+        GenerationOptions options;
+        options.HiddenTreasure = true;
+        SeededRandom same(99);
+        QVERIFY(GenerateMaze(r->m, r->run, same, options));
+        r->host.treasure = r->host.hazard = true;
+        r->m.HazardCell = 38;  // in sight of many views, never the walker's own cell
+    }
+    for (int cell = 1; cell <= fast.m.CellCount; ++cell) {
+        const std::int32_t trail = std::int32_t(random.Rnd() * 0x4000) & 0x3FC0;
+        for (WalkRig *r : {&fast, &full})
+            r->m.Cells[cell] |= trail | (trail ? FlagValue(Visited) : 0);
+    }
+    int views = 0, differing = 0;
+    auto compare = [&](int frame) {
+        for (WalkRig *r : {&fast, &full}) Redraw(*r, frame);
+        ++views;
+        if (fast.canvas.Image() != full.canvas.Image()) ++differing;
+    };
+    for (int cell = 1; cell <= fast.m.CellCount; cell += 3)
+        for (int facing = 1; facing <= 4; ++facing)
+            for (int frame : {int(Standing), int(MidStep)}) {
+                for (WalkRig *r : {&fast, &full}) PlaceInside(*r, cell, facing);
+                compare(frame);
+            }
+    for (int step = -3; step <= 0; ++step)
+        for (int frame : {int(Standing), int(MidStep)}) {
+            for (WalkRig *r : {&fast, &full}) {
+                PlaceInside(*r, r->m.EntranceCell, FacingEast);
+                r->m.Entered = step == 0 ? -1 : 0;
+                r->m.ApproachStep = static_cast<std::int16_t>(step);
+            }
+            compare(frame);
+        }
+    QCOMPARE(differing, 0);
+    QVERIFY(views > 200);
+}
+
 void WalkthroughViewTest::mistVeilsFromTheHazardsDepth()
 {
     WalkRig r(20);
@@ -509,6 +561,7 @@ void WalkthroughViewTest::floorArrows()
     const bool visited = !(bits & 0x10000000);
     r.m.Cells[cell] = (bits & 0x0FFFFFFF) | (visited ? FlagValue(Visited) : 0);
     r.host.trail = trail;
+    r.view.SetFullStaging(true);
     PlaceInside(r, cell, facing);
     Redraw(r);
     const QImage &s = r.staging.Image();

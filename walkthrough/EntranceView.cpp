@@ -48,8 +48,13 @@ void WalkThru::DrawWalkThruEntranceView()
         w.ViewDepth = 0;
         return;
     }
+    const ApproachView *view = &FarOut;
+    if (m.ApproachStep == -2) view = standing ? &TwoOut : &TwoOutMidStep;
+    if (m.ApproachStep == -1) view = standing ? &OneOut : &OneOutMidStep;
+    if (m.ApproachStep == 0) view = &SteppingIn;
     const HallPictures &p = c_.Pictures;
     PictureBox &s = c_.Staging;
+    SelectStagingRows(view->PorchSource.Y, view->PorchSource.H, view->Porch.Y, view->Porch.H);
     // The porch: a cell seen facing east with both sides and the way ahead open, the entrance
     // cell in the place of the cell beyond.
     DecodeCell(m);
@@ -68,10 +73,6 @@ void WalkThru::DrawWalkThruEntranceView()
     for (int y = 374; y <= 405; ++y) s.Line(92, 374, -1, y, ShadowRed);
     s.Box(0, 391, 42, 407, FloorBrown, true);
 
-    const ApproachView *view = &FarOut;
-    if (m.ApproachStep == -2) view = standing ? &TwoOut : &TwoOutMidStep;
-    if (m.ApproachStep == -1) view = standing ? &OneOut : &OneOutMidStep;
-    if (m.ApproachStep == 0) view = &SteppingIn;
     PictureBox &canvas = c_.Canvas;
     const Placement &d = view->Porch, &src = view->PorchSource;
     canvas.PaintPicture(s.Image(), d.X, d.Y, d.W, d.H, src.X, src.Y, src.W, src.H);

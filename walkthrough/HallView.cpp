@@ -75,6 +75,20 @@ int FacingOf(const WalkThruState &w)
     return f >= FacingEast && f <= FacingNorth ? f : FacingEast;
 }
 
+// Where the cell image of a depth goes on the canvas; false for a depth the frame never draws.
+bool CellCopy(int depth, bool standing, int facing, CanvasCopy &copy)
+{
+    if (depth == 0)
+        copy = standing ? StandingOwnCell[facing] : MidStepOwnCell[facing];
+    else if (standing && depth >= 1 && depth <= 7)
+        copy = StandingCopies[depth];
+    else if (!standing && depth >= 1 && depth <= 8)
+        copy = MidStepCopies[depth];
+    else
+        return false;
+    return true;
+}
+
 } // namespace
 
 // --- The view ---------------------------------------------------------------------------------
@@ -123,12 +137,26 @@ void WalkThru::DrawWalkThruView()
     StepOutcome();
 }
 
+void WalkThru::SelectStagingRows(int sourceY, int sourceHeight, int destY, int destHeight)
+{
+    // Only the rows of the staging picture that its copy onto the canvas reads are composed
+    // (a deep cell shows a few dozen of its rows); the others are never looked at.
+    if (fullStaging_)
+        c_.Staging.DrawAllRows();
+    else
+        c_.Staging.SetDrawnRows(RowsReadByCopy(c_.Canvas.ScaleHeight(), destY, destHeight, sourceY, sourceHeight,
+                                               c_.Staging.ScaleHeight()));
+}
+
 void WalkThru::ComposeCell()
 {
     MazeModel &m = c_.Maze;
     WalkThruState &w = c_.Walk;
     PictureBox &s = c_.Staging;
-    s.Cls();
+    CanvasCopy copy;
+    if (CellCopy(w.ViewDepth, w.WalkFrame == Standing, FacingOf(w), copy))
+        SelectStagingRows(copy.Source.Y, copy.Source.H, copy.Dest.Y, copy.Dest.H);
+    // The two boxes cover the whole staging picture: what it held before does not show.
     s.Box(0, 0, 634, 218, SkyCyan, true);
     s.Box(0, 219, 634, 536, FloorBrown, true);
     TurnFlagsToFacing(m, w.FacingStep);
@@ -384,14 +412,7 @@ void WalkThru::CopyCellToCanvas(int facing)
     const int depth = w.ViewDepth;
     const QImage &cell = c_.Staging.Image();
     CanvasCopy copy;
-    if (depth == 0)
-        copy = standing ? StandingOwnCell[facing] : MidStepOwnCell[facing];
-    else if (standing && depth <= 7)
-        copy = StandingCopies[depth];
-    else if (!standing && depth <= 8)
-        copy = MidStepCopies[depth];
-    else
-        return;
+    if (!CellCopy(depth, standing, facing, copy)) return;
     canvas.PaintPicture(cell, copy.Dest.X, copy.Dest.Y, copy.Dest.W, copy.Dest.H, copy.Source.X, copy.Source.Y,
                         copy.Source.W, copy.Source.H);
     if (depth >= 1) {

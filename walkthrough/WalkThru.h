@@ -80,9 +80,14 @@ public:
     // move (sounds, the pick-up, the capture, the exit, the trail and the counters).
     void DrawWalkThruView();
 
+    // Composes every row of the staging picture for each cell (the canvas shows the same
+    // either way; tests look at the staging picture itself).
+    void SetFullStaging(bool full) { fullStaging_ = full; }
+
 private:
     // The renderer's pieces.
     void DrawWalkThruEntranceView();
+    void SelectStagingRows(int sourceY, int sourceHeight, int destY, int destHeight);
     void ComposeCell();
     void DrawLeftSide(int facing, bool aheadOpen);
     void DrawRightSide(int facing, bool aheadOpen);
@@ -95,4 +100,5 @@ private:
     bool IsExitStep() const;
 
     WalkThruContext c_;
+    bool fullStaging_ = false;
 };
