@@ -206,6 +206,24 @@ bool CheckAppleFile(const MazeFileRecord& r, MazeFileChecker& c)
 bool CheckWalkThruFile(const MazeFileRecord& r, MazeFileChecker& c)
 {
     const MazeShape m(r);
+    // The walker outside steps toward the entrance (-3 to -1); it has entered once it steps into
+    // the entrance cell (0 while that step is under way, 1 inside).
+    if (r.Entered && r.ApproachStep != 0 && r.ApproachStep != 1)
+        return c.Fail(9, "the approach step " + N(r.ApproachStep) + " is not 0 or 1 for a walker inside the maze.");
+    if (!r.Entered && (r.ApproachStep < -3 || r.ApproachStep > -1))
+        return c.Fail(9, "the approach step " + N(r.ApproachStep) + " is not -3, -2 or -1 for a walker outside the entrance.");
+    // Inside, the walker faces the way its ring says: the view is drawn by the one and the
+    // steps go by the other.
+    if (r.Entered) {
+        const int facing = r.FacingRing[1];
+        const long long own = facing == 1 ? 1 : facing == 2 ? m.L : facing == 3 ? -1 : -m.L;
+        if (r.FacingStep != own)
+            return c.Fail(9, "the facing step " + N(r.FacingStep) + " is not the step " + N(own) +
+                                 " of the facing " + N(facing) + " of the facing ring.");
+        if (r.LastFacingStep != 0 && r.LastFacingStep != own)
+            return c.Fail(9, "the last facing step " + N(r.LastFacingStep) + " is not the step " + N(own) +
+                                 " of the facing " + N(facing) + " of the facing ring.");
+    }
     if (r.Exited && r.WorkCell == r.ExitCell + 1) {
         // looking out beyond the exit
     } else if (!c.Equal(9, "the work cell", r.WorkCell, r.PlayerCell, "the player cell " + N(r.PlayerCell))) {

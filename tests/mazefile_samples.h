@@ -414,6 +414,11 @@ inline std::vector<BadSample> BadSamples()
     add("closed-cell-not-caught", WithRecord([&](MazeFileRecord& r) { walkthrough(r); closeCell(r, 7); }), D, 7);
     add("closed-cell-not-the-players", WithRecord([&](MazeFileRecord& r) {
             walkthrough(r); r.Caught = true; closeCell(r, 5); }), D, 7);
+    add("walkthrough-entered-outside", WithRecord([&](MazeFileRecord& r) { walkthrough(r); r.ApproachStep = -1; }), D, 9);
+    add("walkthrough-outside-at-step-1", WithRecord([&](MazeFileRecord& r) {
+            walkthrough(r); r.Entered = false; r.PlayerCell = r.WorkCell = r.EntranceCell; }), D, 9);
+    add("walkthrough-facing-not-the-ring", WithRecord([&](MazeFileRecord& r) {
+            walkthrough(r); r.FacingStep = r.LastFacingStep = 3; }), D, 9);
     add("player-cell-after-the-last", WithRecord([](MazeFileRecord& r) { r.PlayerCell = r.WorkCell = 10; }), D, 9);
     add("player-inside-before-entry", WithRecord([](MazeFileRecord& r) { r.Entered = false; }), D, 9);
     add("player-left-elsewhere", WithRecord([](MazeFileRecord& r) { r.Exited = true; }), D, 9);

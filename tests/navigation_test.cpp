@@ -215,14 +215,18 @@ private slots:
         m.PlayerCell = 8;
         const std::int32_t value = m.Cells[8] | FlagValue(Visited);
         m.Cells[8] = value;
+        // Caught inside the maze.
+        m.Entered = -1;
+        m.ApproachStep = 1;
         m.Caught = -1;
         f.Nav.CurrentWalkthrough_Click();
         QVERIFY(f.Spec.Option3->isChecked());
-        QCOMPARE(m.MazeState, std::int16_t(ConvertedCurrent));
+        // Started converted; the walkthrough's first view inside the maze makes it a running one.
+        QCOMPARE(m.MazeState, std::int16_t(Generated));
         QCOMPARE(m.ClosedCell, std::int16_t(8));
         QCOMPARE(m.ClosedCellValue, value);
         QCOMPARE(m.Cells[8], 0);
-        QCOMPARE(f.State.WalkThru.FacingStep, std::int16_t(1));
+        QCOMPARE(f.State.WalkThru.FacingStep, std::int32_t(1));
         QCOMPARE(f.State.WalkThru.WalkFrame, std::int16_t(4));
         QCOMPARE(f.State.WalkThru.FacingRing, (std::array<std::int16_t, 5>{0, 1, 2, 3, 4}));
         QCOMPARE(TargetState(f), QStringLiteral("1101"));

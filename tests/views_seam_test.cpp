@@ -199,41 +199,6 @@ private slots:
         QCOMPARE(log, QStringList{QString::number(viewpoint) + "." + event});
     }
 
-    // The views not drawn yet start as an empty canvas and own their timers.
-    void emptyViews_data()
-    {
-        QTest::addColumn<int>("viewpoint");
-        QTest::addColumn<QStringList>("timers");
-        QTest::addColumn<int>("hazardInterval");
-        QTest::newRow("walkthrough") << int(WalkThruView) << QStringList{"Walk"} << 4000;
-    }
-    void emptyViews()
-    {
-        QFETCH(int, viewpoint);
-        QFETCH(QStringList, timers);
-        ViewRig rig{Viewpoint(viewpoint)};
-        Build(rig.State.Maze, 1);
-        rig.Canvas->Box(10, 10, 20, 20, 0x00123456, true);
-        rig.Marker->SetVisible(true);
-        rig.View->Start();
-        QCOMPARE(rig.At(15, 15), GameColor(0x00FFFFFF));
-        QVERIFY(!rig.Marker->Visible() && !rig.Predator->Visible());
-        QCOMPARE(rig.Menus.calls, QStringList{"EnableMainMenus"});
-        const MazeModel before = rig.State.Maze;
-        rig.View->KeyUp(Right, 0);
-        QCOMPARE(rig.State.Maze.PlayerCell, before.PlayerCell);
-        QCOMPARE(rig.State.Run.MoveCount, 0.0f);
-        QTEST(rig.View->HazardInterval(), "hazardInterval");
-        QStringList names;
-        for (GameTimer *t : rig.View->Timers()) {
-            names << t->Name();
-            t->SetEnabled(true);
-        }
-        QCOMPARE(names, timers);
-        rig.View->StopTimers(TimerGroup::AllTimers);
-        for (GameTimer *t : rig.View->Timers()) QVERIFY2(!t->Enabled(), qPrintable(t->Name()));
-    }
-
     // Each view carries its own items of a maze file from a load to the next save.
     void viewItemsOfTheMazeFile_data()
     {

@@ -798,10 +798,20 @@ void WalkthroughViewTest::sightTest()
     for (int k = 1; k <= 22; ++k) QCOMPARE(r.m.CellFlags[k], expect.CellFlags[k]);
     r.Step();
     QCOMPARE(r.m.PlayerCell, std::int16_t(facing == FacingEast ? cell + 1 : cell));
-    // While a step is animated, the hazard's tick leaves the view alone.
-    r.w.Walking = -1;
+    // While a step is on its way, from the key to its last tick, the hazard's tick leaves the
+    // view alone and ends without giving the keys back.
+    if (facing != FacingEast) return;
     r.w.MistShown = -1;
-    QCOMPARE(r.view.HazardStep(), false);
+    r.Key(Up);
+    for (int tick = 0; tick < 3; ++tick) {
+        const quint64 before = r.canvas.Revision();
+        QCOMPARE(r.view.HazardStep(), true);
+        QCOMPARE(r.canvas.Revision(), before);
+        r.walk.FireForTest();
+    }
+    QCOMPARE(r.m.PlayerCell, std::int16_t(cell + 2));
+    r.w.MistShown = -1;
+    QCOMPARE(r.view.HazardStep(), true);  // the step over, the mist in view again: a redraw
 }
 
 QTEST_MAIN(WalkthroughViewTest)

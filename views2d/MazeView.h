@@ -38,7 +38,7 @@ public:
     virtual void PlayLaugh() = 0;  // then blocks for 1000 ms
     virtual void RestartBuzz() = 0;
     // Plays the sound named by State.SoundName (a sound without a procedure of its own: the
-    // ice flow's "splash").
+    // ice flow's "splash", the walkthrough's "swoop" and "get" after it).
     virtual void PlaySoundFile() = 0;
 };
 

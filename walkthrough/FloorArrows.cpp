@@ -8,7 +8,7 @@
 #include "platform/PictureBox.h"
 #include "walkthrough/CarriedPot.h"
 #include "walkthrough/HallColours.h"
-#include "walkthrough/WalkState.h"
+#include "state/WalkThruState.h"
 
 using namespace walkthru;
 

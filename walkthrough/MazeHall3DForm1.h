@@ -1,9 +1,11 @@
 #pragma once
 
-// The walkthrough's picture store: a hidden window that is never shown; the walkthrough adds
-// its pictures (walls, floors, approach views) here.
+// The walkthrough's picture store: a hidden window that is never shown. It holds the hall
+// pictures and the staging picture, the work surface on which each cell of a view is composed
+// before it is copied onto the canvas.
 
 #include "platform/PictureBox.h"
+#include "walkthrough/HallPictures.h"
 
 #include <QWidget>
 
@@ -12,5 +14,6 @@ class MazeHall3DForm1 : public QWidget {
 public:
     MazeHall3DForm1();
 
-    // --- The walkthrough's pictures ---
+    HallPictures Pictures;
+    PictureBox *StagingArea = nullptr;  // 634 x 536
 };

@@ -9,7 +9,7 @@
 #include "engine/Maze.h"
 #include "engine/RunClock.h"
 #include "walkthrough/HallPictures.h"
-#include "walkthrough/WalkState.h"
+#include "state/WalkThruState.h"
 
 #include <QString>
 #include <cstdint>
@@ -73,7 +73,8 @@ public:
     // The tick of the Walk timer: the mid-step view, the arrived view, then the keys back.
     void Walk_Timer();
     // Step 6 of the hazard's tick in this view, after the hazard has moved: the sight test.
-    // Returns true when it redrew the view (the tick then ends without giving the keys back).
+    // Returns true when it redrew the view, or while a step is on its way (the tick then ends
+    // without giving the keys back).
     bool HazardStep();
 
     // The view for PlayerCell, FacingStep, ApproachStep and WalkFrame, then the outcome of the

@@ -31,6 +31,9 @@ void WalkThru::StartWalkThruView()
     w.Walking = 0;
     bool finishEntry = false;
     if (m.MazeState < LoadedSuspended || m.ApproachStep == -3) {
+        // A cell that a capture closed gets its openings back before the run starts afresh.
+        if (m.ClosedCell > 0 && IsMazeCell(m, m.ClosedCell) && m.Cells[m.ClosedCell] == 0)
+            m.Cells[m.ClosedCell] = m.ClosedCellValue;
         m.WorkCell = m.PlayerCell = m.EntranceCell;
         m.Entered = 0;
         m.Exited = 0;
@@ -213,7 +216,12 @@ bool WalkThru::HazardStep()
 {
     MazeModel &m = c_.Maze;
     WalkThruState &w = c_.Walk;
-    if (m.Entered != -1 || w.Walking == -1) return false;
+    if (m.Entered != -1) return false;
+    // While a step is on its way (from the key to its third tick) the view is left alone and
+    // the keys stay off: the step's own ticks draw its views and give the keys back. A redraw
+    // in the moment between the key and the first tick would turn the step into a redraw that
+    // never moves the walker.
+    if (w.Walking == -1 || w.WalkTick != 0 || c_.WalkTimer.Enabled()) return true;
     if (w.MistShown == -1) {
         w.WalkMove = HazardRedraw;
         DrawWalkThruView();
