@@ -48,6 +48,7 @@ inline void BuildCorridor(MazeModel &m, int length)
     m.EntranceCell = static_cast<std::int16_t>(length + 1);
     m.ExitCell = static_cast<std::int16_t>(2 * length);
     m.EntranceRow = m.ExitRow = 2;
+    m.PlayerRow = 2;
     m.HazardCell = m.ExitCell;
     m.PlayerCell = m.WorkCell = m.EntranceCell;
     m.MazeState = Refreshed;
