@@ -86,6 +86,7 @@ public:
     void SetFullStaging(bool full) { fullStaging_ = full; }
 
 private:
+    void Turn(bool right);
     // The renderer's pieces.
     void DrawWalkThruEntranceView();
     void SelectStagingRows(int sourceY, int sourceHeight, int destY, int destHeight);

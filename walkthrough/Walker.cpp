@@ -171,7 +171,11 @@ void WalkThru::Walk_Timer()
     }
 }
 
-void WalkThru::TurnRight()
+void WalkThru::TurnRight() { Turn(true); }
+
+void WalkThru::TurnLeft() { Turn(false); }
+
+void WalkThru::Turn(bool right)
 {
     MazeModel &m = c_.Maze;
     WalkThruState &w = c_.Walk;
@@ -183,29 +187,15 @@ void WalkThru::TurnRight()
         w.MoveBlocked = 0;
         return;
     }
-    w.FacingStep = TurnRightStep(w.LastFacingStep, m.MazeLength);
-    RotateRingRight(w.FacingRing);
-    w.WalkMove = RightTurn;
-    m.WorkCell = m.PlayerCell;
-    TurnFlagsToFacing(m, w.FacingStep);
-    w.WalkFrame = Standing;
-    DrawWalkThruView();
-}
-
-void WalkThru::TurnLeft()
-{
-    MazeModel &m = c_.Maze;
-    WalkThruState &w = c_.Walk;
-    if (m.Entered == 0) {
-        if (w.MoveBlocked == 1) return;
-        w.MoveBlocked = 1;
-        c_.Host.PlayLaugh();
-        w.MoveBlocked = 0;
-        return;
+    if (right) {
+        w.FacingStep = TurnRightStep(w.LastFacingStep, m.MazeLength);
+        RotateRingRight(w.FacingRing);
+        w.WalkMove = RightTurn;
+    } else {
+        w.FacingStep = TurnLeftStep(w.LastFacingStep, m.MazeLength);
+        RotateRingLeft(w.FacingRing);
+        w.WalkMove = LeftTurn;
     }
-    w.FacingStep = TurnLeftStep(w.LastFacingStep, m.MazeLength);
-    RotateRingLeft(w.FacingRing);
-    w.WalkMove = LeftTurn;
     m.WorkCell = m.PlayerCell;
     TurnFlagsToFacing(m, w.FacingStep);
     w.WalkFrame = Standing;
