@@ -95,6 +95,7 @@ private slots:
     void resumedRuns_data();
     void resumedRuns();
     void entryAfterTheFlyWaited();
+    void freshStartGivesAShutCellItsOpeningsBack();
     void sightTest_data();
     void sightTest();
 };
@@ -752,6 +753,21 @@ void WalkthroughViewTest::entryAfterTheFlyWaited()
     const std::int32_t value = r.m.Cells[r.m.EntranceCell];
     QCOMPARE(value & ~OpeningsMask, FlagValue(Visited) | FlagValue(EnteredFromWest));
     QVERIFY(value < CellValueLimit);
+}
+
+void WalkthroughViewTest::freshStartGivesAShutCellItsOpeningsBack()
+{
+    WalkRig r(6);
+    const int shut = r.Cell(3, 2);
+    const std::int32_t value = r.m.Cells[shut] | FlagValue(Visited);
+    r.m.ClosedCell = static_cast<std::int16_t>(shut);
+    r.m.ClosedCellValue = value;
+    r.m.Cells[shut] = 0;
+    r.m.ApproachStep = -3;
+    r.m.MazeState = LoadedSuspended;
+    r.view.StartWalkThruView();
+    QCOMPARE(r.m.ClosedCell, std::int16_t(0));
+    QCOMPARE(r.m.Cells[shut], value);
 }
 
 void WalkthroughViewTest::sightTest_data()
