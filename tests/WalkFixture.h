@@ -146,6 +146,7 @@ struct WalkRig {
     WalkThruState w;
     QString soundName;
     std::int16_t iceColumnBase = 0;
+    std::int16_t hazardRow = 0;
     std::int16_t paletteDisplay = -1;
     PictureBox canvas;
     PictureBox staging;
@@ -157,7 +158,7 @@ struct WalkRig {
 
     explicit WalkRig(int length = 12, HallPictures pics = HallPictures::Load())
         : pictures(std::move(pics)),
-          view(WalkThruContext{m, run, w, soundName, iceColumnBase, paletteDisplay, canvas, staging, pictures, walk,
+          view(WalkThruContext{m, run, w, soundName, iceColumnBase, hazardRow, paletteDisplay, canvas, staging, pictures, walk,
                                host})
     {
         canvas.SetBorderWidth(2);

@@ -106,7 +106,10 @@ std::vector<PlayViewpoint> PlayViewpoints()
          // The fly's flights into the apple and out of it; the wings, the worm and the buzz go on
          // for ever.
          [](Game &g) { TickUntilStopped(g, AppleView, {"Timer5", "Timer7"}); }, true},
-        {WalkThruView, "3-D Walkthrough", arrows, none, nothing, false},
+        // The walker's keys turn and step by its facing, not by the compass: any arrow. Each step
+        // is ticked to its end.
+        {WalkThruView, "3-D Walkthrough", arrows, none, [](Game &g) { TickUntilStopped(g, WalkThruView, {"Walk"}); },
+         true},
         {IceFlowView, "2-D Side (Type 2)", arrows, ArrowThrough,
          // The man's walks, his run-in and sinking, the melting and the dogs' runs; the river, his
          // looking about and the dogs in place go on for ever.
@@ -260,9 +263,21 @@ class PlaySaveLoadTest : public QObject {
             return apple && (name == "PlayerLevel" ||
                              (flyOutside && (name == "LoadedMarkerLeft" || name == "ApproachStep")));
         };
+        // A walkthrough resumed inside the maze draws its first view, which counts as a timed
+        // move like every view drawn inside.
+        const bool walkerInside = saved.SelectedViewpoint() == WalkThruView && saved.Entered && !saved.Exited;
+        if (walkerInside && after.WalkThruTimedMoves != saved.WalkThruTimedMoves + 1) {
+            QTest::qFail(("a resumed walkthrough did not count its first view" + Context()).c_str(), __FILE__, __LINE__);
+            return false;
+        }
+        // Outside the entrance the walker is placed again facing east, which starts its pair of
+        // last facings afresh (the older one is used only by a run resumed inside).
+        const bool walkerOutside = saved.SelectedViewpoint() == WalkThruView && !saved.Entered;
         for (const std::string &d : Differences(saved, after)) {
             const std::string name = d.substr(0, d.find(' '));
             if (recomputed.count(name) || appleRecomputes(name)) continue;
+            if (walkerInside && name == "WalkThruTimedMoves") continue;
+            if (walkerOutside && name == "PriorFacingStep") continue;
             QTest::qFail(("a suspended load brought back another run: " + d + Context()).c_str(), __FILE__, __LINE__);
             return false;
         }

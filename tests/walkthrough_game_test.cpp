@@ -49,7 +49,7 @@ struct Game {
         m.MazeState = Refreshed;
         f.StopAllTimers();
         f.show();
-        f.StartNavigation();
+        f.Nav.StartNavigation();
     }
     ~Game() { f.StopAllTimers(); }
     void Key(int code) { f.Picture1_KeyUp(code, 0); }
@@ -219,7 +219,7 @@ void WalkthroughGameTest::lostInTheMist()
     QCOMPARE(sound->events, (QStringList{"play laugh", "sleep 1000"}));
     // Refresh gives the shut cell its openings back.
     const std::int32_t kept = g.m.ClosedCellValue;
-    g.f.RefreshMaze();
+    g.f.Nav.RefreshMaze();
     QCOMPARE(g.m.Cells[9], kept & OpeningsMask);
     QCOMPARE(g.m.ClosedCell, std::int16_t(0));
 }
@@ -258,13 +258,13 @@ void WalkthroughGameTest::conversionsInAndOut()
     g.Key(Right);  // facing west in cell 8
     const std::int32_t trail = g.m.Cells[8];
     // Out to the overhead view: the run goes on where it stood.
-    g.f.CurrentOver_Click();
+    g.f.Nav.CurrentOver_Click();
     QVERIFY(g.f.Spec.Option1->isChecked());
     QCOMPARE(g.m.PlayerCell, std::int16_t(8));
     QCOMPARE(g.m.Cells[8], trail);
     QCOMPARE(g.m.Entered, std::int16_t(-1));
     // And back: facing east again, on the same cell, from a first view without a step.
-    g.f.CurrentWalkthrough_Click();
+    g.f.Nav.CurrentWalkthrough_Click();
     QVERIFY(g.f.Spec.Option3->isChecked());
     QCOMPARE(g.m.PlayerCell, std::int16_t(8));
     QCOMPARE(g.w.FacingRing, (std::array<std::int16_t, 5>{0, 1, 2, 3, 4}));
@@ -279,6 +279,7 @@ void WalkthroughGameTest::savedAndLoadedSuspended()
 {
     Game g({false, true});
     g.m.HazardCell = 3;
+    g.f.State.Hazard.HazardRow = 1;
     g.Enter();
     g.Key(Left);  // north, from the entrance
     g.Step();     // into cell 1
@@ -302,7 +303,7 @@ void WalkthroughGameTest::savedAndLoadedSuspended()
     MazeFileError err;
     QVERIFY2(ReadMazeFile(h.f, err), err.Description.c_str());
     h.m.MazeState = LoadedSuspended;
-    h.f.StartNavigation();
+    h.f.Nav.StartNavigation();
     QVERIFY(h.f.Spec.Option3->isChecked());
     QCOMPARE(h.m.PlayerCell, std::int16_t(1));
     QCOMPARE(h.w.FacingRing, saved.FacingRing);

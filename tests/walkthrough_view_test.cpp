@@ -654,6 +654,7 @@ void WalkthroughViewTest::resumedRuns_data()
     QTest::newRow("converted half-way through a step") << "mid step";
     QTest::newRow("saved during the step into the entrance cell") << "entering";
     QTest::newRow("loaded outside, one step from the entrance") << "outside";
+    QTest::newRow("converted outside with a clock running") << "outside, clock on";
     QTest::newRow("loaded after the exit") << "exited";
 }
 
@@ -682,13 +683,17 @@ void WalkthroughViewTest::resumedRuns()
         r.w.LastFacingStep = 1;
     } else if (run == "outside") {
         r.m.ApproachStep = -1;
+    } else if (run == "outside, clock on") {
+        r.m.ApproachStep = -3;
+        StartClock(r.run);
+        r.run.ElapsedSeconds = 5;
     } else {
         r.m.Entered = -1;
         r.m.Exited = -1;
         r.m.ApproachStep = 1;
         r.m.PlayerCell = r.m.ExitCell;
     }
-    r.m.MazeState = run == "mid step" ? ConvertedCurrent : LoadedSuspended;
+    r.m.MazeState = run == "mid step" || run == "outside, clock on" ? ConvertedCurrent : LoadedSuspended;
     const Counters c0 = Read(r);
     r.view.StartWalkThruView();
     const QStringList e = r.host.Take();
@@ -697,6 +702,13 @@ void WalkthroughViewTest::resumedRuns()
         QCOMPARE(r.At(10, 300), FloorBrown);
         QCOMPARE(r.At(CarriedPotLeft + 48, CarriedPotTop + 30), RgbToBgr(r.pictures.TreasurePot.pixel(48, 30)));
         QCOMPARE(r.m.InputEnabled, std::int16_t(0));
+        return;
+    }
+    if (run == "outside, clock on") {
+        // Not timed before the walker enters.
+        QCOMPARE(r.run.Timer2Enabled, false);
+        QCOMPARE(r.run.ElapsedSeconds, 0.0f);
+        QCOMPARE(r.m.ApproachStep, std::int16_t(-3));
         return;
     }
     if (run == "outside") {

@@ -50,6 +50,7 @@ struct WalkThruContext {
     WalkThruState &Walk;
     QString &SoundName;             // kept after a sound has played; the outcome reads it back
     std::int16_t &IceColumnBase;    // 99 once the player has stepped out through the exit
+    std::int16_t &HazardRow;        // the hazard's row, counted from 1 in this view
     const std::int16_t &PaletteDisplay;
     PictureBox &Canvas;             // Picture1
     PictureBox &Staging;            // the store's StagingArea

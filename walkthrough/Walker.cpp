@@ -40,10 +40,17 @@ void WalkThru::StartWalkThruView()
         m.Caught = 0;
         m.ClosedCell = 0;
         ResetRunCounters(m, c_.Run);
+        // The run is timed from the entry: a clock still running from the view this one was
+        // converted from (a one-level overhead map is timed from its display) stops here.
+        SetTimer2Enabled(c_.Run, false);
         w.FacingStep = 1;
         w.LastFacingStep = 0;
         m.ApproachStep = -3;
         w.FacingRing = {0, FacingEast, FacingSouth, FacingWest, FacingNorth};
+        // The hazard waits where it stands (at the exit) until the walker enters; its row is
+        // counted from 1 here, whatever view counted it before.
+        if (IsMazeCell(m, m.HazardCell) && m.MazeLength > 0)
+            c_.HazardRow = static_cast<std::int16_t>(CellRow(m.HazardCell, m.MazeLength, m.MazeWidth));
     } else {
         if (m.Exited == -1) {
             // Out of the maze already: the empty floor, and the pot if it was carried out.
