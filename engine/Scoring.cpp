@@ -116,19 +116,19 @@ ScoreResult ScoreRun(const ScoreInput& in)
     ScoreResult out;
     out.Views = in.Views;
     out.PathFactor = (in.MoveCount - in.ExcessMoves) / 5.0f;
-    out.ElapsedSeconds = in.ElapsedSeconds <= 0.0f ? 1.0f : in.ElapsedSeconds;
+    out.ElapsedSeconds = in.ElapsedSeconds <= 0.0f ? MinimumElapsedSeconds : in.ElapsedSeconds;
 
     auto& ov = out.Views[0];
     auto& ap = out.Views[1];
     auto& wt = out.Views[2];
     auto& ic = out.Views[3];
-    ov.Time = ov.Time - ov.TimedMoves / 9.0f;
-    ap.Time = ap.Time - ap.TimedMoves / 9.0f;
+    ov.Time = ov.Time - ov.TimedMoves / TwoDMovesPerSecond;
+    ap.Time = ap.Time - ap.TimedMoves / TwoDMovesPerSecond;
     wt.Time = wt.Time - wt.TimedMoves * in.WalkThruSecondsPerMove;
     ic.Time = ic.Time - ic.TimedMoves * in.IceFlowSecondsPerMove;
     auto& selected = out.Views[in.Selected - 1];
-    if (selected.Time <= 1.0f)
-        selected.Time = 1.0f;
+    if (selected.Time <= MinimumElapsedSeconds)
+        selected.Time = MinimumElapsedSeconds;
 
     const double L = in.MazeLength, W = in.MazeWidth, D = in.MazeDepth, N = in.CellCount;
     const double pf = out.PathFactor;
@@ -147,7 +147,7 @@ ScoreResult ScoreRun(const ScoreInput& in)
             v.Moves = (v.Moves - v.ExcessMoves) / v.Moves * out.Difficulty[i];
         out.Rate[i] = v.Time > 0.0f ? v.Moves / v.Time : 0.0f;
     }
-    out.StandardizedRating = (out.Rate[0] + out.Rate[1] + out.Rate[2] + out.Rate[3]) * 10.0f;
+    out.StandardizedRating = (out.Rate[0] + out.Rate[1] + out.Rate[2] + out.Rate[3]) * StandardizedRatingScale;
 
     float moves = in.MoveCount;
     if (moves > 0.0f)

@@ -19,6 +19,12 @@ inline constexpr float DesignWalkThruSecondsPerMove = std::bit_cast<float>(std::
 inline constexpr float DesignIceFlowSecondsPerMove = 0.6f;
 inline constexpr float WalkThruSecondsPerMoveValue() { return DesignWalkThruSecondsPerMove; }
 inline constexpr float IceFlowSecondsPerMoveValue = DesignIceFlowSecondsPerMove;
+// The overhead and apple views allow a ninth of a second per timed move.
+inline constexpr float TwoDMovesPerSecond = 9.0f;
+// The standardized rating is the sum of the four viewpoints' rates times this.
+inline constexpr float StandardizedRatingScale = 10.0f;
+// A scored run counts at least this many elapsed seconds (and its viewpoint's adjusted time too).
+inline constexpr float MinimumElapsedSeconds = 1.0f;
 
 // The counters of one viewpoint (all single precision, as the run keeps them).
 struct ViewScore {

@@ -292,6 +292,14 @@ private slots:
         row("HelpQuickStart_Click", {3}, 1);
         row("HelpMovingQuickReference_Click", {4}, 0);
         row("HelpMovingDetailedExplanation_Click", {4}, 0);
+        row("Score", {6}, 0);
+        row("Elapsed", {1, 7, 3, 4, 3}, 0);
+        row("Efficiency", {5, 4, 4}, 0);
+        row("Difficulty", {6, 5, 4, 4}, 1);
+        row("QuickStart_Click", {4, 4, 2, 3, 2, 2, 3, 3, 6}, 7);
+        row("TipText", {8, 9, 4}, 3);
+        row("Computer", {1, -1, 1, -1, 1, -1, 1, -1, 1, -1, 1, -1, 3, 2, 2, -1, 2}, 4);
+        row("Report", {7, 3, 4}, 4);
     }
     void shapes()
     {
@@ -315,6 +323,59 @@ private slots:
         QTest::newRow("Exit") << "Exit_Click" << std::vector<int>{26, 62, 104, 146, 182, 230};
         QTest::newRow("Different") << "Different_Click" << std::vector<int>{38};
         QTest::newRow("Quick start item") << "HelpQuickStart_Click" << std::vector<int>{38};
+        QTest::newRow("Standardized Rating") << "Difficulty" << std::vector<int>{38};
+        QTest::newRow("Quick start") << "QuickStart_Click" << std::vector<int>{26, 26, 38, 50, 62, 80, 308};
+        QTest::newRow("Tips") << "TipText" << std::vector<int>{164, 200, 266};
+        QTest::newRow("Computer Requirements") << "Computer" << std::vector<int>{26, 170, 206, 242};
+        QTest::newRow("Reporting") << "Report" << std::vector<int>{26, 38, 86, 116};
+        QTest::newRow("About") << "About" << std::vector<int>{8};
+    }
+
+    // The Standardized Rating's mark stands at (154, 40), right after its word.
+    void standardizedRatingMark()
+    {
+        PictureBox surface;
+        const HelpPrint p = PrintFresh(Topic(QStringLiteral("Difficulty")), surface);
+        QCOMPARE(p.marks, std::vector<QPoint>{QPoint(154, 40)});
+    }
+
+    // The reference topics' own layouts: the Computer Requirements' bold headings, the
+    // Reporting text's contacts in blue (line 4 in three pieces; the web page at x 10), the
+    // About box's title alone.
+    void referenceLayouts()
+    {
+        PictureBox surface;
+        HelpPrint p = PrintFresh(Topic(QStringLiteral("Computer")), surface);
+        std::vector<std::pair<int, QString>> headings;
+        for (const PrintedPiece &piece : p.pieces)
+            if (!piece.title && piece.bold) headings.emplace_back(piece.y, piece.text);
+        const std::vector<std::pair<int, QString>> expected = {
+            {44, "Computer Architecture"}, {80, "Operating System"}, {116, "Mouse"}, {152, "Color Palette Mode"},
+            {188, "Memory"},               {224, "Disk Storage"},   {344, "Sound Card"}};
+        QCOMPARE(headings, expected);
+        QCOMPARE(p.lastLineTop, 374);
+
+        p = PrintFresh(Topic(QStringLiteral("Report")), surface);
+        std::vector<const PrintedPiece *> blue;
+        for (const PrintedPiece &piece : p.pieces)
+            if (piece.color == HelpBlue) blue.push_back(&piece);
+        QCOMPARE(blue.size(), size_t(2));
+        QCOMPARE(blue[0]->text, QString::fromLatin1(ContactEmail));
+        QCOMPARE(blue[0]->y, 62);
+        QCOMPARE(blue[1]->text, QString::fromLatin1(ContactWebPage));
+        QCOMPARE(QPoint(blue[1]->x, blue[1]->y), QPoint(10, 182));
+        int line4Pieces = 0;
+        for (const PrintedPiece &piece : p.pieces) line4Pieces += piece.y == 62 ? 1 : 0;
+        QCOMPARE(line4Pieces, 3);
+        // The blue address is drawn in blue.
+        bool blueInk = false;
+        for (int x = blue[0]->x; x < blue[0]->inkRight; ++x)
+            for (int y = 62; y < 75; ++y) blueInk = blueInk || surface.Point(x, y) == HelpBlue;
+        QVERIFY(blueInk);
+
+        p = PrintFresh(Topic(QStringLiteral("About")), surface);
+        QCOMPARE(p.pieces.size(), size_t(1));
+        QVERIFY(p.pieces.front().title);
     }
     void markLines()
     {

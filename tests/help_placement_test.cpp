@@ -109,6 +109,18 @@ private slots:
         row("apple with header, form", "AppleSide+header", false, true, 2455, -975, false);
         row("quick, form", "TwoDOverheadQuick", false, true, 2455, 650, false);
         row("quick, window", "TwoDOverheadQuick", true, true, 5585, 680, false);
+        // The reference topics.
+        row("scoring, form", "Score", false, false, -807.5, 600, true);
+        row("scoring, window", "Difficulty", true, false, 1360, 600, true);
+        row("quick start, form", "QuickStart_Click", false, false, -2137.5, -600, true);
+        row("quick start, window", "QuickStart_Click", true, false, 30, 600, true);
+        row("tips, form", "TipText", false, false, 3290, 600, true);
+        row("tips, window", "TipText", true, false, 3290, 600, true);
+        row("requirements, form", "Computer", false, false, -1782.5, 200, true);
+        row("requirements, window", "Computer", true, false, 385, 200, true);
+        row("reporting, form", "Report", false, false, -365, 600, true);
+        row("about, from the main window", "About", false, true, 3290, 600, true);
+        row("about, navigation", "About", true, true, 3290, 600, true);
     }
     void boxes()
     {

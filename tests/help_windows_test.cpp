@@ -419,6 +419,31 @@ private slots:
         QCOMPARE(r.help.ExistingBox()->Geometry().Height, 3075.0);
     }
 
+    // The reference topics from the contextual-help window: the open box is replaced, nothing
+    // pauses (the main window is hidden already), and the About box is placed from the main
+    // window while the anchor is re-centred.
+    void referenceTopicsFromTheWindow()
+    {
+        Rig r(true);
+        TangleryHelp &w = r.Open();
+        w.move(20, 30);
+        QPointer<TangleryHelpText> intro = r.help.ExistingBox();
+        w.MenuItem_Click(QStringLiteral("AboutTanglery"));
+        QTRY_VERIFY(!intro);
+        QCOMPARE(r.help.ExistingBox()->Geometry().Left, 1500.0 + 3290);
+        QCOMPARE(r.help.ExistingBox()->Geometry().Top, 750.0 + 600);
+        QCOMPARE(w.AnchorBox().Left, (19200 - 9600) / 2.0);
+        for (const char *item : {"ScoringOverview", "ElapsedTime", "EfficiencyRating", "DifficultyAdjustedRating", "Tips",
+                                 "ComputerRequirements", "Reporting"}) {
+            w.MenuItem_Click(QString::fromLatin1(item));
+            QVERIFY(r.help.ExistingBox());
+            QVERIFY(!r.help.LastPrint.pieces.empty());
+        }
+        QCOMPARE(PrintedTitle(r.help.LastPrint), TopicTitle(*FindHelpTopic(QStringLiteral("Report"))));
+        QCOMPARE(r.main.pauses, 0);
+        QVERIFY(!r.main.isVisible());
+    }
+
     // Touching the anchor creates the window hidden; Position re-centres it.
     void hiddenAnchor()
     {
