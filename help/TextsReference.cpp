@@ -121,9 +121,9 @@ HelpTopic Tips()
                      }),
                      Para({
                          "*  Running with few other applications loaded is",
-                         "   recommended for the smoothest animations, as",
-                         "   the machine's power then goes to run Tanglery    .",
-                         "   and keep its clock and its timers on time.",
+                         "   recommended for the smoothest animations",
+                         "   since the machine then serves to run Tanglery    .",
+                         "   Other programs can be closed while playing.",
                      }),
                  });
 }
