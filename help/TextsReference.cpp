@@ -9,10 +9,12 @@ namespace {
 
 QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
-// The figures of the Computer Requirements, measured on this build (see the help's notes):
-// the peak resident memory of a 50 x 35 x 10 run, the size of the installed game, the maze
-// files of the smallest maze and of the largest with every cell visited, and the level images
-// of the largest overhead or apple maze.
+// The figures of the Computer Requirements, measured on this build: the peak resident memory
+// of a 50 x 35 x 10 overhead run with the contextual help open (53.6 MB), the size of a
+// `cmake --install` of the game (27.8 MB), the installed size of the Debian packages of the
+// libraries it links beyond the base system (85.6 MB: Qt 6, ICU, X, PulseAudio), the maze file
+// of a 50 x 35 x 10 maze with every cell visited and on the path (157,939 bytes; a 3 x 3 x 1
+// maze's is 442), and the level images of a 50 x 35 x 10 overhead maze (7.8 MB).
 struct BuildFigures {
     const char *memoryMegabytes;
     const char *installedMegabytes;
@@ -20,7 +22,7 @@ struct BuildFigures {
     const char *largestMazeFileKilobytes;
     const char *levelImagesMegabytes;
 };
-constexpr BuildFigures kFigures{"90", "21", "60", "155", "8"};
+constexpr BuildFigures kFigures{"54", "28", "90", "155", "8"};
 
 HelpTopic Topic(const char *name, int w, int h, HelpPlacement placement, QString title, QPoint corner,
                 std::vector<HelpBlock> body)

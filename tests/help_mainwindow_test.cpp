@@ -60,6 +60,42 @@ private slots:
         SetSleepRecorderForTest([](int) {});
     }
 
+    // A topic chosen during a run: the clock stops before the box shows, the main menus grey,
+    // the elapsed time does not grow while the box is open, and a click on the window dismisses
+    // the box and lets the run go on.
+    void topicPausesTheRun()
+    {
+        HelpGame g;
+        QVERIFY(g.help);
+        g.StartRun();
+        g.form.Menus.Tips->trigger();
+        QVERIFY(g.help->ExistingBox());
+        QVERIFY(g.form.HelpTextBox);
+        QVERIFY(!g.form.State.Run.Timer2Enabled);
+        const float elapsed = g.form.State.Run.ElapsedSeconds;
+        g.now += 30;
+        QVERIFY(!g.form.Timer2.FireForTest());
+        QCOMPARE(g.form.State.Run.ElapsedSeconds, elapsed);
+        QVERIFY(!g.form.Menus.File->isEnabled());
+        QVERIFY(!g.form.Menus.Convert->isEnabled());
+        QVERIFY(g.form.Menus.Help->isEnabled());
+        Press(g.form.ClientArea(), Qt::LeftButton, QPoint(2, 2));
+        QTRY_VERIFY(!g.form.HelpTextBox);
+        g.form.Form_Activate();
+        QVERIFY(g.form.State.Run.Timer2Enabled);
+        QVERIFY(g.form.Menus.File->isEnabled());
+    }
+
+    // The About box stands from the main window's own corner, 3290 and 600 twips in, also when
+    // the contextual-help window asks for it.
+    void aboutFromTheMainWindowsCorner()
+    {
+        HelpGame g;
+        g.form.Menus.AboutTanglery->trigger();
+        QCOMPARE(g.help->ExistingBox()->Geometry().Left, g.form.x() * 15.0 + 3290);
+        QCOMPARE(g.help->ExistingBox()->Geometry().Top, g.form.y() * 15.0 + 600);
+    }
+
     // What dismisses the box in the main window: its Help title, another menu title, a press
     // on the window or on a frame's free area.
     void mainWindowDismisses_data()
