@@ -81,9 +81,9 @@ const DetailedText &Detailed(int viewpoint)
             Para({
                 "The view is the cross-section of an apple with worm holes.",
                 "The passageways are tunnels of a light brown colour, and a",
-                "cell that opens at its back into the cross-section behind it",
-                "is a darker brown. The number of the cross-section stands",
-                "in the upper left corner when 'Numbered Views' is ticked.",
+                "cell that opens at its back into the cross-section behind it is a",
+                "darker brown. The number of the cross-section stands in the",
+                "upper left corner when the option 'View Numbering' is ticked.",
             }),
             Para({
                 "The maze is run with a flying fruit fly as the marker, moved",
@@ -101,10 +101,10 @@ const DetailedText &Detailed(int viewpoint)
                 "solid wall rings a warning bell.",
             }),
             Para({
-                "The fly starts outside the entrance and does not enter the",
-                "maze until the Right arrow key is pressed. (The clock that",
-                "times the run starts when the fly enters the entrance cell,",
-                "out of the entrance tunnel.)",
+                "The fly starts outside the apple: a press of the Right arrow key",
+                "flies it to the entrance, and the next press takes it into the",
+                "entrance cell. (The clock that times the run starts when the fly",
+                "enters the entrance cell, out of the entrance tunnel.)",
             }),
             Para({
                 "Once the run has been completed, through the exit or by a",
@@ -123,9 +123,9 @@ const DetailedText &Detailed(int viewpoint)
                 "directions at a time. The view shows up to eight cells",
                 "toward a vanishing point in the direction looked at, with",
                 "the openings from these cells into other passageways.",
-                "The direction can be told from the shadows that the",
-                "sunlight casts on the walls: the sun stands in the south",
-                "and lights the walls that face it.",
+                "The direction can be told from the shadows that the sunlight",
+                "casts on the walls and on the floor, which fall differently in each",
+                "of the four directions.",
             }),
             Para({
                 "The maze is run without a visible marker, by the Left,",
