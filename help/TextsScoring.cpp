@@ -74,11 +74,11 @@ std::vector<HelpTopic> BuildScoringTopics()
         "Efficiency", 42, "Efficiency Rating", 3080, {458, 204},
         {
             Para({
-                "The efficiency rating is computed in the same way for all mazes. Every move key that is taken",
-                "counts a move, a bump into a wall included. A bump counts one wasted move, and a move",
-                "back into a cell of the current path counts two (in the walkthrough a bump on the path counts",
-                "three). The moves that were not wasted are divided by all the moves of the run, giving the",
-                "rating as a percentage of a perfect run: a run without a wasted move rates 100 per cent.",
+                "The efficiency rating is computed in the same way for all mazes. Every cell entered or entered",
+                "again counts a move, and so does every bump into a wall. A bump counts one wasted move,",
+                "and a move back into a cell of the current path counts two (in the walkthrough a bump on the",
+                "path counts three). The moves not wasted are divided by all the moves of the run, giving the",
+                "rating as a percentage of a perfect run: a run without waste rates 100 per cent.",
             }),
             Para({
                 "Saving a maze also saves the current move counts of its run, for the whole run and for each",
