@@ -10,8 +10,8 @@ namespace {
 QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
 // The figures of the Computer Requirements, measured on this build: the peak resident memory
-// of a 50 x 35 x 10 overhead run with the contextual help open (53.6 MB), the size of a
-// `cmake --install` of the game (28.5 MB), the installed size of the Debian packages of the
+// of a 50 x 35 x 10 overhead run with the contextual help open (66.9 MB), the size of a
+// `cmake --install` of the game (30.1 MB), the installed size of the Debian packages of the
 // libraries it links beyond the base system (85.6 MB: Qt 6, ICU, X, PulseAudio), the maze file
 // of a 50 x 35 x 10 maze with every cell visited and on the path (157,939 bytes; a 3 x 3 x 1
 // maze's is 442), and the level images of a 50 x 35 x 10 overhead maze (7.8 MB) and of a
@@ -23,7 +23,7 @@ struct BuildFigures {
     const char *largestMazeFileKilobytes;
     const char *levelImagesMegabytes;
 };
-constexpr BuildFigures kFigures{"54", "29", "90", "155", "8"};
+constexpr BuildFigures kFigures{"67", "30", "90", "155", "8"};
 
 HelpTopic Topic(const char *name, int w, int h, HelpPlacement placement, QString title, QPoint corner,
                 std::vector<HelpBlock> body)
