@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 
 Form::Form(FormFrame frame, QWidget *parent) : QMainWindow(parent), frame_(frame)
 {
@@ -49,7 +50,19 @@ bool Form::event(QEvent *event)
 {
     const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) ApplySize();
+    if (event->type() == QEvent::Show) ApplyBlankTitle();
     return handled;
+}
+
+void Form::SetCaption(const QString &caption)
+{
+    setWindowTitle(caption);
+    ApplyBlankTitle();
+}
+
+void Form::ApplyBlankTitle()
+{
+    if (windowTitle().isEmpty() && windowHandle()) windowHandle()->setTitle(QStringLiteral(" "));
 }
 
 void Form::CenterOnScreen()

@@ -15,7 +15,9 @@ public:
     explicit Form(FormFrame frame = FormFrame::Framed, QWidget *parent = nullptr);
 
     QWidget *ClientArea() const { return client_; }
-    void SetCaption(const QString &caption) { setWindowTitle(caption); }
+    // An empty caption leaves the title bar blank (the window system would otherwise show the
+    // program's name there); Caption() still reads it back empty.
+    void SetCaption(const QString &caption);
     QString Caption() const { return windowTitle(); }
 
     // Outer size in twips, as the game gives it; the client area gets what the frame leaves.
@@ -37,6 +39,7 @@ protected:
 
 private:
     void ApplySize();
+    void ApplyBlankTitle();
 
     QWidget *client_ = nullptr;
     FormFrame frame_;

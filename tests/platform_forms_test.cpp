@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <QApplication>
 #include <QMenuBar>
+#include <QWindow>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -68,6 +69,12 @@ void FormsTest::formClientAreaFitsCanvas()
     form.show();
     QCOMPARE(form.ClientArea()->size(), QSize(634, 436));
     QCOMPARE(form.Caption(), QString("Tanglery Maze Navigation"));
+    // A blank caption stays blank in the title bar, not the program's name.
+    form.SetCaption(QString());
+    QCOMPARE(form.Caption(), QString());
+    QCOMPARE(form.windowHandle()->title(), QString(" "));
+    form.SetCaption("Tanglery Maze Navigation");
+    QCOMPARE(form.windowHandle()->title(), QString("Tanglery Maze Navigation"));
     form.SetSizeTwips(5265, 5230);
     QCOMPARE(form.ClientArea()->size(), QSize(345, 305));
     QCOMPARE(form.WidthTwips(), 5265);
