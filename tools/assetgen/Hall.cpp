@@ -114,10 +114,17 @@ QImage DrawPicture2()
     return img;
 }
 
+// The far end of the purple side wall, where the game sets the next stretch of wall beside it:
+// its last columns stand up to row 63, where that stretch's top begins once both are scaled, so
+// no notch of sky shows where the two tops meet. (The slope alone would leave them up to three
+// rows lower; the red wall's slope already meets its next stretch.)
+constexpr int FarEndFirstColumn = 92, FarEndTopRow = 63;
+
 QImage DrawPicture3()
 {
-    // 96 x 539: the top edge falls from row 0 to row 66, the foot rises from row 438 to 373,
-    // and the shadow the wall casts lies on the floor below it down to the bottom rows.
+    // 96 x 539: the top edge falls from row 0 to row 66 (the far end's last columns stand up to
+    // row 63), the foot rises from row 438 to 373, and the shadow the wall casts lies on the
+    // floor below it down to the bottom rows.
     const double vx = 318.4;
     const SideWall wall{vx, 219.5, 439.0, 16, (vx / (vx - 96.0) - 1.0) / 5.0};
     const double shadowEdge = 560.0;  // the shadow's far edge, in rows of the near edge
@@ -125,7 +132,10 @@ QImage DrawPicture3()
     for (int x = 0; x < img.width(); ++x)
         for (int y = 0; y < img.height(); ++y) {
             const double r = wall.NearRow(x, y);
-            if (wall.Above(r)) continue;
+            if (wall.Above(r)) {
+                if (x >= FarEndFirstColumn && y >= FarEndTopRow) Plot(img, x, y, PurpleBricks.Mortar);
+                continue;
+            }
             if (wall.Below(r)) {
                 Plot(img, x, y, r < shadowEdge ? Shadow : Floor);
                 continue;
@@ -459,7 +469,10 @@ std::vector<std::string> CheckHallPictures(const std::vector<HallPicture> &pictu
         if (px(*p, 154, 333) == Floor || px(*p, 154, 336) != Floor) fault("Picture2", "foot at row 334 at the right");
     }
     if (const QImage *p = find("Picture3")) {
-        if (px(*p, 95, 64) != Sky || px(*p, 95, 67) == Sky) fault("Picture3", "top edge at row 66 at the right");
+        if (px(*p, 91, 62) != Sky || px(*p, 91, 64) == Sky) fault("Picture3", "top edge falling to row 66");
+        for (int x = FarEndFirstColumn; x < 96; ++x)
+            if (px(*p, x, FarEndTopRow - 1) != Sky || px(*p, x, FarEndTopRow) == Sky)
+                fault("Picture3", "far end standing up to row 63");
         if (px(*p, 95, 375) != Shadow || px(*p, 0, 538) != Shadow) fault("Picture3", "floor shadow below the foot");
     }
     if (const QImage *p = find("Picture6"))
