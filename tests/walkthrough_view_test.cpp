@@ -5,6 +5,7 @@
 // hazard's timer are recorded by the host.
 #include <QtTest>
 
+#include "HallSeams.h"
 #include "WalkFixture.h"
 #include "engine/Generate.h"
 #include "engine/Random.h"
@@ -98,6 +99,8 @@ private slots:
     void freshStartGivesAShutCellItsOpeningsBack();
     void sightTest_data();
     void sightTest();
+    void noSeams_data();
+    void noSeams();
 };
 
 void WalkthroughViewTest::approachAndEntry_data()
@@ -840,6 +843,87 @@ void WalkthroughViewTest::sightTest()
     QCOMPARE(r.m.PlayerCell, std::int16_t(cell + 2));
     r.w.MistShown = -1;
     QCOMPARE(r.view.HazardStep(), true);  // the step over, the mist in view again: a redraw
+}
+
+void WalkthroughViewTest::noSeams_data()
+{
+    // A kind of view, drawn over generated mazes: the approach at one of its steps and frames
+    // (the entrance's south side open in some mazes, shut in others), or every cell seen in one
+    // facing and frame (corridors, junctions, dead ends, the entrance and the exit).
+    // leftByTheCopies: the canvas columns where the copy rectangles themselves leave a slit: the
+    // column just outside a cell's rectangle takes a column of the far opening of the cell before
+    // it (the porch's column 472, when three cells out; near the vanishing point, depths 6 to 8 of
+    // a mid-step view and depth 7 of a standing one). Nothing a picture holds can fill those.
+    QTest::addColumn<int>("step");  // -3 to 0: outside, 1: inside
+    QTest::addColumn<int>("facing");
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<QList<int>>("leftByTheCopies");
+    QTest::newRow("three cells out") << -3 << int(FacingEast) << int(Standing) << QList<int>{363};
+    QTest::newRow("three cells out, mid-step") << -3 << int(FacingEast) << int(MidStep) << QList<int>{};
+    QTest::newRow("two cells out") << -2 << int(FacingEast) << int(Standing) << QList<int>{};
+    QTest::newRow("two cells out, mid-step") << -2 << int(FacingEast) << int(MidStep) << QList<int>{};
+    QTest::newRow("one cell out") << -1 << int(FacingEast) << int(Standing) << QList<int>{};
+    QTest::newRow("one cell out, mid-step") << -1 << int(FacingEast) << int(MidStep) << QList<int>{};
+    QTest::newRow("stepping in, mid-step") << 0 << int(FacingEast) << int(MidStep) << QList<int>{};
+    QTest::newRow("in the entrance cell") << 0 << int(FacingEast) << int(Standing) << QList<int>{};
+    const char *names[] = {"", "east", "south", "west", "north"};
+    for (int facing = FacingEast; facing <= FacingNorth; ++facing) {
+        QTest::addRow("inside facing %s", names[facing]) << 1 << facing << int(Standing) << QList<int>{318};
+        QTest::addRow("inside facing %s, mid-step", names[facing])
+            << 1 << facing << int(MidStep) << QList<int>{317, 320, 325};
+    }
+}
+
+void WalkthroughViewTest::noSeams()
+{
+    // No sky shows through between two pieces of a view (see HallSeams.h), beyond the slits the
+    // copy rectangles leave.
+    QFETCH(int, step);
+    QFETCH(int, facing);
+    QFETCH(int, frame);
+    QFETCH(QList<int>, leftByTheCopies);
+    struct Maze {
+        int length, width;
+        std::uint32_t seed;
+    };
+    // The approach with and without an opening south of the entrance; inside, a maze with long
+    // corridors every way.
+    const QList<Maze> mazes = step < 1 ? QList<Maze>{{6, 5, 1}, {6, 5, 2}, {15, 12, 2}} : QList<Maze>{{15, 12, 2}};
+    QStringList seams;
+    for (const Maze &maze : mazes) {
+        WalkRig r(maze.length);
+        r.m.MazeLength = static_cast<std::int16_t>(maze.length);
+        r.m.MazeWidth = static_cast<std::int16_t>(maze.width);
+        r.m.MazeDepth = 1;
+        SeededRandom random(maze.seed);
+        QVERIFY(GenerateMaze(r.m, r.run, random));
+        const int first = step < 1 ? r.m.EntranceCell : 1, last = step < 1 ? r.m.EntranceCell : r.m.CellCount;
+        for (int cell = first; cell <= last; ++cell) {
+            PlaceInside(r, cell, facing);
+            if (step < 1) {
+                r.m.Entered = step == 0 ? -1 : 0;
+                r.m.ApproachStep = static_cast<std::int16_t>(step);
+            } else if (cell == r.m.EntranceCell && facing == FacingWest) {
+                r.w.LastFacingStep = 1;  // turned west there (facing west still, no view is drawn)
+            }
+            Redraw(r, frame);
+            // The last cell in sight, where the hall runs on: its far opening shows the sky.
+            QRect skip;
+            if (frame == Standing && r.w.ViewDepth == 7)
+                skip = QRect(StandingRect[7].x, StandingRect[7].y, StandingRect[7].w, StandingRect[7].h);
+            if (frame == MidStep && r.w.ViewDepth == 8)
+                skip = QRect(MidStepRect[8].x, MidStepRect[8].y, MidStepRect[8].w, MidStepRect[8].h);
+            for (const hallseams::Seam &s : hallseams::FindSeams(r.canvas.Image(), skip))
+                if (!leftByTheCopies.contains(s.X))
+                    seams << QStringLiteral("%1 x %2 maze %3, cell %4: %5")
+                                 .arg(maze.length)
+                                 .arg(maze.width)
+                                 .arg(maze.seed)
+                                 .arg(cell)
+                                 .arg(s.Text());
+        }
+    }
+    QVERIFY2(seams.isEmpty(), qPrintable(seams.join('\n')));
 }
 
 QTEST_MAIN(WalkthroughViewTest)
