@@ -852,13 +852,13 @@ void WalkthroughViewTest::noSeams_data()
     // facing and frame (corridors, junctions, dead ends, the entrance and the exit).
     // leftByTheCopies: the canvas columns where the copy rectangles themselves leave a slit: the
     // column just outside a cell's rectangle takes a column of the far opening of the cell before
-    // it (the porch's column 472, when three cells out; near the vanishing point, depths 6 to 8 of
+    // it (near the vanishing point, depths 6 to 8 of
     // a mid-step view and depth 7 of a standing one). Nothing a picture holds can fill those.
     QTest::addColumn<int>("step");  // -3 to 0: outside, 1: inside
     QTest::addColumn<int>("facing");
     QTest::addColumn<int>("frame");
     QTest::addColumn<QList<int>>("leftByTheCopies");
-    QTest::newRow("three cells out") << -3 << int(FacingEast) << int(Standing) << QList<int>{363};
+    QTest::newRow("three cells out") << -3 << int(FacingEast) << int(Standing) << QList<int>{};
     QTest::newRow("three cells out, mid-step") << -3 << int(FacingEast) << int(MidStep) << QList<int>{};
     QTest::newRow("two cells out") << -2 << int(FacingEast) << int(Standing) << QList<int>{};
     QTest::newRow("two cells out, mid-step") << -2 << int(FacingEast) << int(MidStep) << QList<int>{};

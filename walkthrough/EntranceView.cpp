@@ -24,7 +24,9 @@ struct ApproachView {
 
 constexpr Placement Whole{0, 0, 0, 0};
 
-constexpr ApproachView FarOut{{224, 154, 187, 131}, {0, 0, 634, 440}, 2, {0, 173, 224, 97}, {409, 173, 224, 97},
+// Three cells out the porch is 186 wide, as wide as the hall view draws a cell two cells away:
+// one pixel wider, its far opening would leave a column of sky beside the entrance cell.
+constexpr ApproachView FarOut{{224, 154, 186, 131}, {0, 0, 634, 440}, 2, {0, 173, 224, 97}, {409, 173, 224, 97},
                               Whole, 3};
 constexpr ApproachView TwoOutMidStep{{186, 127, 264, 182}, {0, 0, 633, 438}, 2, {0, 154, 186, 135},
                                      {448, 154, 185, 135}, Whole, 3};
