@@ -166,8 +166,15 @@ void ProgressForm::ShowStatus(const QString &text, int x, GameColor colour)
 
 bool ProgressForm::Erased() const
 {
-    return surface_->Point(130, 23) == White || surface_->Point(291, 23) == White
-           || surface_->Point(78, 62) == White;
+    // Asked at every step of a large maze: the probes are read again only when something was
+    // drawn on the surface since they were last read.
+    const quint64 revision = surface_->Revision();
+    if (revision != probedRevision_) {
+        probedErased_ = surface_->Point(130, 23) == White || surface_->Point(291, 23) == White
+                        || surface_->Point(78, 62) == White;
+        probedRevision_ = revision;
+    }
+    return probedErased_;
 }
 
 void ProgressForm::RepaintProgressIfErased()
@@ -189,12 +196,19 @@ void ProgressForm::DrawBar(float length, bool outline)
     // The same bar (and outline) drawn again over nothing new changes no pixel: only the
     // print position moves, to where the bar's box leaves it.
     PictureBox &s = *surface_;
-    const bool same = s.Revision() == drawnRevision_ && end == drawnBarEnd_ && (drawnOutline_ || !outline)
-                      && s.DrawWidth() == drawnWidth_ && s.FillStyle() == drawnFillStyle_
-                      && s.FillColor() == drawnFillColor_;
+    const bool asDrawn = s.Revision() == drawnRevision_ && (drawnOutline_ || !outline) && s.DrawWidth() == drawnWidth_
+                         && s.FillStyle() == drawnFillStyle_ && s.FillColor() == drawnFillColor_;
+    const bool same = asDrawn && end == drawnBarEnd_;
+    // A longer bar over the one drawn last, with nothing drawn since, needs only its new
+    // columns: the outline and the columns before are there already, in the same colours.
+    const bool grows = asDrawn && end > drawnBarEnd_ && drawnBarEnd_ >= BarLeft;
     if (same) {
         s.SetCurrentX(BarLeft + double(length));
         s.SetCurrentY(BarBottom);
+    } else if (grows) {
+        s.Box(drawnBarEnd_ + 1, BarTop, BarLeft + double(length), BarBottom, Blue, true);
+        drawnRevision_ = s.Revision();
+        drawnBarEnd_ = end;
     } else {
         if (outline) s.Box(OutlineLeft, OutlineTop, OutlineRight, OutlineBottom, Black, false);
         s.Box(BarLeft, BarTop, BarLeft + double(length), BarBottom, Blue, true);

@@ -93,4 +93,7 @@ private:
     int drawnWidth_ = 0;
     ::FillStyle drawnFillStyle_ = ::FillStyle::Transparent;
     GameColor drawnFillColor_ = 0;
+    // The probe pixels as last read, and the surface's revision then.
+    mutable quint64 probedRevision_ = ~quint64(0);
+    mutable bool probedErased_ = false;
 };

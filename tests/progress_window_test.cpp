@@ -174,6 +174,48 @@ private slots:
         QCOMPARE(s.Image(), once);
     }
 
+    // A bar grown step by step (its new columns drawn, the window shown again) leaves on the
+    // surface and on the screen what the bar drawn at once leaves, also when something was
+    // drawn over the bar on the way.
+    void grownBarIsShownAsDrawnAtOnce_data()
+    {
+        QTest::addColumn<bool>("outline");
+        QTest::addColumn<float>("drawnOverAt");
+        QTest::newRow("drawing") << true << -1.0f;
+        QTest::newRow("planning") << false << -1.0f;
+        QTest::newRow("drawn over") << true << 150.0f;
+    }
+    void grownBarIsShownAsDrawnAtOnce()
+    {
+        QFETCH(bool, outline);
+        QFETCH(float, drawnOverAt);
+        MazeModel m;
+        QWidget mainWindow;
+        mainWindow.show();
+        ProgressForm form(m, &mainWindow);
+        ProgressForm once(m, nullptr);
+        for (ProgressForm *f : {&form, &once}) {
+            f->Surface().SetPicture(ProbePicture());
+            f->ShowStatus("Now Drawing....", 167, Red);
+        }
+        form.ShowInPlaceOfMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QImage before = once.Surface().Image();
+        bool drawnOver = false;
+        for (float length = 0.0f; length <= 354.0f; length += 0.7f) {
+            if (!drawnOver && drawnOverAt >= 0.0f && length >= drawnOverAt) {
+                form.Surface().PSet(60, 110, White);
+                drawnOver = true;
+            }
+            form.DrawBar(length, outline);
+            once.Surface().SetPicture(before);  // the status text is on the picture now
+            once.DrawBar(length, outline);
+            QCOMPARE(form.Surface().Image(), once.Surface().Image());
+            const QImage shown = form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(shown, form.Surface().Image());
+        }
+    }
+
     // A white probe pixel means the window was wiped: the next bar step reprints the text in
     // its colour and the start of the bar; otherwise nothing is redrawn.
     void erasedWindowIsRepainted_data()
