@@ -4,6 +4,7 @@
 #include "platform/Assets.h"
 #include "platform/GameTimer.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
@@ -220,13 +221,26 @@ void ProgressForm::DrawBar(float length, bool outline)
         drawnFillColor_ = s.FillColor();
     }
     // A large maze takes thousands of bar steps, most of which change no pixel: the window is
-    // repainted, whole (so one that was covered meanwhile shows its picture and text again),
+    // shown again, whole (so one that was covered meanwhile shows its picture and text again),
     // only when the bar's last column moved or the outline was drawn.
     const bool outlineNew = outline && !outlineShown_;
     if (outline) outlineShown_ = true;
     if (end == lastBarEnd_ && !outlineNew) return;
     lastBarEnd_ = end;
-    surface_->repaint();
+    ShowWhole(QRect(end, BarTop, 1, BarBottom - BarTop + 1));
+}
+
+void ProgressForm::ShowWhole(const QRect &changed)
+{
+    // Painting the whole surface again would copy every pixel of it for each column of the bar:
+    // what was drawn since the last painting is painted (the surface asked for those pixels when
+    // it drew them, changed among them), and the whole window then goes to the screen from the
+    // window's image, which holds the rest already.
+    if (!isVisible()) return;
+    surface_->repaint(changed);
+    QBackingStore *store = backingStore();
+    QWindow *window = windowHandle();
+    if (store && window && window->handle() && window->isExposed()) store->flush(QRegion(rect()), window);
 }
 
 void ProgressForm::ShowPlanning(bool replanning)

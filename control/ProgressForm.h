@@ -80,6 +80,9 @@ public:
 private:
     void Show();
     void WaitUntilExposed();
+    // Paints what was drawn on the surface since its last painting (changed: a rectangle of
+    // the surface among it) and shows the whole window again.
+    void ShowWhole(const QRect &changed);
 
     MazeModel &m_;
     QWidget *mainWindow_;

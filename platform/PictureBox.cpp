@@ -135,6 +135,14 @@ void PictureBox::Changed()
     update();
 }
 
+void PictureBox::Changed(int x1, int y1, int x2, int y2)
+{
+    // Only the pixels from (x1, y1) to (x2, y2) of the surface changed: only they need painting
+    // again (the widget keeps the rest).
+    ++revision_;
+    update(QRect(QPoint(x1 + border_, y1 + border_), QPoint(x2 + border_, y2 + border_)));
+}
+
 void PictureBox::Stamp(int x, int y, QRgb rgb)
 {
     if (drawWidth_ <= 1) {
@@ -225,7 +233,9 @@ void PictureBox::Box(double fx1, double fy1, double fx2, double fy2, GameColor c
     }
     currentX_ = fx2;
     currentY_ = fy2;
-    Changed();
+    // The outline's stamps reach beyond the corners by the draw width.
+    const int lo = filled ? 0 : drawWidth_ / 2, hi = filled ? 0 : drawWidth_ - 1 - lo;
+    Changed(x1 - lo, y1 - lo, x2 + hi, y2 + hi);
 }
 
 void PictureBox::Circle(double fx, double fy, double radius, GameColor color)

@@ -170,6 +170,7 @@ private:
     void StampSpan(int x1, int y1, int x2, int y2, QRgb rgb);
     void FillRectClipped(int x1, int y1, int x2, int y2, QRgb rgb);
     void Changed();
+    void Changed(int x1, int y1, int x2, int y2);
     bool RowDrawn(int y) const
     {
         return drawnRows_.empty() || (std::size_t(y) < drawnRows_.size() && drawnRows_[std::size_t(y)] != 0);

@@ -69,6 +69,8 @@ private slots:
     void psetMovesPrintPositionAndPointReadsIt();
     void clsKeepsPictureSetPictureDiscardsDrawing();
     void pointNeverSeesSprites();
+    void boxesReachTheScreen_data();
+    void boxesReachTheScreen();
     void printAdvances();
     void paintPicture_data();
     void paintPicture();
@@ -198,6 +200,42 @@ void PictureBoxTest::pointNeverSeesSprites()
     // The sprite's own picture can be drawn into.
     marker.PSet(0, 0, kFill);
     QCOMPARE(marker.Point(0, 0), kFill);
+}
+
+// A box repaints only the pixels it covers; what the screen then shows is the surface, with the
+// outline's stamps of a wide line and the boxes beyond the edge included.
+void PictureBoxTest::boxesReachTheScreen_data()
+{
+    QTest::addColumn<bool>("filled");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QRect>("box");
+    QTest::newRow("filled") << true << 1 << QRect(QPoint(3, 4), QPoint(9, 6));
+    QTest::newRow("outlined, width 3") << false << 3 << QRect(QPoint(5, 5), QPoint(12, 9));
+    QTest::newRow("outlined, width 4, past the edges") << false << 4 << QRect(QPoint(-3, 20), QPoint(14, 30));
+}
+
+void PictureBoxTest::boxesReachTheScreen()
+{
+    QFETCH(bool, filled);
+    QFETCH(int, width);
+    QFETCH(QRect, box);
+    QWidget window;
+    window.resize(30, 30);
+    PictureBox canvas(&window);
+    canvas.SetBorderWidth(2);
+    canvas.SetBackColor(kBack);
+    canvas.SetSurfaceSize(24, 24);
+    canvas.move(1, 1);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    canvas.repaint();
+    canvas.SetDrawWidth(width);
+    canvas.SetFillStyle(FillStyle::Solid);
+    canvas.SetFillColor(kFill);
+    canvas.Box(box.left(), box.top(), box.right(), box.bottom(), kDraw, filled);
+    canvas.repaint(0, 0, 1, 1);
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.copy(3, 3, 24, 24), canvas.Image());
 }
 
 void PictureBoxTest::printAdvances()
