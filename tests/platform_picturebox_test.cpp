@@ -59,6 +59,16 @@ std::unique_ptr<PictureBox> Surface(int w, int h)
     return box;
 }
 
+// A canvas with the sunken border in a window, its surface size x size in the back colour.
+std::unique_ptr<PictureBox> BorderedCanvas(QWidget &window, int size)
+{
+    auto canvas = std::make_unique<PictureBox>(&window);
+    canvas->SetBorderWidth(2);
+    canvas->SetBackColor(kBack);
+    canvas->SetSurfaceSize(size, size);
+    return canvas;
+}
+
 } // namespace
 
 class PictureBoxTest : public QObject {
@@ -177,10 +187,8 @@ void PictureBoxTest::pointNeverSeesSprites()
 {
     QWidget client;
     client.resize(40, 40);
-    PictureBox canvas(&client);
-    canvas.SetBorderWidth(2);
-    canvas.SetBackColor(kBack);
-    canvas.SetSurfaceSize(30, 30);
+    const auto box = BorderedCanvas(client, 30);
+    PictureBox &canvas = *box;
     canvas.move(MainToClient(-1, 0)); // the canvas at (-1, 0) of the main window
     Sprite marker(&client);
     QImage dot(2, 2, QImage::Format_RGB32);
@@ -221,10 +229,8 @@ void PictureBoxTest::boxesReachTheScreen()
     QFETCH(QRect, box);
     QWidget window;
     window.resize(30, 30);
-    PictureBox canvas(&window);
-    canvas.SetBorderWidth(2);
-    canvas.SetBackColor(kBack);
-    canvas.SetSurfaceSize(24, 24);
+    const auto surface = BorderedCanvas(window, 24);
+    PictureBox &canvas = *surface;
     canvas.move(1, 1);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
