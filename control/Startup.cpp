@@ -19,6 +19,9 @@ TangleryProgram::~TangleryProgram()
 void TangleryProgram::Start()
 {
     LoadGameFonts();
+    // The old desktop's system font for every window of the game: the menus that drop down, the
+    // message boxes and the file dialogs read like the windows they belong to.
+    QApplication::setFont(GameFont(QStringLiteral("MS Sans Serif"), 8.25, false));
     title_ = std::make_unique<MazeTitleForm>();
     title_->OnDisplayAccepted = [this] { LoadMainWindow(); };
     title_->OnDisplayRefused = [this] { End(); };

@@ -7,6 +7,7 @@
 #include "control/Startup.h"
 #include "platform/Assets.h"
 #include "platform/Dialogs.h"
+#include "platform/Fonts.h"
 #include "platform/System.h"
 
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
+
 #include <QtTest>
 #include <bit>
 
@@ -52,6 +54,9 @@ private slots:
         QVERIFY(title->Timer1.Running());
         QCOMPARE(title->Timer1.Interval(), 4000);
         QVERIFY(!program.Main());
+
+        // Every window of the game, menus and message boxes too, takes the game's own font.
+        QCOMPARE(QApplication::font().family(), GameFont(QStringLiteral("MS Sans Serif"), 8.25, false).family());
 
         QVERIFY(title->Timer1.FireForTest());
         QVERIFY(!program.Title());  // unloaded by the main window's load
