@@ -55,7 +55,6 @@ struct FileSystemCalls {
     std::function<ssize_t(int, void *, std::size_t)> Read;
     std::function<ssize_t(int, const void *, std::size_t)> Write;
     std::function<int(int)> FSync;
-    std::function<int(int, mode_t)> FChmod;
     std::function<int(int)> Close;
     std::function<int(const char *, const char *)> Rename;
 };
