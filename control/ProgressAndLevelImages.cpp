@@ -5,8 +5,6 @@
 
 #include "control/ProgressForm.h"
 #include "engine/Generate.h"
-#include "platform/System.h"
-
 
 namespace {
 
