@@ -6,7 +6,12 @@
 #include <QFile>
 #include <QtEndian>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 LevelImageStore::LevelImageStore() = default;
 
@@ -137,22 +142,62 @@ QImage ReadBmp24(const QByteArray &file)
 
 } // namespace
 
+// File n open for writing, or -1. A file this store wrote is opened again when it is still that
+// very file; anything else at its name (a link, a file put there from outside) is left alone,
+// is no longer counted as ours, and gets nothing written. A new file is made only where there
+// is nothing, and never through a link.
+int LevelImageStore::OpenForWriting(int n, const QByteArray &path)
+{
+    constexpr int Flags = O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK;
+    const auto mine = written_.constFind(n);
+    if (mine != written_.constEnd()) {
+        const int fd = ::open(path.constData(), Flags);
+        if (fd >= 0) {
+            struct stat st;
+            if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && quint64(st.st_dev) == mine->device
+                && quint64(st.st_ino) == mine->inode)
+                return fd;
+            ::close(fd);
+            written_.remove(n);
+            return -1;
+        }
+        if (errno != ENOENT) {
+            if (errno == ELOOP) written_.remove(n);
+            return -1;
+        }
+        written_.remove(n); // removed from outside: made afresh
+    }
+    return ::open(path.constData(), Flags | O_CREAT | O_EXCL, 0600);
+}
+
 bool LevelImageStore::Save(int n, const QImage &image)
 {
     const QString path = PathOf(n);
     if (path.isEmpty() || image.isNull()) return false;
     QByteArray &bmp = buffer_;
     Bmp24(image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32), bmp);
+    const QByteArray local = QFile::encodeName(path);
+    const int fd = OpenForWriting(n, local);
+    if (fd < 0) return false;
     // The old file is written over in place and then cut to its new size, never truncated
     // to nothing first: rewriting a file cut to nothing makes some file systems write it out
     // to the disk at once when it is closed.
-    QFile file(path);
-    bool ok = file.open(QIODevice::ReadWrite | QIODevice::Unbuffered) && file.write(bmp) == bmp.size()
-              && file.resize(bmp.size());
-    file.close();
-    ok = ok && file.error() == QFileDevice::NoError;
-    if (ok) written_.insert(n);
-    else QFile::remove(path);
+    bool ok = true;
+    for (qsizetype done = 0; ok && done < bmp.size();) {
+        const ssize_t put = ::write(fd, bmp.constData() + done, std::size_t(bmp.size() - done));
+        if (put > 0) done += put;
+        else ok = put < 0 && errno == EINTR;
+    }
+    ok = ok && ::ftruncate(fd, off_t(bmp.size())) == 0;
+    struct stat st;
+    ok = ok && ::fstat(fd, &st) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok) {
+        written_.insert(n, FileId{quint64(st.st_dev), quint64(st.st_ino)});
+    } else {
+        ::unlink(local.constData()); // the file just opened: this store's own
+        written_.remove(n);
+    }
     return ok;
 }
 
@@ -180,7 +225,8 @@ bool LevelImageStore::Exists(int n)
 void LevelImageStore::DeleteAll()
 {
     if (!dir_) return;
-    for (int n : written_) QFile::remove(dir_->path() + QLatin1Char('/') + FileName(n));
+    for (auto n = written_.keyBegin(); n != written_.keyEnd(); ++n)
+        QFile::remove(dir_->path() + QLatin1Char('/') + FileName(*n));
     written_.clear();
 }
 

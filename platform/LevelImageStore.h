@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QSet>
+#include <QHash>
 #include <QString>
 #include <memory>
 
@@ -22,7 +22,9 @@ public:
     QString Folder();
     QString PathOf(int n);
 
-    // Saves the image as a 24-bit BMP file n. Returns false when it cannot be written.
+    // Saves the image as a 24-bit BMP file n. Returns false when it cannot be written. A new
+    // file is made afresh, never through a link or over anything already at its name; a file
+    // this store wrote is written over in place.
     bool Save(int n, const QImage &image);
     // Loads file n (Format_RGB32); a null image when it is missing or unreadable.
     QImage Load(int n);
@@ -31,9 +33,16 @@ public:
     void DeleteAll();
 
 private:
+    // The file this store made for a number, told apart from anything put in its place.
+    struct FileId {
+        quint64 device = 0;
+        quint64 inode = 0;
+    };
+    int OpenForWriting(int n, const QByteArray &path);
+
     std::unique_ptr<QTemporaryDir> dir_;
     bool failed_ = false;
-    QSet<int> written_;
+    QHash<int, FileId> written_;
     QByteArray buffer_; // the file being written
 };
 

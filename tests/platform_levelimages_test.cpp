@@ -8,6 +8,10 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
 class LevelImagesTest : public QObject {
     Q_OBJECT
 private slots:
@@ -18,6 +22,8 @@ private slots:
     void folderIsPrivateAndGoesAway();
     void deletesOnlyItsOwnFiles();
     void failedWriteIsNotFatal();
+    void plantedLinkIsNotFollowed_data();
+    void plantedLinkIsNotFollowed();
 };
 
 void LevelImagesTest::fileNames_data()
@@ -129,6 +135,61 @@ void LevelImagesTest::failedWriteIsNotFatal()
     QVERIFY(!store.Save(0, image));
     QVERIFY(store.Load(0).isNull());
     store.DeleteAll();
+}
+
+void LevelImagesTest::plantedLinkIsNotFollowed_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::addColumn<bool>("afterWrite"); // planted in place of a file the store wrote
+    QTest::newRow("link to a file") << "link" << false;
+    QTest::newRow("dangling link") << "dangling" << false;
+    QTest::newRow("link to a file, after a write") << "link" << true;
+    QTest::newRow("dangling link, after a write") << "dangling" << true;
+    QTest::newRow("hard link, after a write") << "hard" << true;
+}
+
+// Something put at an image's name in the store's folder (a link, a second name of another
+// file) is never written through: the file it leads to stays as it was, and the store goes on.
+void LevelImagesTest::plantedLinkIsNotFollowed()
+{
+    QFETCH(QString, planted);
+    QFETCH(bool, afterWrite);
+    QTemporaryDir outside;
+    const QString precious = outside.filePath("precious.bmp");
+    const QByteArray kept("not a level image");
+    if (planted != "dangling") {
+        QFile f(precious);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(kept);
+    }
+    LevelImageStore store;
+    QImage image(6, 5, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    if (afterWrite) QVERIFY(store.Save(0, image));
+    const QByteArray name = QFile::encodeName(store.PathOf(0));
+    ::unlink(name.constData());
+    const QByteArray to = QFile::encodeName(precious);
+    if (planted == "hard") {
+        if (::link(to.constData(), name.constData()) != 0) QSKIP("no hard link across these folders");
+    } else {
+        QCOMPARE(::symlink(to.constData(), name.constData()), 0);
+    }
+
+    QVERIFY(!store.Save(0, image)); // not written: the views keep the image in memory instead
+    if (planted == "dangling") {
+        QVERIFY(!QFileInfo::exists(precious));
+    } else {
+        QFile f(precious);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), kept);
+    }
+    QCOMPARE(QFileInfo(store.PathOf(0)).isSymLink(), planted != "hard");
+    QVERIFY(store.Save(1, image));
+    QCOMPARE(store.Load(1), image);
+    store.DeleteAll(); // what the store did not write stays where it was put
+    struct stat st;
+    QCOMPARE(::lstat(name.constData(), &st), 0);
+    QVERIFY(!store.Exists(1));
 }
 
 QTEST_MAIN(LevelImagesTest)
