@@ -316,8 +316,8 @@ void MazeForm::Save_Click()
     State.MazeFileName = chosen;
     MazeFileError err;
     // "Save" writes only over a file that exists.
-    if (!IsExistingFile(chosen)) {
-        FileErrorPath(*this, MakeFileError(FileErrorNotFound));
+    if (const FileAccessResult existing = CheckExistingFile(chosen); !existing.Ok()) {
+        FileErrorPath(*this, MakeFileError(existing.Number));
         return;
     }
     if (!SaveMazeAndReset(*this, err)) FileErrorPath(*this, err);

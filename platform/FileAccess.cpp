@@ -8,24 +8,13 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 
 #include <fcntl.h>
 #include <pthread.h>
 #include <unistd.h>
 
 namespace {
-
-int RealMakeTemporary(const std::string &target, std::string &tempPath)
-{
-    // A hidden name beside the target: a crash before the rename leaves nothing a maze dialog lists.
-    const std::size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string pattern = folder + "." + name + ".XXXXXX";
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd >= 0) tempPath = pattern;
-    return fd;
-}
 
 FileSystemCalls &Calls()
 {
@@ -39,6 +28,72 @@ std::string FolderOf(const std::string &path)
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
+}
+
+// A hidden name beside the target, with six random characters in place of the X's: nothing a
+// maze dialog lists.
+std::string HiddenTemporaryPattern(const std::string &target)
+{
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    return folder + "." + name + ".XXXXXX";
+}
+
+int RealMakeTemporary(const std::string &target, std::string &tempPath)
+{
+    // An unnamed file in the target's folder: if the game dies before the file is linked in
+    // for the rename, the system takes it away with the process.
+    tempPath.clear();
+    const int fd = Calls().Open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR)) return fd;
+    // A file system without unnamed files (EISDIR: a system that does not know them): a
+    // hidden named file, which only a save killed before its rename leaves behind.
+    std::string pattern = HiddenTemporaryPattern(target);
+    const int named = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (named >= 0) tempPath = pattern;
+    return named;
+}
+
+int RealLinkTemporary(int fd, const std::string &target, std::string &tempPath)
+{
+    static const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::mt19937_64 draw{std::random_device{}()};
+    const std::string from = "/proc/self/fd/" + std::to_string(fd);
+    for (int tries = 0; tries < 100; ++tries) {
+        std::string name = HiddenTemporaryPattern(target);
+        for (std::size_t i = name.size() - 6; i < name.size(); ++i) name[i] = Letters[draw() % (sizeof Letters - 1)];
+        if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            tempPath = name;
+            return 0;
+        }
+        if (errno != EEXIST) return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// The file a save to path writes: path itself or, when path is a symbolic link, the name at
+// the end of its chain of links, whether a file of that name exists yet or not (a dangling
+// link makes the file it names). A relative link counts from its own folder. A chain longer
+// than the system follows (a loop) is ELOOP.
+int FollowLinks(const std::string &path, std::string &target)
+{
+    constexpr int MaxLinks = 40;
+    target = path;
+    for (int links = 0;; ++links) {
+        struct stat st;
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+        if (links == MaxLinks) return ELOOP;
+        char buffer[PATH_MAX];
+        const ssize_t n = ::readlink(target.c_str(), buffer, sizeof buffer);
+        if (n < 0) return errno;
+        if (n == 0 || std::size_t(n) == sizeof buffer) return ENAMETOOLONG;
+        std::string next(buffer, std::size_t(n));
+        const std::size_t slash = target.rfind('/');
+        if (next.front() != '/' && slash != std::string::npos) next = target.substr(0, slash + 1) + next;
+        target = std::move(next);
+    }
 }
 
 bool IsFolder(const std::string &path)
@@ -138,6 +193,8 @@ FileSystemCalls RealFileSystemCalls()
     c.FSync = [](int fd) { return ::fsync(fd); };
     c.Close = [](int fd) { return ::close(fd); };
     c.Rename = [](const char *from, const char *to) { return ::rename(from, to); };
+    c.LinkTemporary = RealLinkTemporary;
+    c.Reached = [](ReplaceStep) {};
     return c;
 }
 
@@ -153,12 +210,21 @@ void SetFileSystemCallsForTest(const FileSystemCalls &calls)
     c.FSync = calls.FSync ? calls.FSync : real.FSync;
     c.Close = calls.Close ? calls.Close : real.Close;
     c.Rename = calls.Rename ? calls.Rename : real.Rename;
+    c.LinkTemporary = calls.LinkTemporary ? calls.LinkTemporary : real.LinkTemporary;
+    c.Reached = calls.Reached ? calls.Reached : real.Reached;
 }
 
-bool IsExistingFile(const std::string &path)
+FileAccessResult CheckExistingFile(const std::string &path)
 {
     struct stat st;
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (path.empty()) return Failure(FileErrorNotFound, ENOENT);
+    if (::stat(path.c_str(), &st) != 0) {
+        const int e = errno;
+        // A folder that may not be entered hides whether the file is there.
+        return Failure(e == EACCES ? FileErrorPermission : FileErrorNotFound, e);
+    }
+    if (!S_ISREG(st.st_mode)) return Failure(FileErrorNotFound, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+    return {};
 }
 
 FileAccessResult ReadWholeFile(const std::string &path, std::size_t limit, std::string &bytes)
@@ -209,15 +275,10 @@ FileAccessResult ReplaceWholeFile(const std::string &path, std::string_view byte
     if (path.empty()) return Failure(FileErrorNotFound, ENOENT);
 
     // Through a link to the file it names, so the link stays a link.
-    std::string target = path;
-    struct stat st;
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        if (char *resolved = ::realpath(path.c_str(), nullptr)) {
-            target = resolved;
-            std::free(resolved);
-        }
-    }
+    std::string target;
+    if (const int e = FollowLinks(path, target)) return Failure(FileErrorNumberForSystemError(e), e);
 
+    struct stat st;
     mode_t mode = 0666 & ~CurrentUmask();
     if (::stat(target.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode)) return Failure(FileErrorPathFileAccess, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
@@ -233,9 +294,10 @@ FileAccessResult ReplaceWholeFile(const std::string &path, std::string_view byte
     if (fd < 0) return OpenFailure(target, errno, true);
     auto fail = [&](int e) {
         if (fd >= 0) sys.Close(fd);
-        ::unlink(temp.c_str());
+        if (!temp.empty()) ::unlink(temp.c_str());
         return Failure(FileErrorNumberForSystemError(e), e);
     };
+    sys.Reached(ReplaceStep::Created);
     ::fchmod(fd, mode);  // a file system without permissions keeps the temporary file's own
 
     {
@@ -252,13 +314,18 @@ FileAccessResult ReplaceWholeFile(const std::string &path, std::string_view byte
             if (n == 0) return fail(ENOSPC);
             if (std::size_t(n) > ask) return fail(EIO);
             done += std::size_t(n);
+            if (done < bytes.size()) sys.Reached(ReplaceStep::PartWritten);
         }
     }
+    sys.Reached(ReplaceStep::Written);
     if (sys.FSync(fd) != 0) {
         const int e = errno;
         // A file system that cannot sync (EINVAL) holds the data as written.
         if (e != EINVAL) return fail(e);
     }
+    sys.Reached(ReplaceStep::Synced);
+    // The unnamed file gets its hidden name only now, just before it is renamed over the target.
+    if (temp.empty() && sys.LinkTemporary(fd, target, temp) != 0) return fail(errno);
     const int closed = sys.Close(fd);
     fd = -1;
     if (closed != 0) return fail(errno);

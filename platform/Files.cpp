@@ -19,4 +19,4 @@ FileAccessResult ReplaceWholeFile(const QString &path, std::string_view bytes)
     return ReplaceWholeFile(LocalPath(path), bytes);
 }
 
-bool IsExistingFile(const QString &path) { return IsExistingFile(LocalPath(path)); }
+FileAccessResult CheckExistingFile(const QString &path) { return CheckExistingFile(LocalPath(path)); }

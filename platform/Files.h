@@ -12,4 +12,4 @@ QString PathBelowCurrentFolder(const QString &name);
 
 FileAccessResult ReadWholeFile(const QString &path, std::size_t limit, std::string &bytes);
 FileAccessResult ReplaceWholeFile(const QString &path, std::string_view bytes);
-bool IsExistingFile(const QString &path);
+FileAccessResult CheckExistingFile(const QString &path);

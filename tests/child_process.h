@@ -4,11 +4,15 @@
 // ordinary user, so that file permissions count when the tests run as root) that must not touch
 // the test program itself. The body returns "" when it passed, else what went wrong.
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <system_error>
 
 #include <grp.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,3 +54,45 @@ inline ChildResult RunInChild(const std::function<std::string()> &body, bool asO
     if (result.exitedCleanly && WEXITSTATUS(status) != 0 && result.message.empty()) result.message = "failed";
     return result;
 }
+
+// A folder that the ordinary user of RunInChild can reach, for a test that hands it files: it
+// lies in the system's temporary folder, never below the build tree (every parent of a
+// checkout may be private, as root's home is), and has the mode asked for. It is removed with
+// all it holds when the object goes. Valid() is false where it cannot be made (skip the test).
+class SharedTestFolder {
+public:
+    explicit SharedTestFolder(mode_t mode = 0777)
+    {
+        struct stat root;
+        if (::stat("/tmp", &root) != 0 || (root.st_mode & 0001) == 0) return;  // others cannot pass it
+        std::string pattern = "/tmp/tanglery-test-XXXXXX";
+        if (::mkdtemp(pattern.data()) == nullptr) return;
+        path_ = pattern;
+        if (::chmod(path_.c_str(), mode) != 0) {
+            ::rmdir(path_.c_str());
+            path_.clear();
+        }
+    }
+    ~SharedTestFolder()
+    {
+        if (path_.empty()) return;
+        // Open up what a test closed, so that a run as an ordinary user can empty it too.
+        std::error_code e;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, e);
+        for (auto i = std::filesystem::recursive_directory_iterator(path_, e);
+             !e && i != std::filesystem::recursive_directory_iterator(); i.increment(e))
+            if (i->is_directory(e) && !i->is_symlink(e))
+                std::filesystem::permissions(i->path(), std::filesystem::perms::owner_all,
+                                             std::filesystem::perm_options::add, e);
+        std::filesystem::remove_all(path_, e);
+    }
+    SharedTestFolder(const SharedTestFolder &) = delete;
+    SharedTestFolder &operator=(const SharedTestFolder &) = delete;
+
+    bool Valid() const { return !path_.empty(); }
+    const std::string &Path() const { return path_; }
+    std::string FilePath(const std::string &name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};

@@ -6,10 +6,13 @@
 #include "child_process.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cerrno>
+#include <climits>
+#include <map>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -46,12 +49,33 @@ std::string Text(std::size_t size, char seed)
     return s;
 }
 
+// Every entry below the folder, by its path from there.
+QStringList Tree(const QString &folder)
+{
+    QStringList names;
+    QDirIterator i(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                   QDirIterator::Subdirectories);
+    while (i.hasNext()) names << QDir(folder).relativeFilePath(i.next());
+    names.sort();
+    return names;
+}
+
+// Whether the file system of the folder has unnamed files (O_TMPFILE).
+bool UnnamedFilesIn(const std::string &folder)
+{
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
 // Which call of a replace fails, and how.
-enum class Step { Temporary, Write, WriteAfterShort, WriteNothing, Sync, Close, Rename };
+enum class Step { Temporary, Write, WriteAfterShort, WriteNothing, Sync, Link, Close, Rename };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Step)
+Q_DECLARE_METATYPE(ReplaceStep)
 
 class FileAccessTest : public QObject {
     Q_OBJECT
@@ -181,6 +205,7 @@ private slots:
         QTest::newRow("write: input/output error") << Step::Write << EIO << 75;
         QTest::newRow("sync: no space") << Step::Sync << ENOSPC << 61;
         QTest::newRow("sync: input/output error") << Step::Sync << EIO << 75;
+        QTest::newRow("naming the temporary file: no space") << Step::Link << ENOSPC << 61;
         QTest::newRow("close: quota") << Step::Close << EDQUOT << 61;
         QTest::newRow("rename: permission") << Step::Rename << EACCES << 70;
         QTest::newRow("rename: busy") << Step::Rename << EBUSY << 75;
@@ -222,6 +247,10 @@ private slots:
             break;
         case Step::Sync:
             calls.FSync = [&](int) { return failWith(-1); };
+            break;
+        case Step::Link:
+            if (!UnnamedFilesIn(dir.path().toStdString())) QSKIP("the file system has no unnamed files");
+            calls.LinkTemporary = [&](int, const std::string &, std::string &) { return failWith(-1); };
             break;
         case Step::Close:
             calls.MakeTemporary = [&](const std::string &t, std::string &p) {
@@ -315,6 +344,164 @@ private slots:
         QCOMPARE(Entries(dir), QStringList({"old.maz"}));
     }
 
+    // A link is followed to the file it names, made when the link dangles, through a chain of
+    // links and from each link's own folder; every link stays as it was. A loop, or a link into
+    // a folder that is not there, is refused and changes nothing.
+    void replaceThroughLinks_data()
+    {
+        QTest::addColumn<QStringList>("links");  // "name>target", made in order; "@" is the folder
+        QTest::addColumn<QString>("save");       // the name saved to
+        QTest::addColumn<QString>("file");       // where the text lands, "" for none
+        QTest::addColumn<int>("number");
+        QTest::newRow("dangling") << QStringList{"link.maz>made.maz"} << "link.maz" << "made.maz" << 0;
+        QTest::newRow("dangling, absolute") << QStringList{"link.maz>@/sub/made.maz"} << "link.maz" << "sub/made.maz"
+                                            << 0;
+        QTest::newRow("from the link's own folder") << QStringList{"sub/link.maz>../made.maz"} << "sub/link.maz"
+                                                    << "made.maz" << 0;
+        QTest::newRow("chain to a dangling end") << QStringList{"b.maz>sub/c.maz", "a.maz>b.maz"} << "a.maz"
+                                                 << "sub/c.maz" << 0;
+        QTest::newRow("chain to a file") << QStringList{"b.maz>old.maz", "a.maz>b.maz"} << "a.maz" << "old.maz"
+                                         << 0;
+        QTest::newRow("loop") << QStringList{"a.maz>b.maz", "b.maz>a.maz"} << "a.maz" << "" << 75;
+        QTest::newRow("link to itself") << QStringList{"a.maz>a.maz"} << "a.maz" << "" << 75;
+        QTest::newRow("into a missing folder") << QStringList{"link.maz>none/made.maz"} << "link.maz" << "" << 76;
+    }
+    void replaceThroughLinks()
+    {
+        QFETCH(QStringList, links);
+        QFETCH(QString, save);
+        QFETCH(QString, file);
+        QFETCH(int, number);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("sub"));
+        const std::string old = Text(300, 7);
+        Put(Path(dir, "old.maz"), old);
+        std::map<std::string, std::string> made;
+        for (const QString &link : links) {
+            const std::string name = Path(dir, link.section('>', 0, 0).toLatin1().constData());
+            const std::string to = link.section('>', 1).replace('@', dir.path()).toStdString();
+            QCOMPARE(::symlink(to.c_str(), name.c_str()), 0);
+            made[name] = to;
+        }
+        const QStringList before = Tree(dir.path());
+
+        const std::string text = Text(5000, 8);
+        const FileAccessResult r = ReplaceWholeFile(Path(dir, save.toLatin1().constData()), text);
+        QCOMPARE(r.Number, number);
+        if (number == 75) QCOMPARE(r.SystemError, ELOOP);
+        for (const auto &[name, to] : made) {
+            char buffer[PATH_MAX];
+            const ssize_t n = ::readlink(name.c_str(), buffer, sizeof buffer);
+            QVERIFY2(n > 0 && std::string(buffer, std::size_t(n)) == to, name.c_str());
+        }
+        QStringList after = before;
+        if (!file.isEmpty()) {
+            QVERIFY(Get(Path(dir, file.toLatin1().constData())) == text);
+            if (!after.contains(file)) after << file;
+            after.sort();
+        }
+        QCOMPARE(Tree(dir.path()), after);
+        if (file != "old.maz") QVERIFY(Get(Path(dir, "old.maz")) == old);
+    }
+
+    // A save killed before its temporary file is named leaves the folder as it was: the old
+    // file byte for byte (or no file, for a new one), and nothing else.
+    void killedSaveLeavesNothing_data()
+    {
+        QTest::addColumn<ReplaceStep>("step");
+        QTest::addColumn<bool>("oldFile");
+        QTest::newRow("file made") << ReplaceStep::Created << true;
+        QTest::newRow("part written") << ReplaceStep::PartWritten << true;
+        QTest::newRow("all written") << ReplaceStep::Written << true;
+        QTest::newRow("synced") << ReplaceStep::Synced << true;
+        QTest::newRow("synced, a new file") << ReplaceStep::Synced << false;
+    }
+    void killedSaveLeavesNothing()
+    {
+        QFETCH(ReplaceStep, step);
+        QFETCH(bool, oldFile);
+        QTemporaryDir dir;
+        if (!UnnamedFilesIn(dir.path().toStdString())) QSKIP("the file system has no unnamed files");
+        const std::string path = Path(dir, "old.maz");
+        const std::string old = Text(400, 3);
+        if (oldFile) Put(path, old);
+        const QStringList before = Entries(dir);
+        const ChildResult child = RunInChild([&]() -> std::string {
+            FileSystemCalls calls;
+            calls.Write = [](int fd, const void *b, std::size_t n) { return ::write(fd, b, std::min<std::size_t>(n, 4096)); };
+            calls.Reached = [step](ReplaceStep reached) {
+                if (reached == step) ::raise(SIGKILL);
+            };
+            SetFileSystemCallsForTest(calls);
+            const FileAccessResult r = ReplaceWholeFile(path, Text(300000, 4));
+            return "the save went past the point, with " + std::to_string(r.Number);
+        });
+        QCOMPARE(child.message, std::string("the child was killed by signal 9"));
+        QCOMPARE(Entries(dir), before);
+        if (oldFile) QVERIFY(Get(path) == old);
+    }
+
+    // Without unnamed files (EOPNOTSUPP, or EISDIR from a system that does not know them) the
+    // temporary file is a hidden named one beside the target, and the save goes on as before.
+    void replaceWithoutUnnamedFiles_data()
+    {
+        QTest::addColumn<int>("systemError");
+        QTest::newRow("EOPNOTSUPP") << EOPNOTSUPP;
+        QTest::newRow("EISDIR") << EISDIR;
+    }
+    void replaceWithoutUnnamedFiles()
+    {
+        QFETCH(int, systemError);
+        QTemporaryDir dir;
+        const std::string path = Path(dir, "old.maz");
+        Put(path, "old text");
+        FileSystemCalls calls;
+        calls.Open = [systemError](const char *p, int flags, mode_t mode) {
+            if ((flags & O_TMPFILE) == O_TMPFILE) {
+                errno = systemError;
+                return -1;
+            }
+            return ::open(p, flags, mode);
+        };
+        QStringList whileWriting;
+        calls.Reached = [&](ReplaceStep step) {
+            if (step == ReplaceStep::Written) whileWriting = Entries(dir);
+        };
+        SetFileSystemCallsForTest(calls);
+        const std::string text = Text(20000, 1);
+        QVERIFY(ReplaceWholeFile(path, text).Ok());
+        QCOMPARE(whileWriting.size(), 2);
+        QVERIFY(whileWriting.front().startsWith(".old.maz."));
+        QCOMPARE(Entries(dir), QStringList({"old.maz"}));
+        QVERIFY(Get(path) == text);
+    }
+
+    // "Save" writes only over a file that is there: anything else is "File not found".
+    void existingFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("number");
+        QTest::newRow("a file") << "old.maz" << 0;
+        QTest::newRow("a link to a file") << "link.maz" << 0;
+        QTest::newRow("no such file") << "none.maz" << 53;
+        QTest::newRow("no such folder") << "none/old.maz" << 53;
+        QTest::newRow("a dangling link") << "dangling.maz" << 53;
+        QTest::newRow("a folder") << "sub" << 53;
+        QTest::newRow("no name") << "" << 53;
+    }
+    void existingFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, number);
+        QTemporaryDir dir;
+        Put(Path(dir, "old.maz"), "old");
+        QCOMPARE(::symlink("old.maz", Path(dir, "link.maz").c_str()), 0);
+        QCOMPARE(::symlink("gone.maz", Path(dir, "dangling.maz").c_str()), 0);
+        QVERIFY(QDir(dir.path()).mkdir("sub"));
+        const std::string path = name.isEmpty() ? std::string() : Path(dir, name.toLatin1().constData());
+        QCOMPARE(CheckExistingFile(path).Number, number);
+    }
+
     // The system's own permission checks (run as an ordinary user when the tests run as root).
     void permissionDenied_data()
     {
@@ -322,14 +509,14 @@ private slots:
         QTest::newRow("read-only file") << "file";
         QTest::newRow("read-only folder") << "folder";
         QTest::newRow("unreadable file") << "unreadable";
+        QTest::newRow("a folder that may not be entered") << "noentry";
     }
     void permissionDenied()
     {
         QFETCH(QString, kind);
-        QTemporaryDir dir;
-        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
-        const std::string sub = Path(dir, "sub");
+        const SharedTestFolder dir;
+        if (!dir.Valid()) QSKIP("no folder an ordinary user can reach in the system's temporary folder");
+        const std::string sub = dir.FilePath("sub");
         QCOMPARE(::mkdir(sub.c_str(), 0777), 0);
         QCOMPARE(::chmod(sub.c_str(), 0777), 0);
         const std::string path = sub + "/old.maz";
@@ -337,8 +524,14 @@ private slots:
         Put(path, old);
         QCOMPARE(::chmod(path.c_str(), kind == "file" ? 0444 : kind == "unreadable" ? 0222 : 0666), 0);
         if (kind == "folder") QCOMPARE(::chmod(sub.c_str(), 0555), 0);
+        if (kind == "noentry") QCOMPARE(::chmod(sub.c_str(), 0666), 0);
         const ChildResult child = RunInChild(
             [&]() -> std::string {
+                if (kind == "noentry") {
+                    // "Save" asks whether the file is there, which such a folder does not tell.
+                    const FileAccessResult r = CheckExistingFile(path);
+                    if (r.Number != 70) return "the check gave " + std::to_string(r.Number);
+                }
                 if (kind == "unreadable") {
                     std::string bytes;
                     const FileAccessResult r = ReadWholeFile(path, MaxMazeFileBytes, bytes);
