@@ -1,5 +1,6 @@
 #include "platform/Dialogs.h"
 
+#include "platform/Files.h"
 #include "platform/GameTimer.h"
 
 #include <QApplication>
@@ -10,6 +11,8 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
+
+#include <cerrno>
 
 namespace {
 
@@ -203,6 +206,9 @@ FileChoice CheckFileChoice(const FileDialogSpec &spec, const QString &path)
     if ((spec.flags & FileDialogFlags::PathMustExist) && !info.absoluteDir().exists())
         return FileChoice::RefuseMissingFolder;
     if (info.exists()) return FileChoice::Take;
+    // A folder that may not be entered hides whether the file is there: the save itself then
+    // says "Permission denied".
+    if (CheckExistingFile(path).SystemError == EACCES) return FileChoice::Take;
     if (spec.mode == FileDialogMode::Save && (spec.flags & FileDialogFlags::FileMustExist))
         return FileChoice::RefuseMissingFile;
     if (spec.flags & FileDialogFlags::CreatePrompt) return FileChoice::AskToCreate;

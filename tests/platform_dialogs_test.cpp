@@ -2,6 +2,7 @@
 // the real Qt boxes.
 #include "platform/Dialogs.h"
 #include "platform/GameTimer.h"
+#include "child_process.h"
 
 #include <QtTest>
 #include <QAbstractButton>
@@ -29,6 +30,8 @@ private slots:
     void cancelledDialogReports32755AndKeepsFolder();
     void saveDialogFlags_data();
     void saveDialogFlags();
+    void saveDialogInAFolderThatMayNotBeEntered_data();
+    void saveDialogInAFolderThatMayNotBeEntered();
     void cleanupTestCase();
 };
 
@@ -251,6 +254,38 @@ void DialogsTest::saveDialogFlags()
     spec.mode = FileDialogMode::Save;
     spec.flags = flags;
     QCOMPARE(int(CheckFileChoice(spec, QDir(folder.path()).filePath(name))), choice);
+}
+
+// In a folder that may not be entered the dialogs cannot tell whether the file is there: they
+// take the name, and the save that follows says why it cannot write (run as an ordinary user).
+void DialogsTest::saveDialogInAFolderThatMayNotBeEntered_data()
+{
+    QTest::addColumn<unsigned>("flags");
+    QTest::newRow("save") << 0x20180Cu;
+    QTest::newRow("save as") << 0x20280Eu;
+}
+
+void DialogsTest::saveDialogInAFolderThatMayNotBeEntered()
+{
+    QFETCH(unsigned, flags);
+    const SharedTempDir dir;
+    if (!dir.IsValid()) QSKIP(dir.Reason().c_str());
+    const std::string sub = dir.FilePath("closed");
+    QCOMPARE(::mkdir(sub.c_str(), 0777), 0);
+    QFile old(QString::fromStdString(sub + "/old.maz"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.close();
+    QCOMPARE(::chmod(sub.c_str(), 0666), 0);
+    FileDialogSpec spec;
+    spec.mode = FileDialogMode::Save;
+    spec.flags = flags;
+    const ChildResult child = RunInChild(
+        [&]() -> std::string {
+            const FileChoice choice = CheckFileChoice(spec, QString::fromStdString(sub + "/old.maz"));
+            return choice == FileChoice::Take ? std::string() : "the dialog gave " + std::to_string(int(choice));
+        },
+        /*asOrdinaryUser=*/true);
+    QVERIFY2(child.Passed(), child.message.c_str());
 }
 
 void DialogsTest::cleanupTestCase()

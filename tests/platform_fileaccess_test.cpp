@@ -514,8 +514,9 @@ private slots:
     void permissionDenied()
     {
         QFETCH(QString, kind);
-        const SharedTestFolder dir;
-        if (!dir.Valid()) QSKIP("no folder an ordinary user can reach in the system's temporary folder");
+        // The ordinary user must reach the folder, wherever the checkout lies.
+        const SharedTempDir dir;
+        if (!dir.IsValid()) QSKIP(dir.Reason().c_str());
         const std::string sub = dir.FilePath("sub");
         QCOMPARE(::mkdir(sub.c_str(), 0777), 0);
         QCOMPARE(::chmod(sub.c_str(), 0777), 0);
