@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -62,6 +63,22 @@ void Press(QWidget *w, Qt::MouseButton button, QPoint at = QPoint(2, 2))
     QApplication::sendEvent(w, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &release);
+}
+
+// What a player's click does: the window system first makes the clicked window the active one
+// (a box that held the focus loses it), then the press and the release reach the widget under
+// the pointer through its window.
+void PlayerClick(QWidget *w, Qt::MouseButton button, QPoint at = QPoint(2, 2))
+{
+    QWidget *window = w->window();
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        if (!QTest::qWaitFor([window] { return window->isActiveWindow(); })) qFatal("the clicked window was not activated");
+    }
+    QWindow *handle = window->windowHandle();
+    const QPoint there = handle->mapFromGlobal(w->mapToGlobal(at));
+    QTest::mousePress(handle, button, Qt::NoModifier, there);
+    QTest::mouseRelease(handle, button, Qt::NoModifier, there);
 }
 
 QString PrintedTitle(const HelpPrint &p)
@@ -142,7 +159,11 @@ private slots:
         QTest::newRow("ClosePopUp") << "close" << true;
         QTest::newRow("free area, left") << "freeLeft" << true;
         QTest::newRow("free area, right") << "freeRight" << false;
+        QTest::newRow("free area, middle") << "freeMiddle" << false;
         QTest::newRow("control, right") << "controlRight" << false;
+        QTest::newRow("control, middle") << "controlMiddle" << false;
+        QTest::newRow("frame, right") << "frameRight" << false;
+        QTest::newRow("window activated, no press") << "activated" << true;
         QTest::newRow("contextual window closed") << "closeWindow" << true;
     }
     void dismissal()
@@ -164,13 +185,27 @@ private slots:
         if (how == "helpTitle") r.help.Help_Click();
         if (how == "menuTitle") emit w.Menu(QStringLiteral("Convert"))->aboutToShow();
         if (how == "close") w.ClosePopUp();
-        if (how == "freeLeft") Press(w.ClientArea(), Qt::LeftButton, QPoint(3, 3));
-        if (how == "freeRight") Press(w.ClientArea(), Qt::RightButton, QPoint(3, 3));
-        if (how == "controlRight") Press(w.Check2, Qt::RightButton);
+        if (how == "freeLeft") PlayerClick(w.ClientArea(), Qt::LeftButton, QPoint(3, 3));
+        if (how == "freeRight") PlayerClick(w.ClientArea(), Qt::RightButton, QPoint(3, 3));
+        if (how == "freeMiddle") PlayerClick(w.ClientArea(), Qt::MiddleButton, QPoint(3, 3));
+        if (how == "controlRight") PlayerClick(w.Check2, Qt::RightButton);
+        if (how == "controlMiddle") PlayerClick(w.Option3, Qt::MiddleButton);
+        if (how == "frameRight") PlayerClick(w.Frame5, Qt::RightButton, QPoint(4, 2));
+        if (how == "activated") {
+            w.activateWindow();
+            QVERIFY(QTest::qWaitFor([&w] { return w.isActiveWindow(); }));
+        }
         if (how == "closeWindow") w.close();
+        // Long enough for a loss of the focus to have waited for its press.
+        QTest::qWait(TangleryHelpText::PressWaitMs + 100);
         QCOMPARE(!box || !box->isVisible(), gone);
         QCOMPARE(r.help.ExistingBox() == nullptr, gone);
         QCOMPARE(r.main.box == nullptr, gone);
+        if (!gone) {
+            // The box holds the focus again, so a click elsewhere still dismisses it.
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            QCOMPARE(PrintedTitle(r.help.LastPrint), TopicTitle(*FindHelpTopic(QStringLiteral("Frame1_MouseDown"))));
+        }
         if (how == "closeWindow") {
             QVERIFY(r.main.isVisible());
             QVERIFY(!w.isVisible());
