@@ -6,7 +6,7 @@
 #include "help/TangleryHelpText.h"
 #include "platform/PictureBox.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
 
 std::unique_ptr<HelpHooks> MakeHelp(HelpHost &host) { return std::make_unique<HelpSystem>(host); }
@@ -38,6 +38,9 @@ TangleryHelpText &HelpSystem::Box()
         if (box_ == box) box_ = nullptr;
         host_.SetHelpTextBox(nullptr);
     };
+    // A press on the open contextual-help window with any button but the left one leaves the box
+    // as it was; the activation that the click gave that window comes before the press.
+    box->MayTakeFocusBack = [this] { return window_ && window_->isVisible() && QApplication::activeWindow() == window_; };
     host_.SetHelpTextBox(box);
     return *box;
 }

@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 
 namespace {
@@ -141,6 +142,8 @@ bool TangleryHelp::event(QEvent *event)
     // that the introduction's box comes after it and keeps the focus; a window system that
     // never activates it gets the work a moment after the window is shown.
     if (event->type() == QEvent::WindowActivate) Form_Activate();
+    // Every press on the window passes its window-system window first, whichever control takes it.
+    if (event->type() == QEvent::Show && windowHandle()) windowHandle()->installEventFilter(this);
     if (event->type() == QEvent::Show && IntroShown == 0)
         QTimer::singleShot(kActivationWaitMs, this, [this] {
             if (isVisible()) Form_Activate();
@@ -384,6 +387,15 @@ void TangleryHelp::Control_MouseDown(const QString &name, Qt::MouseButton button
 
 bool TangleryHelp::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonPress && watched == static_cast<QObject *>(windowHandle())) {
+        // The click that made this window active: a left press goes on to dismiss the box (the
+        // box's loss of the focus stands); any other press does nothing, and the box keeps it.
+        if (TangleryHelpText *box = help_.ExistingBox(); box && box->FocusLossPending()) {
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) box->LoseFocus();
+            else box->KeepFocus();
+        }
+        return false;
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
         if (watched == ClientArea()) {

@@ -20,6 +20,9 @@ TangleryHelpText::TangleryHelpText() : QWidget(nullptr, Qt::Tool | Qt::Frameless
     surface_->SetForeColor(HelpBlack);
     surface_->move(0, 0);
     surface_->OnMouseDown = [this](QMouseEvent *e) { Form_MouseDown(e->button()); };
+    lossWait_.setSingleShot(true);
+    lossWait_.setInterval(PressWaitMs);
+    connect(&lossWait_, &QTimer::timeout, this, [this] { LoseFocus(); });
     Activation::Instance().Register(this);
 }
 
@@ -46,6 +49,7 @@ void TangleryHelpText::Unload()
 {
     if (unloading_) return;
     unloading_ = true;
+    lossWait_.stop();
     if (OnUnload) OnUnload();
     hide();
     deleteLater();
@@ -58,9 +62,26 @@ void TangleryHelpText::Form_MouseDown(Qt::MouseButton button)
 
 void TangleryHelpText::Form_LostFocus() { Unload(); }
 
+void TangleryHelpText::KeepFocus()
+{
+    if (!FocusLossPending()) return;
+    lossWait_.stop();
+    ShowBox();
+}
+
+void TangleryHelpText::LoseFocus()
+{
+    lossWait_.stop();
+    Form_LostFocus();
+}
+
 bool TangleryHelpText::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowDeactivate && isVisible()) Form_LostFocus();
+    if (event->type() == QEvent::WindowDeactivate && isVisible() && !unloading_) {
+        if (MayTakeFocusBack && MayTakeFocusBack()) lossWait_.start();
+        else Form_LostFocus();
+    }
+    if (event->type() == QEvent::WindowActivate) lossWait_.stop();
     // Hidden or closed by another window (the main window's dismissal, the exit): the box goes.
     if ((event->type() == QEvent::Hide || event->type() == QEvent::Close) && !unloading_) Unload();
     return QWidget::event(event);

@@ -4,9 +4,15 @@
 // help text is printed (its surface keeps what is printed). It is created for each text and
 // destroyed when dismissed: a left-button press on it, its losing the focus, or its owner's
 // Unload. Its size and place are set in twips like the old window's.
+//
+// A click on another window takes the activation before the press itself arrives. When that
+// window is one whose presses of some buttons must leave the box alone (the contextual-help
+// window), the loss of the focus waits for the press: KeepFocus gives the box the focus back,
+// LoseFocus lets the loss stand, and with no press at all the box goes a moment later.
 
 #include "help/HelpPlacement.h"
 
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -38,6 +44,18 @@ public:
     void Form_MouseDown(Qt::MouseButton button);
     void Form_LostFocus();
 
+    // Asked when the box loses the activation: true when the window that took it may yet give it
+    // back by a press that does nothing there.
+    std::function<bool()> MayTakeFocusBack;
+    // The box lost the activation and waits for the press that took it.
+    bool FocusLossPending() const { return lossWait_.isActive(); }
+    // The press did nothing: the box takes the focus back and stays.
+    void KeepFocus();
+    // The press acts (or none came): the loss of the focus stands.
+    void LoseFocus();
+    // How long a loss of the focus waits for its press.
+    static constexpr int PressWaitMs = 250;
+
 protected:
     bool event(QEvent *event) override;
 
@@ -45,4 +63,5 @@ private:
     PictureBox *surface_ = nullptr;
     TwipsBox geometry_;
     bool unloading_ = false;
+    QTimer lossWait_;
 };

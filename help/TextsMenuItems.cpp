@@ -314,7 +314,7 @@ std::vector<HelpTopic> BuildMenuItemTopics()
                               }),
                               Para({
                                   "It can be chosen at any time but the moments",
-                                  "after a capture by the hazard. Choosing it",
+                                  "after a capture by the hazard. When it is chosen,",
                                   "Tanglery      interrupts whatever is in progress.",
                               }),
                               Para({

@@ -13,9 +13,12 @@ QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
 // of a 50 x 35 x 10 overhead run with the contextual help open (66.9 MB), the size of a
 // `cmake --install` of the game (30.1 MB), the installed size of the Debian packages of the
 // libraries it links beyond the base system (85.6 MB: Qt 6, ICU, X, PulseAudio), the maze file
-// of a 50 x 35 x 10 maze with every cell visited and on the path (157,939 bytes; a 3 x 3 x 1
-// maze's is 442), and the level images of a 50 x 35 x 10 overhead maze (7.8 MB) and of a
-// 35 x 35 x 10 apple maze (7.9 MB).
+// of a 50 x 35 x 10 maze after a long run with every cell on the path (157,983 bytes, 154.3
+// kilobytes of 1,024 bytes; a 3 x 3 x 1 maze's is 442 bytes), and the most level images held
+// at once: a 35 x 35 x 10 apple maze converted to the overhead view keeps 25 of its 35
+// cross-sections beside the 10 levels (11,136,170 bytes, 10.6 megabytes of 1,024 kilobytes;
+// the largest apple maze alone holds 7,914,130, the largest overhead maze 7,789,020). The disk
+// figures are the whole numbers that cover them.
 struct BuildFigures {
     const char *memoryMegabytes;
     const char *installedMegabytes;
@@ -23,7 +26,7 @@ struct BuildFigures {
     const char *largestMazeFileKilobytes;
     const char *levelImagesMegabytes;
 };
-constexpr BuildFigures kFigures{"67", "30", "90", "155", "8"};
+constexpr BuildFigures kFigures{"67", "30", "90", "155", "11"};
 
 HelpTopic Topic(const char *name, int w, int h, HelpPlacement placement, QString title, QPoint corner,
                 std::vector<HelpBlock> body)
@@ -113,14 +116,14 @@ HelpTopic Tips()
                      }),
                      Para({
                          "*  On a screen of high resolution, turn up the",
-                         "   desktop's display scaling (to 200 per cent, for",
-                         "   instance) rather than reading the windows",
-                         "   small: the forms and mazes of Tanglery     ",
-                         "   are then drawn larger with every text and",
-                         "   picture in proportion, and the marks that",
-                         "   Tanglery      places after words stay in place.",
-                         "   A scale that is too large for the screen can",
-                         "   push the maze window past its edges.",
+                         "   desktop's display scaling rather than reading",
+                         "   the windows small. The forms and mazes of",
+                         "   Tanglery      are drawn at a whole-number",
+                         "   scale, which keeps every picture and text",
+                         "   sharp; a scale in between is rounded, so",
+                         "   Tanglery      shows 125 per cent at normal",
+                         "   size, 150 and 175 per cent at double size",
+                         "   and 250 per cent at triple size.",
                      }),
                      Para({
                          "*  Running with few other applications loaded is",

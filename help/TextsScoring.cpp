@@ -31,7 +31,7 @@ std::vector<HelpTopic> BuildScoringTopics()
         "Score", 42, "Scoring Overview", 1630, {458, 108},
         {Para({
             "When a maze has been run successfully with neither the 'Hidden Treasure' nor the 'Hazard'",
-            "option selected, a pop-up box titled 'THIS IS HOW YOU DID:' shows three measurements of",
+            "option selected, the pop-up box 'This Is How You Did:' shows three measurements of",
             "the run: its elapsed time, its efficiency rating and its standardized rating (there called the",
             "standardized score). Each of them can be used to improve one's own performance when the",
             "maze is run again, or in a contest among several players to see who runs the same maze best.",

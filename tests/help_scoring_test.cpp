@@ -62,6 +62,9 @@ private slots:
         QCOMPARE(f.walkThruAllowance, QString::number(double(WalkThruSecondsPerMoveValue()), 'f', 2));
     }
 
+    // The overview calls the result box by the name the game's help gives it.
+    void overviewNamesTheResultBox() { QVERIFY(TextOf("Score").contains(QStringLiteral("'This Is How You Did:'"))); }
+
     // The allowance per timed move: the adjusted seconds of a run of n moves in s seconds.
     void allowancePerMove_data()
     {

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -62,6 +63,22 @@ void Press(QWidget *w, Qt::MouseButton button, QPoint at = QPoint(2, 2))
     QApplication::sendEvent(w, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &release);
+}
+
+// What a player's click does: the window system first makes the clicked window the active one
+// (a box that held the focus loses it), then the press and the release reach the widget under
+// the pointer through its window.
+void PlayerClick(QWidget *w, Qt::MouseButton button, QPoint at = QPoint(2, 2))
+{
+    QWidget *window = w->window();
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        if (!QTest::qWaitFor([window] { return window->isActiveWindow(); })) qFatal("the clicked window was not activated");
+    }
+    QWindow *handle = window->windowHandle();
+    const QPoint there = handle->mapFromGlobal(w->mapToGlobal(at));
+    QTest::mousePress(handle, button, Qt::NoModifier, there);
+    QTest::mouseRelease(handle, button, Qt::NoModifier, there);
 }
 
 QString PrintedTitle(const HelpPrint &p)
@@ -142,7 +159,11 @@ private slots:
         QTest::newRow("ClosePopUp") << "close" << true;
         QTest::newRow("free area, left") << "freeLeft" << true;
         QTest::newRow("free area, right") << "freeRight" << false;
+        QTest::newRow("free area, middle") << "freeMiddle" << false;
         QTest::newRow("control, right") << "controlRight" << false;
+        QTest::newRow("control, middle") << "controlMiddle" << false;
+        QTest::newRow("frame, right") << "frameRight" << false;
+        QTest::newRow("window activated, no press") << "activated" << true;
         QTest::newRow("contextual window closed") << "closeWindow" << true;
     }
     void dismissal()
@@ -164,13 +185,27 @@ private slots:
         if (how == "helpTitle") r.help.Help_Click();
         if (how == "menuTitle") emit w.Menu(QStringLiteral("Convert"))->aboutToShow();
         if (how == "close") w.ClosePopUp();
-        if (how == "freeLeft") Press(w.ClientArea(), Qt::LeftButton, QPoint(3, 3));
-        if (how == "freeRight") Press(w.ClientArea(), Qt::RightButton, QPoint(3, 3));
-        if (how == "controlRight") Press(w.Check2, Qt::RightButton);
+        if (how == "freeLeft") PlayerClick(w.ClientArea(), Qt::LeftButton, QPoint(3, 3));
+        if (how == "freeRight") PlayerClick(w.ClientArea(), Qt::RightButton, QPoint(3, 3));
+        if (how == "freeMiddle") PlayerClick(w.ClientArea(), Qt::MiddleButton, QPoint(3, 3));
+        if (how == "controlRight") PlayerClick(w.Check2, Qt::RightButton);
+        if (how == "controlMiddle") PlayerClick(w.Option3, Qt::MiddleButton);
+        if (how == "frameRight") PlayerClick(w.Frame5, Qt::RightButton, QPoint(4, 2));
+        if (how == "activated") {
+            w.activateWindow();
+            QVERIFY(QTest::qWaitFor([&w] { return w.isActiveWindow(); }));
+        }
         if (how == "closeWindow") w.close();
+        // Long enough for a loss of the focus to have waited for its press.
+        QTest::qWait(TangleryHelpText::PressWaitMs + 100);
         QCOMPARE(!box || !box->isVisible(), gone);
         QCOMPARE(r.help.ExistingBox() == nullptr, gone);
         QCOMPARE(r.main.box == nullptr, gone);
+        if (!gone) {
+            // The box holds the focus again, so a click elsewhere still dismisses it.
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            QCOMPARE(PrintedTitle(r.help.LastPrint), TopicTitle(*FindHelpTopic(QStringLiteral("Frame1_MouseDown"))));
+        }
         if (how == "closeWindow") {
             QVERIFY(r.main.isVisible());
             QVERIFY(!w.isVisible());
@@ -442,6 +477,153 @@ private slots:
         QCOMPARE(PrintedTitle(r.help.LastPrint), TopicTitle(*FindHelpTopic(QStringLiteral("Report"))));
         QCOMPARE(r.main.pauses, 0);
         QVERIFY(!r.main.isVisible());
+    }
+
+    // Every box as the game's help describes it, reached the way a player reaches it: its title
+    // lines (leading blanks counted), its size in twips and the corner of its closing frame.
+    // An entry is "control:" or "item:" of the contextual-help window, "intro:" in the form or
+    // window look, the main window's "detailed:" or "quick:" moving help for a viewpoint (and
+    // depth), or a "main:" Help item.
+    void everyBox_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QPoint>("corner");
+        auto t = [](int blanks, const char *title) { return QString(blanks, QLatin1Char(' ')) + QString::fromLatin1(title); };
+        auto row = [](const char *entry, QStringList titles, int w, int h, QPoint corner) {
+            QTest::newRow(entry) << QString::fromLatin1(entry) << titles << w << h << corner;
+        };
+        // The introduction.
+        row("intro:form", {t(10, "Tanglery    Contextual Help")}, 3900, 3540, {259, 235});
+        row("intro:window", {t(10, "Tanglery    Contextual Help")}, 3900, 3540, {259, 235});
+        // The specification controls.
+        row("control:Frame1", {t(16, "Enter Maze Length")}, 3870, 1480, {257, 98});
+        row("control:Frame2", {t(17, "Enter Maze Width")}, 3910, 1470, {260, 97});
+        row("control:Frame3", {t(17, "Enter Maze Depth")}, 3910, 1470, {260, 97});
+        row("control:Frame4", {t(18, "Select Viewpoint")}, 3880, 4860, {258, 323});
+        row("control:Frame5", {t(20, "Maze Options")}, 3880, 4520, {258, 300});
+        row("control:Text1", {t(5, "Text Box For Entering Maze Length")}, 3960, 5250, {263, 349});
+        row("control:Text2", {t(6, "Text Box For Entering Maze Width")}, 3960, 5250, {263, 349});
+        row("control:Text3", {t(6, "Text Box For Entering Maze Depth")}, 3960, 5250, {263, 349});
+        row("control:Label4", {t(5, "Allowable Maze Length Dimensions")}, 3910, 3900, {260, 259});
+        row("control:Label5", {t(6, "Allowable Maze Width Dimensions")}, 3910, 3900, {260, 259});
+        row("control:Label6", {t(6, "Allowable Maze Depth Dimensions")}, 3910, 4890, {260, 325});
+        row("control:Check1", {t(30, "Trail Marking")}, 5000, 7040, {332, 468});
+        row("control:Check2", {t(35, "Hidden Treasure")}, 5950, 7130, {396, 474});
+        row("control:Check3", {t(34, "Hazard")}, 5070, 7130, {337, 474});
+        row("control:Check4", {t(24, "Numbered Views")}, 4600, 4080, {306, 271});
+        // The viewpoint buttons: the detailed moving help without its header line.
+        row("control:Option1", {t(20, "2-D Overhead")}, 3910, 6420, {260, 427});
+        row("control:Option2", {t(24, "2-D Side (Type 1)")}, 4670, 6870, {310, 457});
+        row("control:Option3", {t(26, "3-D Walkthrough")}, 4810, 6220, {320, 414});
+        row("control:Option4", {t(18, "2-D Side (Type 2)")}, 3930, 6330, {261, 421});
+        // The menu items of the contextual-help window.
+        row("item:LoadSuspended", {t(3, "File - Load Maze - In Suspended State")}, 3925, 6840, {261, 455});
+        row("item:LoadRefreshed", {t(5, "File - Load Maze - In Refreshed State")}, 4170, 6840, {277, 455});
+        row("item:Save", {t(37, "File - Save Maze - Save")}, 6630, 6975, {441, 464});
+        row("item:SaveAs", {t(28, "File - Save Maze- Save As")}, 5910, 7030, {393, 468});
+        row("item:Exit", {t(25, "File - Exit")}, 4170, 3990, {277, 265});
+        row("item:Same", {t(2, "Generate Maze - With Same Specifications")}, 4170, 2900, {277, 192});
+        row("item:Different", {t(0, "Generate Maze - With Different Specifications")}, 4170, 2710, {277, 180});
+        row("item:Refreshen", {t(5, "Generate Maze - Refresh Current Maze")}, 4170, 2900, {277, 192});
+        row("item:CurrentOver", {t(12, "Convert Viewpoint - To 2D Overhead - In Current State")}, 6430, 2710, {428, 180});
+        row("item:CurrentSide", {t(4, "Convert Viewpoint - To 2D Side (Type 1) - Apple - In Current State")}, 6480, 2910,
+            {431, 193});
+        row("item:CurrentIceFlow", {t(2, "Convert Viewpoint - To 2D Side (Type 2) - Ice Flow - In Current State")}, 6480,
+            2910, {431, 193});
+        row("item:CurrentWalkthrough", {t(10, "Convert Viewpoint - To 3D Walkthrough - In Current State")}, 6480, 2910,
+            {431, 193});
+        row("item:RefreshedOver", {t(10, "Convert Viewpoint - To 2D Overhead - In Refreshed State")}, 6430, 2180,
+            {428, 144});
+        row("item:RefreshedSide", {t(2, "Convert Viewpoint - To 2D Side (Type 1) - Apple - In Refreshed State")}, 6470,
+            2550, {430, 169});
+        row("item:RefreshedIceFlow", {t(0, "Convert Viewpoint - To 2D Side (Type 2) - Ice Flow - In Refreshed State")},
+            6450, 2550, {429, 169});
+        row("item:RefreshedWalkthrough", {t(8, "Convert Viewpoint - To 3D Walkthrough - In Refreshed State")}, 6450, 2550,
+            {429, 169});
+        row("item:HelpQuickStart", {t(14, "Quick Start Instructions")}, 3975, 1090, {263, 72});
+        row("item:HelpMovingQuickReference", {t(13, "Moving - Quick Reference")}, 4010, 1270, {266, 84});
+        row("item:HelpMovingDetailedExplanation", {t(10, "Moving - Detailed Explanation")}, 4055, 1270, {269, 84});
+        // The main window's Help menu: the detailed moving help with its header line, one line
+        // taller.
+        row("detailed:1", {t(9, "Moving - Detailed Explanation"), t(20, "2-D Overhead")}, 3910, 6600, {260, 439});
+        row("detailed:2", {t(15, "Moving - Detailed Explanation"), t(24, "2-D Side (Type 1)")}, 4670, 7050, {310, 469});
+        row("detailed:3", {t(16, "Moving - Detailed Explanation"), t(26, "3-D Walkthrough")}, 4810, 6400, {320, 426});
+        row("detailed:4", {t(9, "Moving - Detailed Explanation"), t(18, "2-D Side (Type 2)")}, 3930, 6510, {261, 433});
+        // The quick references (the overhead one shorter for a single level).
+        row("quick:1:2", {t(11, "Moving - Quick Reference"), t(20, "2-D Overhead")}, 3910, 3075, {260, 204});
+        row("quick:1:1", {t(11, "Moving - Quick Reference"), t(20, "2-D Overhead")}, 3910, 2367, {260, 157});
+        row("quick:2:2", {t(11, "Moving - Quick Reference"), t(18, "2-D Side (Type 1)")}, 3910, 3075, {260, 204});
+        row("quick:3:1", {t(11, "Moving - Quick Reference"), t(18, "3-D Walkthrough")}, 3910, 1995, {260, 132});
+        row("quick:4:1", {t(11, "Moving - Quick Reference"), t(18, "2-D Side (Type 2)")}, 3910, 2355, {260, 156});
+        // The reference topics.
+        row("main:ScoringOverview", {t(42, "Scoring Overview")}, 6880, 1630, {458, 108});
+        row("main:ElapsedTime", {t(45, "Elapsed Time")}, 6880, 4150, {458, 276});
+        row("main:EfficiencyRating", {t(42, "Efficiency Rating")}, 6880, 3080, {458, 204});
+        row("main:DifficultyAdjustedRating", {t(40, "Standardized Rating")}, 6880, 4260, {458, 283});
+        row("main:QuickStart", {t(60, "Quick Start Instructions")}, 9540, 6490, {635, 432});
+        row("main:Tips", {t(29, "Tips")}, 4130, 4520, {274, 300});
+        row("main:ComputerRequirements", {t(54, "Computer Requirements")}, 8830, 5990, {588, 398});
+        row("main:Reporting", {t(24, "Reporting Problems/Suggestions")}, 5995, 3260, {399, 216});
+    }
+    void everyBox()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QStringList, titles);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QPoint, corner);
+        const QStringList part = entry.split(QLatin1Char(':'));
+        const QString &kind = part[0];
+        Rig r(part.value(1) == QLatin1String("window"));
+        r.help.LastPrint = HelpPrint{};
+        if (kind == QLatin1String("intro")) {
+            r.Open();
+        } else if (kind == QLatin1String("control")) {
+            PlayerClick(r.Open().Control(part[1]), Qt::LeftButton);
+        } else if (kind == QLatin1String("item")) {
+            QAction *item = r.Open().MenuItem(part[1]);
+            QVERIFY(item);
+            item->trigger();
+        } else if (kind == QLatin1String("detailed")) {
+            r.main.viewpoint = part[1].toInt();
+            r.help.MovingDetailedExplanation_Click();
+        } else if (kind == QLatin1String("quick")) {
+            r.main.viewpoint = part[1].toInt();
+            r.main.depth = part[2].toInt();
+            r.help.MovingQuickReference_Click();
+        } else {
+            const std::pair<const char *, void (HelpSystem::*)()> items[] = {
+                {"ScoringOverview", &HelpSystem::ScoringOverview_Click},
+                {"ElapsedTime", &HelpSystem::ElapsedTime_Click},
+                {"EfficiencyRating", &HelpSystem::EfficiencyRating_Click},
+                {"DifficultyAdjustedRating", &HelpSystem::DifficultyAdjustedRating_Click},
+                {"QuickStart", &HelpSystem::QuickStart_Click},
+                {"Tips", &HelpSystem::Tips_Click},
+                {"ComputerRequirements", &HelpSystem::ComputerRequirements_Click},
+                {"Reporting", &HelpSystem::Reporting_Click},
+            };
+            for (const auto &[name, handler] : items)
+                if (part[1] == QLatin1String(name)) (r.help.*handler)();
+        }
+        TangleryHelpText *box = r.help.ExistingBox();
+        QVERIFY(box);
+        QStringList printed;
+        for (const PrintedPiece &p : r.help.LastPrint.pieces)
+            if (p.title) printed << p.text;
+        QCOMPARE(printed, titles);
+        QCOMPARE(box->Geometry().Width, double(width));
+        QCOMPARE(box->Geometry().Height, double(height));
+        QCOMPARE(box->size(), QSize(BoxPixels(width), BoxPixels(height)));
+        // The closing frame: its corner and both edges that meet there are black, the pixel
+        // inside the corner is the box's own colour.
+        const PictureBox &surface = box->Surface();
+        QCOMPARE(surface.Point(corner.x(), corner.y()), GameColor(0));
+        QCOMPARE(surface.Point(corner.x(), corner.y() / 2), GameColor(0));
+        QCOMPARE(surface.Point(corner.x() / 2, corner.y()), GameColor(0));
+        QCOMPARE(surface.Point(corner.x() - 1, corner.y() - 1), HelpBoxColor);
     }
 
     // Touching the anchor creates the window hidden; Position re-centres it.
