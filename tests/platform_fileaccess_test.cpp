@@ -326,10 +326,10 @@ private slots:
     void permissionDenied()
     {
         QFETCH(QString, kind);
-        QTemporaryDir dir;
-        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
-        const std::string sub = Path(dir, "sub");
+        // The ordinary user must reach the folder, wherever the checkout lies.
+        const SharedTempDir dir;
+        if (!dir.IsValid()) QSKIP(dir.Reason().c_str());
+        const std::string sub = dir.FilePath("sub");
         QCOMPARE(::mkdir(sub.c_str(), 0777), 0);
         QCOMPARE(::chmod(sub.c_str(), 0777), 0);
         const std::string path = sub + "/old.maz";
