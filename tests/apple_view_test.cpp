@@ -652,6 +652,178 @@ private slots:
         QVERIFY(r.view().Buzz.Enabled());
     }
 
+    // Before the entry only Right acts, even where the entrance opens another way: here it also
+    // opens down, north and south (the top level's entrance 13), or up (the bottom level's 4).
+    void keysRefusedBeforeEntry_data()
+    {
+        QTest::addColumn<int>("entrance");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        for (int entrance : {13, 4}) {
+            const int top = entrance == 13 ? 207 : 221;
+            const QStringList keys = entrance == 13 ? QStringList{"D", "^U", "^D"} : QStringList{"U", "^U", "^D"};
+            for (const QString &key : keys) {
+                QTest::addRow("entrance %d, %s waiting outside", entrance, qPrintable(key))
+                    << entrance << QStringList{key} << 12 << top;
+                QTest::addRow("entrance %d, %s flown in", entrance, qPrintable(key))
+                    << entrance << QStringList{"R", "F", key} << 287 << top;
+            }
+        }
+    }
+    void keysRefusedBeforeEntry()
+    {
+        QFETCH(int, entrance);
+        QFETCH(QStringList, keys);
+        QFETCH(int, left);
+        QFETCH(int, top);
+        Options o;
+        o.run = [entrance](GameState &s) {
+            using namespace applefixture;
+            auto &m = s.Maze;
+            if (entrance == 13) {
+                m.Cells[13] |= D | N | S;
+                m.Cells[4] |= U;
+                m.Cells[10] |= S;
+                m.Cells[16] |= N;
+            } else {
+                m.Cells[13] &= ~W;
+                m.Cells[4] |= W | U | N | E;
+                m.Cells[13] |= D;
+                m.Cells[1] |= S;
+                m.Cells[5] |= W;
+                m.EntranceCell = m.PlayerCell = m.WorkCell = 4;
+                m.EntranceLevel = m.PlayerLevel = 0;
+            }
+        };
+        Rig r(o);
+        const QImage shown = r.f.Picture1->Image().copy();
+        r.walk(keys);
+        QCOMPARE(int(r.m.WorkCell), entrance);
+        QCOMPARE(int(r.m.PlayerCell), entrance);
+        QCOMPARE(int(r.m.Entered), 0);
+        QCOMPARE(int(r.m.PlayerRow), 1);
+        QCOMPARE(r.left(), left);
+        QCOMPARE(r.top(), top);
+        QCOMPARE(rec.beeps, 1);
+        QCOMPARE(int(r.run.MoveCount), 1);
+        QCOMPARE(int(r.run.ExcessMoves), 0);
+        // Nothing was drawn: no trail mark, no other cross-section.
+        if (keys.size() == 1)
+            QCOMPARE(r.f.Picture1->Image(), shown);
+        QVERIFY(!HasFlag(r.m.Cells[entrance], Visited));
+    }
+
+    // The honey shows only on its own cross-section, and only once the fly is inside the apple.
+    void honeyOnItsCrossSectionOnceInside()
+    {
+        // In the entrance's cross-section (row 2, over 5 in 14): not on the outside picture.
+        {
+            Rig r({.treasure = true});
+            for (const auto &[x, y] : {std::pair{316, 208}, {317, 211}, {315, 209}, {318, 210}})
+                QCOMPARE(r.at(x, y), AssetPixel("AppleOutside.png", x, y));
+            r.walk({"R", "F"});
+            QCOMPARE(r.at(316, 208), Honey);
+        }
+        // In row 1, over 12 (column 3, the top level): not in row 2, where 15's dark disc shows
+        // at its place; there once the fly is in row 1, and gone again back in row 2.
+        Options o{.treasure = true};
+        o.run = [](GameState &s) {
+            s.Maze.TreasureRow = 1;
+            s.Maze.TreasureColumn = 3;
+            s.Maze.TreasureCell = 3;
+        };
+        Rig r(o);
+        r.walk({"R", "F"});
+        QCOMPARE(r.at(330, 208), r.s.DarkHoleColor);
+        r.walk({"R", "R", "^U"});
+        QCOMPARE(int(r.m.PlayerRow), 0);
+        QCOMPARE(r.at(330, 208), Honey);
+        QCOMPARE(r.at(329, 209), Honey);
+        QCOMPARE(int(r.m.TreasureTime), 0);
+        r.walk({"^D"});
+        QCOMPARE(r.at(330, 208), r.s.DarkHoleColor);
+        QCOMPARE(r.at(329, 209), r.s.DarkHoleColor);
+    }
+
+    // The outside picture shows the exit's hole only when the exit lies in the entrance's
+    // cross-section: the fixture's 6 does; moved to 9, in the cross-section in front, it does not.
+    void exitHoleOnTheOutside_data()
+    {
+        QTest::addColumn<int>("exit");
+        QTest::addColumn<bool>("hole");
+        QTest::newRow("exit in the entrance's cross-section") << 6 << true;
+        QTest::newRow("exit in another cross-section") << 9 << false;
+    }
+    void exitHoleOnTheOutside()
+    {
+        QFETCH(int, exit);
+        QFETCH(bool, hole);
+        Options o;
+        o.run = [exit](GameState &s) {
+            using namespace applefixture;
+            auto &m = s.Maze;
+            if (exit == 9) {
+                m.Cells[6] &= ~E;
+                m.Cells[9] |= E;
+                m.ExitCell = m.HazardCell = 9;
+                m.ExitRow = 3;
+            }
+        };
+        Rig r(o);
+        QCOMPARE(int(r.s.Apple.ExitHoleY), 218);
+        for (const auto &[x, y] : {std::pair{572, 224}, {563, 224}, {575, 218}, {570, 229}})
+            QCOMPARE(r.at(x, y) == White, hole);
+        // The entrance's hole either way.
+        QCOMPARE(r.at(60, 210), White);
+    }
+
+    // The worm steps up and down a level: a row higher and lower on the cut face, where the
+    // sprite goes at its next wriggle. 6 west into 5, up into 14, down into 5 again.
+    void wormStepsUpAndDown()
+    {
+        script({0.55f, 0.9f, 0.7f});
+        Rig r({.hazard = true});
+        r.walk({"R", "F", "R"});
+        auto &hazard = r.f.HazardTimer;
+        auto &wriggle = r.view().WormTimer;
+        const struct {
+            int cell, top;
+            PictureBox *AppleForm::*picture;
+        } steps[] = {{5, 221, &AppleForm::Worm1LightBrownBackground},
+                     {14, 207, &AppleForm::Worm2DarkBrownBackground},
+                     {5, 221, &AppleForm::Worm1LightBrownBackground}};
+        for (const auto &step : steps) {
+            QVERIFY(hazard.FireForTest());
+            QCOMPARE(int(r.m.HazardCell), step.cell);
+            QCOMPARE(int(r.s.Hazard.HazardLeft), 314);
+            QCOMPARE(int(r.s.Hazard.HazardTop), step.top);
+            QVERIFY(wriggle.FireForTest());
+            QCOMPARE(r.f.Predator->Left(), 314);
+            QCOMPARE(r.f.Predator->Top(), step.top);
+            QVERIFY(r.f.Predator->Visible());
+            QCOMPARE(r.f.Predator->Picture(), StorePicture(r, step.picture));
+        }
+        QCOMPARE(int(r.m.Caught), 0);
+    }
+
+    // A step west marks the cell left behind: the 4 x 4 square (L + 15, T + 1) to (L + 18, T + 4)
+    // of the fly's new place, the trail dot's place in that cell.
+    void trailMarkAfterAStepWest()
+    {
+        Rig r;
+        r.walk({"R", "F", "R", "R", "D", "R", "L"});
+        QCOMPARE(int(r.m.WorkCell), 5);
+        QCOMPARE(r.left(), 314);
+        QCOMPARE(r.top(), 221);
+        const GameColor mark = static_cast<GameColor>(r.m.TrailColor);
+        for (int y = 218 + 3; y <= 218 + 8; ++y)
+            for (int x = 325 + 3; x <= 325 + 8; ++x) {
+                const bool inside = x >= 329 && x <= 332 && y >= 222 && y <= 225;
+                QVERIFY2((r.at(x, y) == mark) == inside, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+            }
+    }
+
     // More than 1000 cells: drawn behind the Progress window, one step per cell and pass.
     void largeMazeCountsItsDrawing()
     {

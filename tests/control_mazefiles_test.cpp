@@ -4,6 +4,7 @@
 #include "control/MazeFiles.h"
 #include "control/MazeForm.h"
 #include "platform/Dialogs.h"
+#include "child_process.h"
 #include "mazefile_samples.h"
 
 #include <QAction>
@@ -301,16 +302,18 @@ private slots:
     void failedWriteKeepsTheRunGoing()
     {
         QFETCH(QString, kind);
-        QTemporaryDir target;
-        QVERIFY(QFile::setPermissions(target.path(), QFileDevice::Permissions(0x7777)));
-        const QString path = target.filePath(QStringLiteral("old.maz"));
+        // The child as an ordinary user must reach the folder, wherever the checkout lies.
+        const SharedTempDir shared;
+        if (!shared.IsValid()) QSKIP(shared.Reason().c_str());
+        const QString folder = QString::fromStdString(shared.Path());
+        const QString path = QString::fromStdString(shared.FilePath("old.maz"));
         QFile old(path);
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write(GoldenText);
         old.close();
         QVERIFY(old.setPermissions(kind == "readonlyfile" ? QFileDevice::Permissions(0x4444)
                                                           : QFileDevice::Permissions(0x6666)));
-        if (kind == "readonlyfolder") QVERIFY(QFile::setPermissions(target.path(), QFileDevice::Permissions(0x5555)));
+        if (kind == "readonlyfolder") QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x5555)));
 
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -320,13 +323,13 @@ private slots:
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("failedWriteInChild")});
         QVERIFY(child.waitForFinished(60000));
-        QFile::setPermissions(target.path(), QFileDevice::Permissions(0x7777));
+        QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
         const QByteArray output = child.readAll();
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
         QVERIFY2(output.contains("PASS   : MazeFilesTest::failedWriteInChild()"), output.constData());
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray(GoldenText));
-        QCOMPARE(QDir(target.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList({"old.maz"}));
     }
     void failedWriteInChild()
@@ -343,9 +346,9 @@ private slots:
             std::signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{64, 64};
             QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-        } else if (::geteuid() == 0) {
-            QCOMPARE(::setgid(65534), 0);
-            QCOMPARE(::setuid(65534), 0);
+        } else {
+            const std::string dropped = BecomeOrdinaryUser();
+            QVERIFY2(dropped.empty(), dropped.c_str());
         }
         Choose(path);
         form->Save_Click();

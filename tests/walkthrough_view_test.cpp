@@ -1,8 +1,9 @@
 // The walkthrough on its own (see WalkFixture.h): the approach and the entry, the step animation,
-// the counting of each kind of move, which depths a view draws and where, the mist and the
-// capture, the pick-up and the carried pot, the floor arrows, the exit, resumed runs and the
-// mist's sight test. The Walk timer is driven tick by tick; sound, sleeps, the clock and the
-// hazard's timer are recorded by the host.
+// the counting of each kind of move, which depths a view draws and where, which pieces make a
+// cell's image for each wall case and facing, the approach views, the mist and the capture, the
+// pick-up and the carried pot, the floor arrows, the exit, resumed runs and the mist's sight test.
+// The Walk timer is driven tick by tick; sound, sleeps, the clock and the hazard's timer are
+// recorded by the host.
 #include <QtTest>
 
 #include "HallSeams.h"
@@ -70,6 +71,169 @@ Counters Read(const WalkRig &r)
     return {r.run.MoveCount, r.run.ExcessMoves, v.TimedMoves, v.Moves, v.ExcessMoves};
 }
 
+// --- The pieces of a cell image, as the hall view's tables write them ---------------------------
+// A picture copied as destination (x, y, w, h) <- source (x, y, w, h), a filled box between two
+// corners, or a fan of plain lines from one point to (x, y) for y in a range. Some pieces are drawn
+// only in one case: with the way ahead shut, by the look-ahead flag of the side's table, or on the
+// entrance cell.
+enum class When { Always, AheadShut, LookAheadShut, LookAheadOpen, OnEntrance };
+constexpr int Edge = Omitted;  // a source that runs to the picture's right or bottom edge
+using HallImage = QImage HallPictures::*;
+
+struct Piece {
+    enum Kind { Copy, Fill, Fan } kind = Copy;
+    HallImage picture = nullptr;
+    int x = 0, y = 0, w = Omitted, h = Omitted;
+    int sx = 0, sy = 0, sw = Omitted, sh = Omitted;
+    GameColor colour = 0;
+    When when = When::Always;
+};
+using Pieces = QList<Piece>;
+
+Piece Pic(HallImage p, int x, int y, int w, int h, int sx, int sy, int sw, int sh, When when = When::Always)
+{
+    return {Piece::Copy, p, x, y, w, h, sx, sy, sw, sh, 0, when};
+}
+// Scaled into (x, y, w, h) from the whole picture.
+Piece Whole(HallImage p, int x, int y, int w, int h, When when = When::Always)
+{
+    return {Piece::Copy, p, x, y, w, h, 0, 0, Omitted, Omitted, 0, when};
+}
+// At (x, y), own size.
+Piece Own(HallImage p, int x, int y, When when = When::Always)
+{
+    return {Piece::Copy, p, x, y, Omitted, Omitted, 0, 0, Omitted, Omitted, 0, when};
+}
+Piece Fill(int x1, int y1, int x2, int y2, GameColor c) { return {Piece::Fill, nullptr, x1, y1, x2, y2, 0, 0, 0, 0, c}; }
+// Lines from (x, y) to (toX, t) for t = first to last.
+Piece Fan(int x, int y, int toX, int first, int last, GameColor c)
+{
+    return {Piece::Fan, nullptr, x, y, toX, first, last, 0, 0, 0, c};
+}
+
+void DrawPieces(PictureBox &box, const HallPictures &pics, const Pieces &pieces, bool aheadOpen, bool lookAheadOpen,
+                bool onEntrance)
+{
+    for (const Piece &p : pieces) {
+        if ((p.when == When::AheadShut && aheadOpen) || (p.when == When::LookAheadShut && lookAheadOpen) ||
+            (p.when == When::LookAheadOpen && !lookAheadOpen) || (p.when == When::OnEntrance && !onEntrance))
+            continue;
+        if (p.kind == Piece::Fill)
+            box.Box(p.x, p.y, p.w, p.h, p.colour, true);
+        else if (p.kind == Piece::Fan)
+            for (int t = p.h; t <= p.sx; ++t) box.Line(p.x, p.y, p.w, t, p.colour);
+        else
+            box.PaintPicture(pics.*p.picture, p.x, p.y, p.w, p.h, p.sx, p.sy, p.sw, p.sh);
+    }
+}
+
+const HallImage P2 = &HallPictures::Picture2, P3 = &HallPictures::Picture3, P4 = &HallPictures::Picture4,
+                P5 = &HallPictures::Picture5, P6 = &HallPictures::Picture6, P7 = &HallPictures::Picture7,
+                Shadow1 = &HallPictures::Shadow1, Shadow2 = &HallPictures::Shadow2, Shadow3 = &HallPictures::Shadow3;
+
+// A side's pieces by its case and the facing (E S W N); "open" rows hold only with the way ahead
+// open, and with it shut an open side draws nothing.
+struct SideRow {
+    bool open;
+    char facing;
+    Pieces pieces;
+};
+
+// The left side (flag 3), drawn first; its look-ahead flag is AheadOpenEast.
+const QList<SideRow> &LeftSideTable()
+{
+    static const QList<SideRow> rows{
+        {false, 'E', {Pic(P2, 0, 0, 94, 438, 0, 0, 94, 439), Pic(P2, 94, 65, 66, 310, 0, 0, 94, 441),
+                      Pic(P4, 69, 17, 25, 407, 0, 0, 28, 442, When::AheadShut)}},
+        {false, 'N', {Pic(P2, 0, 0, 94, 438, 0, 0, 94, 439), Pic(P2, 94, 65, 66, 310, 0, 0, 94, 441)}},
+        {false, 'S', {Pic(P3, -1, 0, 95, 538, 0, 0, 95, 540), Pic(P3, 94, 65, 66, 380, 2, 0, 94, 542),
+                      Own(Shadow1, 154, 327, When::LookAheadShut), Whole(Shadow3, 196, 329, -40, 49, When::LookAheadOpen)}},
+        {false, 'W', {Pic(P3, -1, 0, 95, 538, 0, 0, 95, 540), Pic(P3, 94, 65, 66, 380, 2, 0, 94, 542),
+                      Own(Shadow1, 154, 327), Whole(Shadow2, 160, 309, 67, 18, When::OnEntrance)}},
+        {true, 'E', {Pic(P6, 0, 65, 94, 326, 0, 0, 99, 463), Pic(P2, 94, 65, 66, 309, 0, 0, 94, Edge),
+                     Fill(46, 374, 93, 390, FloorBrown), Fan(92, 374, -1, 374, 405, ShadowRed),
+                     Fill(0, 391, 42, 407, FloorBrown)}},
+        {true, 'S', {Pic(P6, 0, 65, 94, 326, 0, 0, 99, 463), Pic(P3, 94, 65, 67, 380, 2, 0, 94, 542),
+                     Own(Shadow1, 154, 327, When::LookAheadShut), Whole(Shadow3, 197, 329, -40, 49, When::LookAheadOpen),
+                     Fill(94, 391, 144, 441, FloorBrown)}},
+        {true, 'W', {Pic(P5, 0, 65, 94, 308, 0, 0, 99, 439), Pic(P3, 94, 65, 66, 380, 1, 0, 94, 542),
+                     Fill(0, 373, 162, 442, FloorBrown), Fan(207, 327, 159, 327, 377, ShadowRed),
+                     Fan(95, 373, 197, 339, 377, FloorBrown), Own(Shadow2, 0, 401),
+                     Whole(Shadow2, 160, 309, 67, 18, When::OnEntrance)}},
+        {true, 'N', {Pic(P5, 0, 65, 94, 308, 0, 0, 99, 439), Pic(P2, 94, 65, 66, 308, 0, 0, 94, Edge)}},
+    };
+    return rows;
+}
+
+// The right side (flag 2), drawn second; its look-ahead flag is AheadOpenSouth.
+const QList<SideRow> &RightSideTable()
+{
+    static const QList<SideRow> rows{
+        {false, 'E', {Pic(P3, 633, 0, -94, 538, 0, 0, 94, 540), Pic(P3, 539, 65, -66, 380, 2, 0, 94, 540),
+                      Whole(Shadow1, 478, 327, -54, 54, When::LookAheadShut), Whole(Shadow3, 436, 329, 40, 49, When::LookAheadOpen)}},
+        {false, 'N', {Pic(P3, 633, 0, -94, 538, 0, 0, 94, 540), Pic(P3, 539, 65, -66, 380, 2, 0, 94, 540),
+                      Whole(Shadow1, 478, 327, -54, 54)}},
+        {false, 'S', {Pic(P2, 633, 0, -94, 438, 0, 0, 94, 439), Pic(P2, 539, 65, -66, 310, 0, 0, 94, 442),
+                      Pic(P4, 564, 17, -25, 407, 0, 0, 28, 442, When::AheadShut)}},
+        {false, 'W', {Pic(P2, 633, 0, -94, 438, 0, 0, 94, 439), Pic(P2, 539, 65, -66, 310, 0, 0, 94, 442)}},
+        {true, 'E', {Pic(P6, 633, 65, -94, 326, 0, 0, 99, 463), Pic(P3, 539, 65, -66, 380, 1, 0, 94, 542),
+                     Whole(Shadow1, 478, 327, -54, 54, When::LookAheadShut), Own(Shadow3, 436, 329, When::LookAheadOpen),
+                     Fill(489, 391, 539, 441, FloorBrown)}},
+        {true, 'S', {Pic(P6, 633, 65, -94, 326, 0, 0, 99, 463), Pic(P2, 539, 65, -66, 308, 0, 0, 94, Edge),
+                     Fill(588, 374, 540, 390, FloorBrown), Fan(541, 374, 633, 374, 406, ShadowRed),
+                     Fill(633, 391, 589, 407, FloorBrown)}},
+        {true, 'W', {Pic(P5, 633, 65, -94, 308, 0, 0, 99, 439), Pic(P2, 539, 65, -66, 308, 0, 0, 94, Edge)}},
+        {true, 'N', {Pic(P5, 633, 65, -94, 308, 0, 0, 99, 439), Pic(P3, 539, 65, -66, 380, 1, 0, 94, 542),
+                     Fill(633, 373, 472, 442, FloorBrown), Fan(425, 327, 474, 327, 376, ShadowRed),
+                     Fan(538, 373, 436, 339, 377, FloorBrown), Whole(Shadow2, 633, 401, -135, 37)}},
+    };
+    return rows;
+}
+
+// The far wall, drawn third and only with the way ahead shut, by the open sides ("LR" both, "L"
+// left only, "R" right only, "" neither) and the facings it holds for.
+struct FarWallRow {
+    const char *open;
+    const char *facings;
+    Pieces pieces;
+};
+const QList<FarWallRow> &FarWallTable()
+{
+    static const QList<FarWallRow> rows{
+        {"LR", "ES", {Pic(P6, 0, 65, 634, 325, 0, 0, Edge, 463)}},
+        {"LR", "W", {Pic(P5, 0, 65, 634, 325, 0, 0, Edge, 463), Own(Shadow2, 0, 401)}},
+        {"LR", "N", {Pic(P5, 0, 65, 634, 325, 0, 0, Edge, 463), Whole(Shadow2, 633, 401, -135, 37)}},
+        {"L", "ES", {Pic(P6, 0, 65, 540, 325, 0, 0, 540, 463)}},
+        {"L", "W", {Pic(P5, 0, 65, 540, 325, 0, 0, 540, 463), Own(Shadow2, 0, 401)}},
+        {"L", "N", {Pic(P7, 0, 65, 540, 380, 0, 0, Edge, 540), Whole(Shadow1, 539, 389, -54, 54)}},
+        {"R", "E", {Pic(P6, 633, 65, -540, 325, 0, 0, 540, 463)}},
+        {"R", "S", {Pic(P6, 633, 65, -540, 325, 0, 0, 540, 463), Own(Shadow1, 93, 389)}},
+        {"R", "W", {Pic(P7, 633, 65, -540, 380, 0, 0, Edge, 540), Own(Shadow1, 93, 389)}},
+        {"R", "N", {Pic(P5, 633, 65, -540, 325, 0, 0, 540, 463), Whole(Shadow2, 633, 401, -135, 37)}},
+        {"", "E", {Pic(P6, 94, 65, 446, 325, 0, 0, 446, 463), Whole(Shadow1, 539, 389, -54, 54)}},
+        {"", "S", {Pic(P6, 94, 65, 446, 325, 0, 0, 446, 463), Own(Shadow1, 93, 389)}},
+        {"", "W", {Pic(P7, 539, 65, -446, 380, 130, 0, Edge, 540), Own(Shadow1, 93, 389)}},
+        {"", "N", {Pic(P7, 94, 64, 446, 380, 130, -1, Edge, 540), Whole(Shadow1, 539, 389, -54, 54)}},
+    };
+    return rows;
+}
+
+const char FacingLetter[] = "?ESWN";
+
+const Pieces &SidePieces(const QList<SideRow> &table, bool open, int facing)
+{
+    for (const SideRow &row : table)
+        if (row.open == open && row.facing == FacingLetter[facing]) return row.pieces;
+    static const Pieces none;
+    return none;
+}
+
+// The walker's left, right and ahead as compass openings, by facing (E S W N), and behind.
+struct Frame {
+    std::int32_t ahead, right, left, behind;
+};
+const Frame CompassFrame[5] = {{}, {E, S, N, W}, {S, W, E, N}, {W, N, S, E}, {N, E, W, S}};
+
 } // namespace
 
 class WalkthroughViewTest : public QObject {
@@ -101,6 +265,10 @@ private slots:
     void sightTest();
     void noSeams_data();
     void noSeams();
+    void hallCellPieces_data();
+    void hallCellPieces();
+    void approachViews_data();
+    void approachViews();
 };
 
 void WalkthroughViewTest::approachAndEntry_data()
@@ -924,6 +1092,223 @@ void WalkthroughViewTest::noSeams()
         }
     }
     QVERIFY2(seams.isEmpty(), qPrintable(seams.join('\n')));
+}
+
+void WalkthroughViewTest::hallCellPieces_data()
+{
+    // One cell seen from afar, its openings in the walker's frame, and what the cell beyond it
+    // opens to (the look-ahead: east only or south only); on the entrance cell; with the pot in
+    // it, standing or half-way through a step.
+    QTest::addColumn<int>("facing");
+    QTest::addColumn<bool>("left");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<bool>("ahead");
+    QTest::addColumn<bool>("beyondEast");
+    QTest::addColumn<bool>("entrance");
+    QTest::addColumn<bool>("pot");
+    QTest::addColumn<int>("frame");
+    const char *names[] = {"", "east", "south", "west", "north"};
+    const auto open = [](bool o) { return o ? "open" : "shut"; };
+    for (int facing = FacingEast; facing <= FacingNorth; ++facing)
+        for (int sides = 0; sides < 8; ++sides) {
+            const bool left = sides & 1, right = sides & 2, ahead = sides & 4;
+            for (bool beyondEast : {true, false})
+                QTest::addRow("facing %s, left %s, right %s, ahead %s, beyond open %s", names[facing], open(left),
+                              open(right), open(ahead), beyondEast ? "east" : "south")
+                    << facing << left << right << ahead << beyondEast << false << false << int(Standing);
+            if (!right)
+                QTest::addRow("facing %s, left %s, ahead %s, on the entrance", names[facing], open(left), open(ahead))
+                    << facing << left << right << ahead << true << true << false << int(Standing);
+            if (!left && !right)
+                for (int frame : {int(Standing), int(MidStep)})
+                    QTest::addRow("facing %s, ahead %s, the pot, %s", names[facing], open(ahead),
+                                  frame == Standing ? "standing" : "mid-step")
+                        << facing << left << right << ahead << true << false << true << frame;
+        }
+}
+
+void WalkthroughViewTest::hallCellPieces()
+{
+    // The cell is the last one in sight (depth 7 standing, 8 half-way through a step) at the end
+    // of a straight corridor, so the staging picture keeps its image: exactly the pieces of the
+    // side and far-wall tables, then the pot, over sky and floor.
+    QFETCH(int, facing);
+    QFETCH(bool, left);
+    QFETCH(bool, right);
+    QFETCH(bool, ahead);
+    QFETCH(bool, beyondEast);
+    QFETCH(bool, entrance);
+    QFETCH(bool, pot);
+    QFETCH(int, frame);
+    static const HallPictures pictures = HallPictures::Load();
+    WalkRig r(19, pictures);
+    MazeModel &m = r.m;
+    m.MazeWidth = 19;
+    m.CellCount = m.CellsPerLevel = 19 * 19;
+    m.Cells.assign(std::size_t(m.CellCount) + 2, 0);
+    const Frame &f = CompassFrame[facing];
+    const int cell = 9 * 19 + 10;  // column 10, row 10
+    const int step = StepOfFacing(facing, 19);
+    const int depth = frame == Standing ? 7 : 8;
+    for (int d = 1; d <= depth; ++d) m.Cells[cell - d * step] = f.ahead | f.behind;
+    m.Cells[cell] = f.behind | (left ? f.left : 0) | (right ? f.right : 0) | (ahead ? f.ahead : 0);
+    m.Cells[cell + step] = beyondEast ? E : S;
+    m.EntranceCell = static_cast<std::int16_t>(entrance ? cell : 1);
+    m.ExitCell = 19;
+    m.HazardCell = 1;
+    m.TreasureCell = static_cast<std::int16_t>(pot ? cell : 2);
+    r.host.trail = false;
+    r.host.treasure = pot;
+    r.view.SetFullStaging(true);
+    PlaceInside(r, cell - depth * step, facing);
+    Redraw(r, frame);
+    QCOMPARE(int(r.w.ViewDepth), depth);
+
+    PictureBox expected;
+    expected.SetSurfaceSize(634, 536);
+    expected.SetPicture(pictures.StagingArea);
+    expected.Box(0, 0, 634, 218, SkyCyan, true);
+    expected.Box(0, 219, 634, 536, FloorBrown, true);
+    const bool lookAheadEast = !ahead || beyondEast, lookAheadSouth = !ahead || !beyondEast;
+    if (!left || ahead)
+        DrawPieces(expected, pictures, SidePieces(LeftSideTable(), left, facing), ahead, lookAheadEast, entrance);
+    if (!right || ahead)
+        DrawPieces(expected, pictures, SidePieces(RightSideTable(), right, facing), ahead, lookAheadSouth, entrance);
+    if (!ahead) {
+        const QString open = QString(left ? "L" : "") + (right ? "R" : "");
+        int found = 0;
+        for (const FarWallRow &row : FarWallTable())
+            if (open == row.open && QByteArray(row.facings).contains(FacingLetter[facing])) {
+                DrawPieces(expected, pictures, row.pieces, ahead, true, entrance);
+                ++found;
+            }
+        QCOMPARE(found, 1);
+    }
+    if (pot) {
+        // The pot in front of a shut shaded far wall (facing east or south) is the shadowed one.
+        const bool shadowed = !ahead && (facing == FacingEast || facing == FacingSouth);
+        expected.PaintPicture(shadowed ? pictures.TreasurePotShadow : pictures.TreasurePot,
+                              frame == MidStep ? 295 : 294, 381, 48, 37);
+    }
+    const QImage &seen = r.staging.Image(), &want = expected.Image();
+    QCOMPARE(seen.size(), want.size());
+    int wrong = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < want.height(); ++y)
+        for (int x = 0; x < want.width(); ++x)
+            if (seen.pixel(x, y) != want.pixel(x, y) && wrong++ == 0) first = QPoint(x, y);
+    QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 pixels differ, the first at %2, %3")
+                                        .arg(wrong).arg(first.x()).arg(first.y())));
+}
+
+void WalkthroughViewTest::approachViews_data()
+{
+    // Outside the entrance: where the porch goes on the canvas and from which part of its staging
+    // image, the two side panels of the outer wall (the whole of Picture6, or the part given), and
+    // the depth at which the entrance cell is seen; with the entrance's south side open or shut.
+    // Three cells out the porch is 186 wide, as wide as a cell drawn two cells away: one pixel
+    // wider, its far opening would leave a column of sky beside the entrance cell (noSeams).
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<QList<int>>("porch");   // x, y, w, h <- x, y, w, h; empty: no porch
+    QTest::addColumn<QList<int>>("panels");  // x, y, w, h for the left, then the right (+ its source)
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("southOpen");
+    struct Row {
+        const char *name;
+        int step, frame;
+        QList<int> porch, panels;
+        int depth;
+    };
+    const QList<Row> rows{
+        {"three cells out", -3, Standing, {224, 154, 186, 131, 0, 0, 634, 440}, {0, 173, 224, 97, 409, 173, 224, 97}, 3},
+        {"three cells out, mid-step", -3, MidStep, {224, 154, 186, 131, 0, 0, 634, 440},
+         {0, 173, 224, 97, 409, 173, 224, 97}, 3},
+        {"two cells out, mid-step", -2, MidStep, {186, 127, 264, 182, 0, 0, 633, 438},
+         {0, 154, 186, 135, 448, 154, 185, 135}, 3},
+        {"two cells out", -2, Standing, {129, 89, 377, 260, 0, 0, 634, 438}, {0, 127, 130, 194, 504, 127, 130, 194}, 2},
+        {"one cell out, mid-step", -1, MidStep, {53, 35, 530, 366, 0, 0, 633, 438},
+         {0, 89, 53, 273, 581, 89, 52, 273, 1, 0, 626, 463}, 2},
+        {"one cell out", -1, Standing, {0, 0, 634, 437, 52, 36, 531, 367}, {}, 1},
+        {"stepping in, mid-step", 0, MidStep, {0, 0, 634, 434, 128, 89, 378, 260}, {}, 1},
+        {"arrived", 0, Standing, {}, {}, 0},
+    };
+    for (const Row &row : rows)
+        for (bool south : {true, false})
+            QTest::addRow("%s, south %s", row.name, south ? "open" : "shut")
+                << row.step << row.frame << row.porch << row.panels << row.depth << south;
+}
+
+void WalkthroughViewTest::approachViews()
+{
+    QFETCH(int, step);
+    QFETCH(int, frame);
+    QFETCH(QList<int>, porch);
+    QFETCH(QList<int>, panels);
+    QFETCH(int, depth);
+    QFETCH(bool, southOpen);
+    WalkRig r(6);
+    MazeModel &m = r.m;
+    const int entrance = m.EntranceCell;
+    // The entrance shut ahead, so the hall stops at the entrance cell and shows at which depth
+    // it was drawn.
+    m.Cells[entrance] &= ~E;
+    m.Cells[entrance + 1] &= ~W;
+    if (!southOpen) {
+        m.Cells[entrance] &= ~S;
+        m.Cells[entrance + 6] &= ~N;
+    }
+    PlaceInside(r, entrance, FacingEast);
+    m.Entered = step == 0 ? -1 : 0;
+    m.ApproachStep = static_cast<std::int16_t>(step);
+    r.host.Take();
+    Redraw(r, frame);
+    QCOMPARE(int(r.w.ViewDepth), depth);
+    QCOMPARE(r.host.events.contains("clock on"), step == 0 && frame == Standing);
+    if (porch.isEmpty()) return;
+
+    // The porch: a cell seen facing east with both sides and the way ahead open, the entrance
+    // cell's south side choosing the shadow at its far right.
+    PictureBox staging;
+    staging.SetSurfaceSize(634, 536);
+    staging.SetPicture(r.pictures.StagingArea);
+    staging.Box(0, 0, 634, 219, SkyCyan, true);
+    staging.Box(0, 220, 634, 536, FloorBrown, true);
+    DrawPieces(staging, r.pictures,
+               {Pic(P2, 94, 65, 66, 309, 0, 0, 94, Edge), Pic(P6, 0, 65, 94, 326, 0, 0, 99, 463),
+                Pic(P3, 538, 65, -66, 380, 1, 0, 94, 542), Pic(P6, 632, 65, -94, 326, 0, 0, 99, 463),
+                Whole(Shadow1, 477, 327, -54, 54, When::LookAheadShut), Whole(Shadow3, 435, 329, 40, 49, When::LookAheadOpen),
+                Fill(486, 391, 539, 441, FloorBrown), Fill(46, 374, 93, 390, FloorBrown),
+                Fan(92, 374, -1, 374, 405, ShadowRed), Fill(0, 391, 42, 407, FloorBrown)},
+               true, southOpen, false);
+    PictureBox expected;
+    expected.SetBorderWidth(2);
+    expected.SetSurfaceSize(630, 432);
+    expected.SetPicture(r.pictures.MazeFloor);
+    expected.PaintPicture(staging.Image(), porch[0], porch[1], porch[2], porch[3], porch[4], porch[5], porch[6],
+                          porch[7]);
+    if (!panels.isEmpty()) {
+        expected.PaintPicture(r.pictures.Picture6, panels[0], panels[1], panels[2], panels[3]);
+        if (panels.size() == 8)
+            expected.PaintPicture(r.pictures.Picture6, panels[4], panels[5], panels[6], panels[7]);
+        else
+            expected.PaintPicture(r.pictures.Picture6, panels[4], panels[5], panels[6], panels[7], panels[8], panels[9],
+                                  panels[10], panels[11]);
+    }
+    // Everything but the entrance cell's own rectangle, which the hall view draws over the porch.
+    const Rect &cellRect = frame == Standing ? StandingRect[depth] : MidStepRect[depth];
+    const QImage &seen = r.canvas.Image(), &want = expected.Image();
+    QCOMPARE(seen.size(), want.size());
+    int wrong = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < want.height(); ++y)
+        for (int x = 0; x < want.width(); ++x) {
+            const bool inCell = x >= cellRect.x && x < cellRect.x + cellRect.w && y >= cellRect.y &&
+                                y < cellRect.y + cellRect.h;
+            if (!inCell && seen.pixel(x, y) != want.pixel(x, y) && wrong++ == 0) first = QPoint(x, y);
+        }
+    QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 pixels differ, the first at %2, %3")
+                                        .arg(wrong).arg(first.x()).arg(first.y())));
 }
 
 QTEST_MAIN(WalkthroughViewTest)

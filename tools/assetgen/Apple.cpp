@@ -170,7 +170,8 @@ const char *const GnatLowered[10] = {
     "........",
 };
 
-// The worm, its head at the top with an eye, its body bent one way, then the other.
+// The worm, green with paler rings, its head at the top with an eye, its body bent one way,
+// then the other.
 const char *const WormBentOne[10] = {
     "...oPPo.",
     "..oPhPk.",
@@ -325,6 +326,6 @@ QImage DrawWormPicture(int frame, unsigned background)
 {
     const char *const *map = frame == 1 ? WormBentOne : frame == 2 ? WormBentOther : WormFull;
     return FromMap(map, Rgb(background),
-                   {{'o', qRgb(176, 72, 98)}, {'P', qRgb(240, 140, 158)}, {'h', qRgb(252, 200, 208)},
-                    {'k', qRgb(20, 10, 10)}, {'m', qRgb(110, 30, 50)}, {'f', qRgb(150, 64, 90)}});
+                   {{'o', qRgb(34, 92, 28)}, {'P', qRgb(112, 190, 58)}, {'h', qRgb(184, 232, 112)},
+                    {'k', qRgb(12, 18, 8)}, {'m', qRgb(22, 58, 16)}, {'f', qRgb(64, 124, 40)}});
 }
