@@ -18,6 +18,8 @@
 
 #include <QtTest>
 #include <bit>
+#include <cstdio>
+#include <unistd.h>
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -256,6 +258,71 @@ private slots:
         QVERIFY(!f.Form_QueryUnload());
         QCOMPARE(f.TimerNamed(QStringLiteral("Buzz"))->Interval(), interval);
         QCOMPARE(f.TimerNamed(QStringLiteral("Buzz"))->Enabled(), buzzOn);
+    }
+    void missingDataSaysWhereItLooked_data()
+    {
+        // The data folders: "none" (two folders that do not exist), "all", "all but title.png",
+        // "split" (the pictures in the first, the sounds in the second).
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<bool>("starts");
+        QTest::addColumn<QString>("said");
+        // (%1: the number of the game's pictures and sounds)
+        QTest::newRow("no data folder") << "none" << false << "all %1 of its pictures and sounds are missing";
+        QTest::newRow("all there") << "all" << true << "";
+        QTest::newRow("one picture missing") << "all but title.png" << false
+                                             << "1 of its %1 pictures and sounds are missing";
+        QTest::newRow("over two folders") << "split" << true << "";
+    }
+    void missingDataSaysWhereItLooked()
+    {
+        QFETCH(QString, data);
+        QFETCH(bool, starts);
+        QFETCH(QString, said);
+        QVERIFY(AssetNames().contains("title.png") && AssetNames().contains("laugh.wav"));
+        said = said.arg(AssetNames().size());
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QStringList folders{root.filePath("prefix/share/tanglery"), root.filePath("usr/share/tanglery")};
+        const QString source = QFileInfo(AssetPath("title.png")).absolutePath();
+        if (data != "none") {
+            for (const QString &folder : folders) QVERIFY(QDir().mkpath(folder));
+            for (const QString &name : AssetNames()) {
+                if (data == "all but title.png" && name == "title.png") continue;
+                const QString &folder = data == "split" && name.endsWith(".wav") ? folders[1] : folders[0];
+                QVERIFY(QFile::link(source + "/" + name, folder + "/" + name));
+            }
+        }
+        // What the game writes on standard error goes to a file meanwhile.
+        QTemporaryFile errors;
+        QVERIFY(errors.open());
+        std::fflush(stderr);
+        const int keep = ::dup(2);
+        ::dup2(errors.handle(), 2);
+        const bool ok = CheckGameData(folders);
+        std::fflush(stderr);
+        ::dup2(keep, 2);
+        ::close(keep);
+        errors.seek(0);
+        const QString written = QString::fromUtf8(errors.readAll());
+
+        QCOMPARE(ok, starts);
+        if (starts) {
+            QVERIFY(boxes.isEmpty());
+            QCOMPARE(written, QString());
+            return;
+        }
+        QCOMPARE(boxes.size(), 1);
+        const MsgBoxRequest &box = boxes.first();
+        QCOMPARE(box.title, QString("Tanglery"));
+        QCOMPARE(box.buttons, MsgBoxButtons::OkOnly);
+        QCOMPARE(written.count('\n'), 1);
+        QVERIFY2(written.startsWith("tanglery: cannot start: " + said), qPrintable(written));
+        QVERIFY2(box.text.startsWith("Tanglery cannot start: " + said), qPrintable(box.text));
+        const QString first = data == "none" ? AssetNames().first() : QString("title.png");
+        for (const QString &where : QStringList{folders[0], folders[1], "(the first is " + first + ")"}) {
+            QVERIFY2(written.contains(where), qPrintable(where));
+            QVERIFY2(box.shownText.contains(where), qPrintable(where));
+        }
     }
     void markerClickGivesTheKeysBackToTheCanvas()
     {
