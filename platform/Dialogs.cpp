@@ -1,7 +1,8 @@
 #include "platform/Dialogs.h"
 
-#include "platform/Form.h"
 #include "platform/GameTimer.h"
+// (the window flags of a fixed window; the private folder)
+#include "platform/Form.h"
 #include "platform/LevelImageStore.h"
 
 #include <QApplication>

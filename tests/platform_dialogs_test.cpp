@@ -1,8 +1,8 @@
 // Message boxes, the beep and the file dialogs, through their seams and, where it matters,
 // the real Qt boxes.
 #include "platform/Dialogs.h"
-#include "platform/GameTimer.h"
 #include "platform/LevelImageStore.h"
+#include "platform/GameTimer.h"
 
 #include <QtTest>
 #include <QAbstractButton>
@@ -27,10 +27,10 @@ private slots:
     void filterListShowsTheDescriptionsAsWritten();
     void namedFileOpensInItsFolder();
     void fileDialogSeam();
+    void cancelledSaveKeepsQtStateOutOfTheHome();
     void cancelledDialogReports32755AndKeepsFolder();
     void saveDialogFlags_data();
     void saveDialogFlags();
-    void cancelledSaveKeepsQtStateOutOfTheHome();
     void cleanupTestCase();
 };
 
@@ -198,6 +198,31 @@ void DialogsTest::fileDialogSeam()
     QCOMPARE(asked.flags, FileDialogFlags::OverwritePrompt | FileDialogFlags::PathMustExist);
 }
 
+void DialogsTest::cancelledSaveKeepsQtStateOutOfTheHome()
+{
+    // Qt's dialog writes its state when it closes, cancelled or not (the dialogs above did too):
+    // it goes to the game's private folder, and the home and configuration folders stay empty.
+    if (!QDir::homePath().contains(QStringLiteral("/test-homes/")))
+        QSKIP("needs the private home CTest gives every test");
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->reject();
+    });
+    FileDialogSpec spec;
+    spec.mode = FileDialogMode::Save;
+    spec.title = "Save Maze As...";
+    spec.filter = "Tanglery Maze   (.maz)|*.maz";
+    spec.defaultExt = "*.maz";
+    spec.flags = 0x20280E;
+    QCOMPARE(ShowFileDialog(nullptr, spec).error, CancelError);
+    for (const QString &folder : {QDir::homePath(), QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+                                  QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)})
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList());
+    QVERIFY(QFileInfo(LevelImages().Folder() + "/QtProject.conf").isFile());
+}
+
 void DialogsTest::cancelledDialogReports32755AndKeepsFolder()
 {
     QTemporaryDir elsewhere;
@@ -253,31 +278,6 @@ void DialogsTest::saveDialogFlags()
     spec.mode = FileDialogMode::Save;
     spec.flags = flags;
     QCOMPARE(int(CheckFileChoice(spec, QDir(folder.path()).filePath(name))), choice);
-}
-
-void DialogsTest::cancelledSaveKeepsQtStateOutOfTheHome()
-{
-    // Qt's dialog writes its state when it closes, cancelled or not (the dialogs above did too):
-    // it goes to the game's private folder, and the home and configuration folders stay empty.
-    if (!QDir::homePath().contains(QStringLiteral("/test-homes/")))
-        QSKIP("needs the private home CTest gives every test");
-    QTimer::singleShot(0, [] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        dialog->reject();
-    });
-    FileDialogSpec spec;
-    spec.mode = FileDialogMode::Save;
-    spec.title = "Save Maze As...";
-    spec.filter = "Tanglery Maze   (.maz)|*.maz";
-    spec.defaultExt = "*.maz";
-    spec.flags = 0x20280E;
-    QCOMPARE(ShowFileDialog(nullptr, spec).error, CancelError);
-    for (const QString &folder : {QDir::homePath(), QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
-                                  QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)})
-        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                 QStringList());
-    QVERIFY(QFileInfo(LevelImages().Folder() + "/QtProject.conf").isFile());
 }
 
 void DialogsTest::cleanupTestCase()
