@@ -11,7 +11,10 @@
 // dots per inch (Xft.dpi on X11) by its rounding policy, which this sets to Round; the scales
 // given in QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS it takes as they are, so these are
 // rounded here; and a QT_SCALE_FACTOR_ROUNDING_POLICY of PassThrough, the one policy that keeps
-// fractions, is dropped.
+// fractions, is dropped. The old display's 96 dots per inch then hold at every scale
+// (Qt::AA_Use96Dpi): what the rounding leaves of a screen's dots per inch (120 at a scale of 1)
+// would otherwise still enlarge the style's check boxes and option buttons and clip their
+// captions.
 void UseWholeDisplayScales();
 
 // A scale rounded the same way: "1.25" -> "1", "1.5" -> "2", "2.5" -> "3". Text that is not a
