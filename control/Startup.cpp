@@ -76,13 +76,15 @@ bool CheckGameData(const QStringList &folders)
 {
     const QStringList missing = MissingAssets(folders);
     if (missing.isEmpty()) return true;
-    const QString count = missing.size() == AssetNames().size()
-                              ? QStringLiteral("all %1 of its pictures and sounds").arg(missing.size())
-                              : QStringLiteral("%1 of its %2 pictures and sounds").arg(missing.size()).arg(AssetNames().size());
-    std::fprintf(stderr, "tanglery: cannot start: %s are missing (the first is %s); it looked in %s\n",
-                 qPrintable(count), qPrintable(missing.constFirst()), qPrintable(folders.join(QStringLiteral(", "))));
-    QString text = QStringLiteral("Tanglery cannot start: %1 are missing\r(the first is %2).\r\rIt looked in:")
-                       .arg(count, missing.constFirst());
+    QString what;
+    if (missing.size() == AssetNames().size()) what = QStringLiteral("its pictures and sounds are missing");
+    else if (missing.size() == 1) what = QStringLiteral("one of its pictures and sounds is missing: ") + missing.constFirst();
+    else
+        what = QStringLiteral("%1 of its %2 pictures and sounds are missing, the first %3")
+                   .arg(missing.size()).arg(AssetNames().size()).arg(missing.constFirst());
+    std::fprintf(stderr, "tanglery: cannot start: %s; it looked in %s\n", qPrintable(what),
+                 qPrintable(folders.join(QStringLiteral(", "))));
+    QString text = QStringLiteral("Tanglery cannot start: ") + what + QStringLiteral(".\r\rIt looked in:");
     for (const QString &folder : folders) text += QStringLiteral("\r      ") + folder;
     text += QStringLiteral("\r\rInstall the game again to bring them back.");
     UseGameFontEverywhere();

@@ -261,25 +261,28 @@ private slots:
     }
     void missingDataSaysWhereItLooked_data()
     {
-        // The data folders: "none" (two folders that do not exist), "all", "all but title.png",
-        // "split" (the pictures in the first, the sounds in the second).
+        // The data folders: "none" (two folders that do not exist), "all", "all but" the files
+        // named, "split" (the pictures in the first, the sounds in the second).
         QTest::addColumn<QString>("data");
+        QTest::addColumn<QStringList>("left");
         QTest::addColumn<bool>("starts");
-        QTest::addColumn<QString>("said");
-        // (%1: the number of the game's pictures and sounds)
-        QTest::newRow("no data folder") << "none" << false << "all %1 of its pictures and sounds are missing";
-        QTest::newRow("all there") << "all" << true << "";
-        QTest::newRow("one picture missing") << "all but title.png" << false
-                                             << "1 of its %1 pictures and sounds are missing";
-        QTest::newRow("over two folders") << "split" << true << "";
+        QTest::addColumn<QString>("said"); // %1: the number of the game's pictures and sounds
+        QTest::newRow("no data folder") << "none" << QStringList() << false << "its pictures and sounds are missing";
+        QTest::newRow("all there") << "all" << QStringList() << true << "";
+        QTest::newRow("one picture missing") << "all but" << QStringList{"title.png"} << false
+                                             << "one of its pictures and sounds is missing: title.png";
+        QTest::newRow("two missing") << "all but" << QStringList{"title.png", "laugh.wav"} << false
+                                     << "2 of its %1 pictures and sounds are missing, the first laugh.wav";
+        QTest::newRow("over two folders") << "split" << QStringList() << true << "";
     }
     void missingDataSaysWhereItLooked()
     {
         QFETCH(QString, data);
+        QFETCH(QStringList, left);
         QFETCH(bool, starts);
         QFETCH(QString, said);
-        QVERIFY(AssetNames().contains("title.png") && AssetNames().contains("laugh.wav"));
-        said = said.arg(AssetNames().size());
+        for (const QString &name : left) QVERIFY(AssetNames().contains(name));
+        if (said.contains("%1")) said = said.arg(AssetNames().size());
         QTemporaryDir root;
         QVERIFY(root.isValid());
         const QStringList folders{root.filePath("prefix/share/tanglery"), root.filePath("usr/share/tanglery")};
@@ -287,7 +290,7 @@ private slots:
         if (data != "none") {
             for (const QString &folder : folders) QVERIFY(QDir().mkpath(folder));
             for (const QString &name : AssetNames()) {
-                if (data == "all but title.png" && name == "title.png") continue;
+                if (left.contains(name)) continue;
                 const QString &folder = data == "split" && name.endsWith(".wav") ? folders[1] : folders[0];
                 QVERIFY(QFile::link(source + "/" + name, folder + "/" + name));
             }
@@ -315,14 +318,9 @@ private slots:
         const MsgBoxRequest &box = boxes.first();
         QCOMPARE(box.title, QString("Tanglery"));
         QCOMPARE(box.buttons, MsgBoxButtons::OkOnly);
-        QCOMPARE(written.count('\n'), 1);
-        QVERIFY2(written.startsWith("tanglery: cannot start: " + said), qPrintable(written));
-        QVERIFY2(box.text.startsWith("Tanglery cannot start: " + said), qPrintable(box.text));
-        const QString first = data == "none" ? AssetNames().first() : QString("title.png");
-        for (const QString &where : QStringList{folders[0], folders[1], "(the first is " + first + ")"}) {
-            QVERIFY2(written.contains(where), qPrintable(where));
-            QVERIFY2(box.shownText.contains(where), qPrintable(where));
-        }
+        QCOMPARE(written, "tanglery: cannot start: " + said + "; it looked in " + folders.join(", ") + "\n");
+        QVERIFY2(box.text.startsWith("Tanglery cannot start: " + said + ".\r"), qPrintable(box.text));
+        for (const QString &folder : folders) QVERIFY2(box.shownText.contains("\n      " + folder + "\n"), qPrintable(folder));
     }
     void markerClickGivesTheKeysBackToTheCanvas()
     {
