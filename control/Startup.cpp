@@ -103,8 +103,8 @@ int RunTanglery(int argc, char **argv, HelpFactory help)
     // flat grey controls.
     if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows"))) QApplication::setStyle(classic);
     QApplication::setQuitOnLastWindowClosed(false);
-    QuitOnTerminationSignals();
     if (!CheckGameData(AssetFolders(QCoreApplication::applicationDirPath()))) return 1;
+    QuitOnTerminationSignals();
     TangleryProgram program;
     program.Help = std::move(help);
     program.OnEnd = [] { QCoreApplication::exit(0); };
