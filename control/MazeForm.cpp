@@ -30,8 +30,7 @@ MazeForm::MazeForm() : Form(FormFrame::FramedWithMenu)
     Views.Make(*context_);
 
     // A fixed single border: a caption with its close box, no maximise or minimise buttons.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(FixedWindowFlags());
 
     SetCaption(QStringLiteral("Tanglery Maze Specifications"));
     SetSizeTwips(SpecificationWidthTwips, SpecificationHeightTwips);

@@ -2,6 +2,8 @@
 
 #include "control/HelpHooks.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <memory>
 
@@ -9,8 +11,13 @@ class MazeForm;
 class MazeTitleForm;
 
 // Starts the game: the title window, the display check, then the main window. Returns the exit
-// code. help, when given, makes the help that the main window's Help menu goes to.
+// code: 0 at the end of the game, 1 when its pictures or sounds are missing. help, when given,
+// makes the help that the main window's Help menu goes to.
 int RunTanglery(int argc, char **argv, HelpFactory help = {});
+
+// Whether every picture and sound of the game is in one of the folders. When some are missing,
+// says so and where the game looked, on standard error and in a message box, and returns false.
+bool CheckGameData(const QStringList &folders);
 
 // The program's windows from start to end, without the application's event loop (tests drive
 // it with the timer seam). Start() loads the title window; its tick loads the picture stores and

@@ -121,8 +121,7 @@ TangleryHelp::TangleryHelp(HelpSystem &help) : Form(FormFrame::FramedWithMenu), 
     setFont(font);
     menuBar()->setFont(font);
     // A fixed single border with its close box, no minimise or maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(FixedWindowFlags());
     SetCaption(kCaption);
     BuildMenus();
     BuildControls();

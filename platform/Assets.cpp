@@ -23,6 +23,33 @@ QStringList AssetFolders(const QString &programFolder)
     return {QDir::cleanPath(folder + QStringLiteral("/../share/tanglery")), QStringLiteral(TANGLERY_INSTALL_ASSETS)};
 }
 
+const QStringList &AssetNames()
+{
+    // The list is made by the build from the files of assets/ (the icons aside: they are built
+    // into the program and installed for the desktop).
+    static const QStringList names = [] {
+        QStringList list;
+        for (const char *name : {
+#include "AssetNames.inc"
+             })
+            list << QString::fromLatin1(name);
+        return list;
+    }();
+    return names;
+}
+
+QStringList MissingAssets(const QStringList &folders)
+{
+    QStringList missing;
+    for (const QString &name : AssetNames()) {
+        bool found = false;
+        for (const QString &folder : folders)
+            found = found || QFileInfo(QDir(folder).filePath(name)).isFile();
+        if (!found) missing << name;
+    }
+    return missing;
+}
+
 QString AssetPath(const QString &name)
 {
     static const QStringList folders = AssetFolders(QCoreApplication::applicationDirPath());

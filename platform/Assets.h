@@ -15,3 +15,8 @@ QString AssetPath(const QString &name);
 //   its own folder (an install that was moved), then the data folder it was installed to. It
 //   never reads a source tree, so a later change of the checkout leaves it alone.
 QStringList AssetFolders(const QString &programFolder);
+
+// The game's pictures and sounds: every file it reads from its data folder, by name.
+const QStringList &AssetNames();
+// The names of AssetNames() that none of the folders holds.
+QStringList MissingAssets(const QStringList &folders);

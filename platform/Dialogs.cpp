@@ -2,6 +2,9 @@
 
 #include "platform/Files.h"
 #include "platform/GameTimer.h"
+// (the window flags of a fixed window; the private folder)
+#include "platform/Form.h"
+#include "platform/LevelImageStore.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,6 +13,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QSettings>
 #include <QSpacerItem>
 
 #include <cerrno>
@@ -34,6 +38,31 @@ std::function<FileDialogResult(const FileDialogSpec &)> &FileDialogResponder()
     return responder;
 }
 
+// A box of the file dialog's own (a missing file or folder, a file to create), as fixed as the
+// game's message boxes.
+QMessageBox::StandardButton FileDialogBox(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                          const QString &text, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setWindowFlags(FixedWindowFlags(Qt::Dialog) | Qt::MSWindowsFixedSizeDialogHint);
+    return QMessageBox::StandardButton(box.exec());
+}
+
+// Qt's file dialog keeps its state (the folders visited, its view) in Qt's own settings file,
+// "QtProject.conf" in the user's configuration folder, and writes it whenever a dialog closes,
+// cancelled or not. The game keeps no configuration: that file goes into the game's private
+// folder instead, which is removed at exit; with no private folder, it is written nowhere.
+void KeepQtDialogStateInPrivateFolder()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    QString folder = LevelImages().Folder();
+    if (folder.isEmpty()) folder = QStringLiteral("/dev/null/tanglery"); // can never be created
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+}
+
 } // namespace
 
 QString MsgBoxDisplayText(const QString &text)
@@ -51,6 +80,7 @@ MsgBoxResult MsgBox(QWidget *parent, const QString &text, MsgBoxButtons buttons,
     if (MsgBoxResponder()) return MsgBoxResponder()(MsgBoxRequest{title, text, shown, buttons});
 
     QMessageBox box(parent);
+    box.setWindowFlags(FixedWindowFlags(Qt::Dialog) | Qt::MSWindowsFixedSizeDialogHint);
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
     box.setText(shown);
@@ -125,6 +155,7 @@ QStringList OldFilterDescriptions(const QString &oldFilter)
 
 void PrepareFileDialog(QFileDialog &dialog, const FileDialogSpec &spec)
 {
+    KeepQtDialogStateInPrivateFolder();
     dialog.setWindowTitle(spec.title);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(spec.mode == FileDialogMode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -166,6 +197,7 @@ FileDialogResult ShowFileDialog(QWidget *parent, const FileDialogSpec &spec)
     if (FileDialogResponder()) return FileDialogResponder()(spec);
 
     const QString keepDir = QDir::currentPath();
+    KeepQtDialogStateInPrivateFolder();
     QFileDialog dialog(parent, spec.title);
     PrepareFileDialog(dialog, spec);
 
@@ -179,17 +211,20 @@ FileDialogResult ShowFileDialog(QWidget *parent, const FileDialogSpec &spec)
         const QFileInfo info(chosen);
         const FileChoice choice = CheckFileChoice(spec, chosen);
         if (choice == FileChoice::RefuseMissingFolder) {
-            QMessageBox::warning(&dialog, spec.title, QStringLiteral("The folder does not exist."));
+            FileDialogBox(&dialog, QMessageBox::Warning, spec.title, QStringLiteral("The folder does not exist."),
+                          QMessageBox::Ok);
             continue;
         }
         if (choice == FileChoice::RefuseMissingFile) {
-            QMessageBox::warning(&dialog, spec.title,
-                                 info.fileName() + QStringLiteral("\nFile not found.\nCheck the file name and try again."));
+            FileDialogBox(&dialog, QMessageBox::Warning, spec.title,
+                          info.fileName() + QStringLiteral("\nFile not found.\nCheck the file name and try again."),
+                          QMessageBox::Ok);
             continue;
         }
         if (choice == FileChoice::AskToCreate
-            && QMessageBox::question(&dialog, spec.title,
-                                     info.fileName() + QStringLiteral(" does not exist.\nCreate the file?"))
+            && FileDialogBox(&dialog, QMessageBox::Question, spec.title,
+                             info.fileName() + QStringLiteral(" does not exist.\nCreate the file?"),
+                             QMessageBox::Yes | QMessageBox::No)
                    != QMessageBox::Yes)
             continue;
         result.accepted = true;

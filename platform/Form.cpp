@@ -16,9 +16,8 @@ Form::Form(FormFrame frame, QWidget *parent) : QMainWindow(parent), frame_(frame
 void Form::SetFrame(FormFrame frame)
 {
     frame_ = frame;
-    Qt::WindowFlags flags = Qt::Window;
-    if (frame == FormFrame::Borderless) flags |= Qt::FramelessWindowHint | Qt::Tool;
-    else flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    const Qt::WindowFlags flags = frame == FormFrame::Borderless ? Qt::Window | Qt::FramelessWindowHint | Qt::Tool
+                                                                 : FixedWindowFlags();
     const bool shown = isVisible();
     setWindowFlags(flags);
     if (shown) show();

@@ -5,6 +5,15 @@
 #include <QMainWindow>
 #include <functional>
 
+// The window-manager hints of a window of fixed size: a caption with its close box, and no
+// minimise or maximise button (on X11 the decoration and function hints say so). Each such
+// window also has equal minimum and maximum sizes, by which a window manager offers neither
+// maximising nor resizing.
+inline Qt::WindowFlags FixedWindowFlags(Qt::WindowType type = Qt::Window)
+{
+    return type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
+
 // A top-level form of the game: a caption, an outer size in twips that includes the old frame
 // (see Geometry.h), and a client area (ClientArea(), the central widget) of fixed pixel size in
 // which controls, canvases and sprites are placed. Menus go into menuBar() as usual; a form

@@ -15,6 +15,8 @@ namespace {
 const char *const kPrefix = "tanglery-";
 const char *const kMarkName = ".tanglery-process";
 const char *const kMarkTitle = "Tanglery level images";
+// The file dialog's state, which the game keeps in this folder too (platform/Dialogs.cpp).
+const char *const kQtStateName = "QtProject.conf";
 
 QString ReadSmallFile(const QString &path, qint64 limit = 4096)
 {
@@ -86,7 +88,8 @@ QStringList StaleEntries(const QFileInfo &folder)
     const QDir dir(folder.filePath());
     for (const QFileInfo &entry :
          dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        const bool ours = entry.fileName() == QLatin1String(kMarkName) || IsLevelImageName(entry.fileName());
+        const bool ours = entry.fileName() == QLatin1String(kMarkName) || IsLevelImageName(entry.fileName())
+                          || entry.fileName() == QLatin1String(kQtStateName);
         if (!ours || entry.isSymLink() || !entry.isFile()) return {};
         entries << entry.fileName();
     }

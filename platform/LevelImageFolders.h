@@ -28,7 +28,8 @@ bool MarkLevelImageFolder(const QString &folder, const ProcessMark &process = Th
 // Removes the level-image folders of earlier games whose process is gone, and nothing else: a
 // folder is removed only when its name has our form, it is a real folder (not a link) of this
 // user, its mark is whole and names a process that no longer runs, and it holds nothing but
-// the mark and "mzt n.bmp" files. Those files and the mark are deleted one by one, then the
+// the mark, "mzt n.bmp" files and the file dialog's state ("QtProject.conf", which the game
+// keeps there too). Those files and the mark are deleted one by one, then the
 // empty folder. Errors are ignored. Returns the number of folders removed.
 int RemoveStaleLevelImageFolders(const QString &temporaryFolder);
 int RemoveStaleLevelImageFolders();

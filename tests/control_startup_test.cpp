@@ -18,6 +18,8 @@
 
 #include <QtTest>
 #include <bit>
+#include <cstdio>
+#include <unistd.h>
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -256,6 +258,69 @@ private slots:
         QVERIFY(!f.Form_QueryUnload());
         QCOMPARE(f.TimerNamed(QStringLiteral("Buzz"))->Interval(), interval);
         QCOMPARE(f.TimerNamed(QStringLiteral("Buzz"))->Enabled(), buzzOn);
+    }
+    void missingDataSaysWhereItLooked_data()
+    {
+        // The data folders: "none" (two folders that do not exist), "all", "all but" the files
+        // named, "split" (the pictures in the first, the sounds in the second).
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<bool>("starts");
+        QTest::addColumn<QString>("said"); // %1: the number of the game's pictures and sounds
+        QTest::newRow("no data folder") << "none" << QStringList() << false << "its pictures and sounds are missing";
+        QTest::newRow("all there") << "all" << QStringList() << true << "";
+        QTest::newRow("one picture missing") << "all but" << QStringList{"title.png"} << false
+                                             << "one of its pictures and sounds is missing: title.png";
+        QTest::newRow("two missing") << "all but" << QStringList{"title.png", "laugh.wav"} << false
+                                     << "2 of its %1 pictures and sounds are missing, the first laugh.wav";
+        QTest::newRow("over two folders") << "split" << QStringList() << true << "";
+    }
+    void missingDataSaysWhereItLooked()
+    {
+        QFETCH(QString, data);
+        QFETCH(QStringList, left);
+        QFETCH(bool, starts);
+        QFETCH(QString, said);
+        for (const QString &name : left) QVERIFY(AssetNames().contains(name));
+        if (said.contains("%1")) said = said.arg(AssetNames().size());
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QStringList folders{root.filePath("prefix/share/tanglery"), root.filePath("usr/share/tanglery")};
+        const QString source = QFileInfo(AssetPath("title.png")).absolutePath();
+        if (data != "none") {
+            for (const QString &folder : folders) QVERIFY(QDir().mkpath(folder));
+            for (const QString &name : AssetNames()) {
+                if (left.contains(name)) continue;
+                const QString &folder = data == "split" && name.endsWith(".wav") ? folders[1] : folders[0];
+                QVERIFY(QFile::link(source + "/" + name, folder + "/" + name));
+            }
+        }
+        // What the game writes on standard error goes to a file meanwhile.
+        QTemporaryFile errors;
+        QVERIFY(errors.open());
+        std::fflush(stderr);
+        const int keep = ::dup(2);
+        ::dup2(errors.handle(), 2);
+        const bool ok = CheckGameData(folders);
+        std::fflush(stderr);
+        ::dup2(keep, 2);
+        ::close(keep);
+        errors.seek(0);
+        const QString written = QString::fromUtf8(errors.readAll());
+
+        QCOMPARE(ok, starts);
+        if (starts) {
+            QVERIFY(boxes.isEmpty());
+            QCOMPARE(written, QString());
+            return;
+        }
+        QCOMPARE(boxes.size(), 1);
+        const MsgBoxRequest &box = boxes.first();
+        QCOMPARE(box.title, QString("Tanglery"));
+        QCOMPARE(box.buttons, MsgBoxButtons::OkOnly);
+        QCOMPARE(written, "tanglery: cannot start: " + said + "; it looked in " + folders.join(", ") + "\n");
+        QVERIFY2(box.text.startsWith("Tanglery cannot start: " + said + ".\r"), qPrintable(box.text));
+        for (const QString &folder : folders) QVERIFY2(box.shownText.contains("\n      " + folder + "\n"), qPrintable(folder));
     }
     void markerClickGivesTheKeysBackToTheCanvas()
     {

@@ -1,6 +1,7 @@
 // Message boxes, the beep and the file dialogs, through their seams and, where it matters,
 // the real Qt boxes.
 #include "platform/Dialogs.h"
+#include "platform/LevelImageStore.h"
 #include "platform/GameTimer.h"
 #include "child_process.h"
 
@@ -27,6 +28,7 @@ private slots:
     void filterListShowsTheDescriptionsAsWritten();
     void namedFileOpensInItsFolder();
     void fileDialogSeam();
+    void cancelledSaveKeepsQtStateOutOfTheHome();
     void cancelledDialogReports32755AndKeepsFolder();
     void saveDialogFlags_data();
     void saveDialogFlags();
@@ -197,6 +199,31 @@ void DialogsTest::fileDialogSeam()
     QCOMPARE(asked.title, QString("Save Maze"));
     QCOMPARE(asked.mode, FileDialogMode::Save);
     QCOMPARE(asked.flags, FileDialogFlags::OverwritePrompt | FileDialogFlags::PathMustExist);
+}
+
+void DialogsTest::cancelledSaveKeepsQtStateOutOfTheHome()
+{
+    // Qt's dialog writes its state when it closes, cancelled or not (the dialogs above did too):
+    // it goes to the game's private folder, and the home and configuration folders stay empty.
+    if (!QDir::homePath().contains(QStringLiteral("/test-homes/")))
+        QSKIP("needs the private home CTest gives every test");
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->reject();
+    });
+    FileDialogSpec spec;
+    spec.mode = FileDialogMode::Save;
+    spec.title = "Save Maze As...";
+    spec.filter = "Tanglery Maze   (.maz)|*.maz";
+    spec.defaultExt = "*.maz";
+    spec.flags = 0x20280E;
+    QCOMPARE(ShowFileDialog(nullptr, spec).error, CancelError);
+    for (const QString &folder : {QDir::homePath(), QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+                                  QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)})
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList());
+    QVERIFY(QFileInfo(LevelImages().Folder() + "/QtProject.conf").isFile());
 }
 
 void DialogsTest::cancelledDialogReports32755AndKeepsFolder()

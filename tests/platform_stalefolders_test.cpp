@@ -49,7 +49,8 @@ void StaleFoldersTest::removesOnlyProvablyStaleFolders_data()
     // with another start time: the number was given again), "earlier boot", "this game",
     // "running" (another process that runs), "none", "garbled"
     QTest::addColumn<QString>("mark");
-    // what else lies there: "", "foreign file", "subfolder", "link to a file"
+    // what else lies there: "", "dialog state" (the file dialog's QtProject.conf), "foreign
+    // file", "subfolder", "link to a file"
     QTest::addColumn<QString>("extra");
     QTest::addColumn<bool>("asLink"); // the folder is a link to a folder elsewhere
     QTest::addColumn<bool>("removed");
@@ -61,6 +62,7 @@ void StaleFoldersTest::removesOnlyProvablyStaleFolders_data()
     QTest::newRow("running game") << "tanglery-liveAA" << "running" << "" << false << false;
     QTest::newRow("no mark") << "tanglery-nomark" << "none" << "" << false << false;
     QTest::newRow("garbled mark") << "tanglery-garble" << "garbled" << "" << false << false;
+    QTest::newRow("killed, with the dialog's state") << "tanglery-dialog" << "killed" << "dialog state" << false << true;
     QTest::newRow("foreign file") << "tanglery-foreig" << "killed" << "foreign file" << false << false;
     QTest::newRow("subfolder") << "tanglery-subdir" << "killed" << "subfolder" << false << false;
     QTest::newRow("link inside") << "tanglery-linkin" << "killed" << "link to a file" << false << false;
@@ -108,6 +110,7 @@ void StaleFoldersTest::removesOnlyProvablyStaleFolders()
     if (mark == "garbled") Touch(real + "/.tanglery-process", "Tanglery level images\npid 12x\n");
     else if (mark != "none") QVERIFY(MarkLevelImageFolder(real, owner));
     for (const QString image : {"mzt 0.bmp", "mzt 1.bmp", "mzt 12.bmp"}) Touch(real + "/" + image);
+    if (extra == "dialog state") Touch(real + "/QtProject.conf", "[FileDialog]\n");
     if (extra == "foreign file") Touch(real + "/notes.txt", "keep me");
     if (extra == "subfolder") QVERIFY(QDir(real).mkdir("mzt 2.bmp"));
     const QString outside = elsewhere.filePath("precious.txt");

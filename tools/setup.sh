@@ -7,7 +7,7 @@ set -e
 cd "$(dirname "$0")/.."
 GAME_PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev \
   fonts-wine fonts-liberation fonts-dejavu-core"
-TEST_PACKAGES="libbenchmark-dev"
+TEST_PACKAGES="libbenchmark-dev appstream desktop-file-utils"
 case "${1-}" in
   "") PACKAGES=$GAME_PACKAGES; TARGET="--target tanglery";;
   --tests) PACKAGES="$GAME_PACKAGES $TEST_PACKAGES"; TARGET="";;
