@@ -36,6 +36,10 @@ void Navigation::StartNavigation()
     MazeModel &m = f_.State.Maze;
     f_.StopViewTimers(TimerGroup::NavigationStart);
     f_.StopIceFlowTimers();
+    // Another run starts with nothing of the last one pending (a step half-way, the fly's
+    // flight out, the end of a run): its ticks were held while a dialog was open. A conversion
+    // in the current state carries its run on.
+    if (m.MazeState != ConvertedCurrent) f_.StopLastRun();
     // The specification form keeps Generate Maze and Convert Viewpoint closed; navigation
     // opens them again when File is open (a generation closes and reopens all three anyway).
     if (f_.State.Mode == SpecificationMode && f_.Menus.File->isEnabled()) {

@@ -75,6 +75,8 @@ public:
     void TurnRight();
     // The tick of the Walk timer: the mid-step view, the arrived view, then the keys back.
     void Walk_Timer();
+    // A step whose Walk timer was stopped for another run: nothing of it is left.
+    void DropStep();
     // Step 6 of the hazard's tick in this view, after the hazard has moved: the sight test.
     // Returns true when it redrew the view, or while a step is on its way (the tick then ends
     // without giving the keys back).

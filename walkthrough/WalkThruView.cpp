@@ -46,6 +46,8 @@ void WalkThruMazeView::Walk_Timer()
     if (pictures_) walk_->Walk_Timer();
 }
 
+void WalkThruMazeView::DropPendingWork() { walk_->DropStep(); }
+
 void WalkThruMazeView::StopTimers(TimerGroup group)
 {
     if (group == TimerGroup::AllTimers || group == TimerGroup::CurrentStateConversion)

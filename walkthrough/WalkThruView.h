@@ -33,6 +33,10 @@ public:
     // The walk (tests drive parts of it directly).
     WalkThru &Walker() { return *walk_; }
 
+protected:
+    // A step cut off: no tick of it is left to come.
+    void DropPendingWork() override;
+
 private:
     // What the walk asks of the game.
     bool TrailMarking() const override;

@@ -178,6 +178,16 @@ void WalkThru::Walk_Timer()
     }
 }
 
+void WalkThru::DropStep()
+{
+    WalkThruState &w = c_.Walk;
+    w.WalkTick = 0;
+    w.Walking = 0;
+    w.WalkFrame = Standing;
+    w.MoveBlocked = 0;
+    c_.WalkTimer.SetInterval(WalkStartMs);
+}
+
 void WalkThru::TurnRight() { Turn(true); }
 
 void WalkThru::TurnLeft() { Turn(false); }
