@@ -188,10 +188,19 @@ void Navigation::RefreshedIceFlow_Click() { ConvertRefreshed(IceFlowView); }
 
 // --- Convert Viewpoint: In Current f_.State ---
 
+bool Navigation::ReadyToConvertCurrent()
+{
+    if (f_.State.Mode != NavigationMode) return false;
+    // A move under way ends first, so that the run converts as its trail shows it; a step that
+    // ends the run leaves nothing to convert.
+    f_.Views.Current(f_.State).FinishMove();
+    return f_.State.RunEnding == 0;
+}
+
 void Navigation::ConvertCurrent2D(int target)
 {
     MazeModel &m = f_.State.Maze;
-    if (f_.State.Mode != NavigationMode || f_.State.RunEnding != 0) return;
+    if (!ReadyToConvertCurrent()) return;
     LeaveCurrentView();
     f_.Spec.Select(target);
     f_.StopViewTimers(TimerGroup::CurrentStateConversion);
@@ -207,7 +216,7 @@ void Navigation::CurrentIceFlow_Click() { ConvertCurrent2D(IceFlowView); }
 void Navigation::CurrentWalkthrough_Click()
 {
     MazeModel &m = f_.State.Maze;
-    if (f_.State.Mode != NavigationMode || f_.State.RunEnding != 0) return;
+    if (!ReadyToConvertCurrent()) return;
     LeaveCurrentView();
     f_.Spec.Select(WalkThruView);
     WalkThruState &w = f_.State.WalkThru;

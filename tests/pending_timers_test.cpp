@@ -1,8 +1,8 @@
 // What the timers of a run still have pending when the player turns to something else: another
 // run loaded, refreshed or generated while a step, a flight or the end of the last run waits for
 // its tick (the ticks were held while the dialog was open); the clock while a message box stands
-// open. The main window on the fake clock, with fake dialogs and boxes that stay open for as
-// long as a test says.
+// open; a conversion in the middle of a 3-D step. The main window on the fake clock, with fake
+// dialogs and boxes that stay open for as long as a test says.
 #include <QtTest>
 
 #include <QCheckBox>
@@ -351,6 +351,57 @@ private slots:
         Game::Advance(5000);
         QCOMPARE(g.run.ElapsedSeconds - before, 70.0f);
         QCOMPARE(g.run.OverheadTime() - 12.5f, 70.0f);
+    }
+
+    // Convert Viewpoint > In Current State at once after Up in the walkthrough: the step is
+    // taken to its end first, so the trail shows only steps taken and the step is not lost.
+    void conversionDuringAStep_data()
+    {
+        QTest::addColumn<int>("steps");  // Up presses before the one cut short
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("a step inside") << 4 << 8 << 9;
+        QTest::newRow("the step into the entrance cell") << 2 << 7 << 7;
+        QTest::newRow("the step out through the exit") << 8 << 12 << 12;
+    }
+    void conversionDuringAStep()
+    {
+        QFETCH(int, steps);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        Game g;
+        g.Start(WalkThruView, [](MazeModel &mm) { walkfixture::BuildCorridor(mm, 6); });
+        for (int i = 0; i < steps; ++i) g.Step();
+        QCOMPARE(g.m.PlayerCell, std::int16_t(from));
+        const float moves = g.run.MoveCount;
+        g.Key(Up);
+        g.f.Nav.CurrentOver_Click();
+        QCOMPARE(g.m.PlayerCell, std::int16_t(to));
+        QCOMPARE(g.run.MoveCount, moves + 1);
+        if (from == g.m.ExitCell) {
+            // The step ended the run: nothing is converted, the result follows.
+            QVERIFY(g.f.Spec.Option3->isChecked());
+            QCOMPARE(g.m.Exited, std::int16_t(-1));
+            Game::Advance(1500);
+            QCOMPARE(boxes.size(), 1);
+            return;
+        }
+        QVERIFY(g.f.Spec.Option1->isChecked());
+        QVERIFY(HasFlag(g.m.Cells[to], Visited));
+        if (from == to) {
+            // Into the entrance cell: in, and its entry marked; nothing left yet.
+            QCOMPARE(g.m.Entered, std::int16_t(-1));
+            QCOMPARE(g.m.Cells[to] & ~OpeningsMask, FlagValue(Visited) | FlagValue(EnteredFromWest));
+        } else {
+            QVERIFY(HasFlag(g.m.Cells[from], ExitedEast));
+            QVERIFY(HasFlag(g.m.Cells[to], EnteredFromWest));
+            QVERIFY(!HasFlag(g.m.Cells[to], ExitedEast));
+        }
+        // Back in the walkthrough, in the same cell; its next step goes on from there.
+        g.f.Nav.CurrentWalkthrough_Click();
+        QCOMPARE(g.m.PlayerCell, std::int16_t(to));
+        g.Step();
+        QCOMPARE(g.m.PlayerCell, std::int16_t(to + 1));
     }
 };
 

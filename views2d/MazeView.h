@@ -154,6 +154,9 @@ public:
         for (GameTimer *t : Timers()) t->SetEnabled(false);
         DropPendingWork();
     }
+    // A move still under way (the walkthrough's step) is finished at once, so that a
+    // conversion in the current state takes the run as its trail shows it.
+    virtual void FinishMove() {}
     // Shows the kept image of level (or cross-section) n with the view's marks on it.
     virtual void ShowLevelImage(std::int16_t n) { (void)n; }
     // Whether the view keeps level images of the maze held (DeleteLevelImages).

@@ -75,6 +75,9 @@ public:
     void TurnRight();
     // The tick of the Walk timer: the mid-step view, the arrived view, then the keys back.
     void Walk_Timer();
+    // A step under way, taken to its end at once: the ticks it has left run now, so the cell
+    // it marked as left is left (a conversion follows, which draws a view of its own).
+    void FinishStep();
     // A step whose Walk timer was stopped for another run: nothing of it is left.
     void DropStep();
     // Step 6 of the hazard's tick in this view, after the hazard has moved: the sight test.

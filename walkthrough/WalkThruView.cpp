@@ -46,6 +46,11 @@ void WalkThruMazeView::Walk_Timer()
     if (pictures_) walk_->Walk_Timer();
 }
 
+void WalkThruMazeView::FinishMove()
+{
+    if (pictures_) walk_->FinishStep();
+}
+
 void WalkThruMazeView::DropPendingWork() { walk_->DropStep(); }
 
 void WalkThruMazeView::StopTimers(TimerGroup group)

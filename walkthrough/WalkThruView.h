@@ -21,6 +21,8 @@ public:
     int HazardInterval() const override { return 4000; }
     void StopTimers(TimerGroup group) override;
     std::vector<GameTimer *> Timers() override { return {&Walk}; }
+    // A step under way is taken to its end at once.
+    void FinishMove() override;
     void UnloadPictures() override;
     bool PicturesLoaded() const override { return pictures_ != nullptr; }
     void SaveTo(MazeFileRecord &record) const override;

@@ -178,6 +178,11 @@ void WalkThru::Walk_Timer()
     }
 }
 
+void WalkThru::FinishStep()
+{
+    for (int tick = 0; tick < 3 && c_.WalkTimer.Enabled(); ++tick) Walk_Timer();
+}
+
 void WalkThru::DropStep()
 {
     WalkThruState &w = c_.Walk;
