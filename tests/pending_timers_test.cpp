@@ -271,17 +271,22 @@ private slots:
         QCOMPARE(g.f.MazeExit.Interval(), 500);
     }
 
-    // The timers a file gives back run after the load, whatever was pending before it: the
-    // fly's flight out, the man's walk.
+    // The timers a file gives back run after the load, whatever was pending before it (a 3-D
+    // step, the end of a 3-D run with its 1500 ms): the fly's flight out ends the loaded run
+    // half a second after the fly has left, the man's walk goes on, and nothing else ends it.
     void loadedTimersRunOn_data()
     {
         QTest::addColumn<int>("viewpoint");
-        QTest::newRow("the fly flying out") << int(AppleView);
-        QTest::newRow("the man walking") << int(IceFlowView);
+        QTest::addColumn<bool>("exitPending");
+        QTest::newRow("the fly flying out, after a step") << int(AppleView) << false;
+        QTest::newRow("the fly flying out, after a run's end") << int(AppleView) << true;
+        QTest::newRow("the man walking, after a step") << int(IceFlowView) << false;
+        QTest::newRow("the man walking, after a run's end") << int(IceFlowView) << true;
     }
     void loadedTimersRunOn()
     {
         QFETCH(int, viewpoint);
+        QFETCH(bool, exitPending);
         std::string file;
         QString timer;
         int manX = 0;
@@ -303,19 +308,32 @@ private slots:
         }
         Game g;
         g.WalkIn();
-        g.Key(Up);
-        Game::Advance(1);
-        LoadSuspended(g, file, 700);
-        QVERIFY(g.f.TimerNamed(timer)->Enabled());
-        Game::Advance(6000);
-        QVERIFY(!g.f.TimerNamed(timer)->Enabled());
+        if (exitPending) {
+            for (int i = 0; i < 5; ++i) g.Step();  // to the exit cell, and out
+            QCOMPARE(g.m.Exited, std::int16_t(-1));
+            QVERIFY(g.f.MazeExit.Enabled());
+        } else {
+            g.Key(Up);
+            Game::Advance(1);
+        }
+        LoadSuspended(g, file, 300);
+        GameTimer &loaded = *g.f.TimerNamed(timer);
+        QVERIFY(loaded.Enabled());
+        for (int ms = 0; ms < 6000 && loaded.Enabled(); ++ms) Game::Advance(1);
+        QVERIFY(!loaded.Enabled());
+        QVERIFY(boxes.isEmpty());
         QCOMPARE(g.run.WalkThruMoves(), 0.0f);
         if (viewpoint == AppleView) {
-            QCOMPARE(boxes.size(), 1);  // the apple's own end of the run
-            QVERIFY(g.f.Marker->Left() > 590);  // right of the apple
+            // Right of the apple; the end of the run as the flight gives it.
+            QVERIFY(g.f.Marker->Left() > 590);
+            QVERIFY(g.f.MazeExit.Enabled());
+            QCOMPARE(g.f.MazeExit.Interval(), 500);
+            Game::Advance(500);
+            QCOMPARE(boxes.size(), 1);
         } else {
-            QVERIFY(boxes.isEmpty());
             QCOMPARE(int(g.f.State.IceFlow.ManX), manX + 32);
+            Game::Advance(3000);
+            QVERIFY(boxes.isEmpty());
         }
     }
 

@@ -189,8 +189,6 @@ void WalkThru::DropStep()
     w.WalkTick = 0;
     w.Walking = 0;
     w.WalkFrame = Standing;
-    w.MoveBlocked = 0;
-    c_.WalkTimer.SetInterval(WalkStartMs);
 }
 
 void WalkThru::TurnRight() { Turn(true); }
