@@ -190,7 +190,7 @@ void Navigation::RefreshedIceFlow_Click() { ConvertRefreshed(IceFlowView); }
 
 bool Navigation::ReadyToConvertCurrent()
 {
-    if (f_.State.Mode != NavigationMode) return false;
+    if (f_.State.Mode != NavigationMode || f_.State.RunEnding != 0) return false;
     // A move under way ends first, so that the run converts as its trail shows it; a step that
     // ends the run leaves nothing to convert.
     f_.Views.Current(f_.State).FinishMove();

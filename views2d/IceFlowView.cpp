@@ -139,11 +139,11 @@ void IceFlowMazeView::Start()
     v.MeltTick = 0;
     v.SinkFrame = 0;
     const MazeFileRecord &file = ctx.State.LoadedFile;
-    const bool walkLoaded = state == LoadedSuspended;
-    if (!(walkLoaded && file.LoadedMoveManLeftEnabled)) v.MoveManLeftFrame = 0;
-    if (!(walkLoaded && file.LoadedMoveManRightEnabled)) v.MoveManRightFrame = 0;
-    if (!(walkLoaded && file.LoadedMoveManFrontEnabled)) v.MoveManFrontFrame = 0;
-    if (!(walkLoaded && file.LoadedMoveManRearEnabled)) v.MoveManRearFrame = 0;
+    const bool loaded = state == LoadedSuspended;
+    if (!(loaded && file.LoadedMoveManLeftEnabled)) v.MoveManLeftFrame = 0;
+    if (!(loaded && file.LoadedMoveManRightEnabled)) v.MoveManRightFrame = 0;
+    if (!(loaded && file.LoadedMoveManFrontEnabled)) v.MoveManFrontFrame = 0;
+    if (!(loaded && file.LoadedMoveManRearEnabled)) v.MoveManRearFrame = 0;
 
     // 3. The man, by the start mode.
     bool runIn = false;

@@ -172,7 +172,7 @@ public:
 
 protected:
     // What the view's timers had still to do when they were stopped for another run (a step
-    // half-way), forgotten. The state a maze file gives back is the view's start's to use.
+    // half-way), forgotten; what a maze file gave back is left for the view's start.
     virtual void DropPendingWork() {}
 
     ViewContext &ctx;
