@@ -74,7 +74,7 @@ void MeasureView(benchmark::State &state, std::int16_t frame)
     RunCounters run;
     WalkThruState w;
     QString sound;
-    std::int16_t iceColumnBase = 0, hazardRow = 0, palette = -1;
+    std::int16_t iceColumnBase = 0, hazardRow = 0, manColumn = 0, hazardX = 0, palette = -1;
     PictureBox canvas, staging;
     canvas.SetBorderWidth(2);
     canvas.SetSurfaceSize(630, 432);
@@ -82,7 +82,7 @@ void MeasureView(benchmark::State &state, std::int16_t frame)
     const HallPictures pictures = HallPictures::Load();
     GameTimer walk(QStringLiteral("Walk"), 1250);
     QuietHost host;
-    WalkThru view(WalkThruContext{m, run, w, sound, iceColumnBase, hazardRow, palette, canvas, staging, pictures, walk, host});
+    WalkThru view(WalkThruContext{m, run, w, sound, iceColumnBase, hazardRow, manColumn, hazardX, palette, canvas, staging, pictures, walk, host});
     BuildLongCorridors(m);
     // In row 3, second column, facing east, the corridor's own trail arrows underfoot.
     m.Entered = -1;

@@ -190,6 +190,9 @@ public:
     // Menus, timers, pause and resume (control/Menus.cpp).
     void StopAllTimers();
     void StopIceFlowTimers();
+    // Before another run starts (a new maze, a refresh, a load): every timer of the run and of
+    // every view stops, and what their next ticks still had to do is dropped.
+    void StopLastRun();
     void PauseMaze() override;
     void ResumeMaze();
     // Activation of the program's own windows (message boxes, file dialogs and other programs

@@ -60,6 +60,16 @@ void MazeForm::StopAllTimers()
     Timer2.SetEnabled(false);
 }
 
+void MazeForm::StopLastRun()
+{
+    Views.ForEach([](MazeView &v) { v.StopForNewRun(); });
+    HazardTimer.SetEnabled(false);
+    SetTimer2Enabled(State.Run, false);
+    MazeExit.SetEnabled(false);
+    // The interval its tick leaves: an end of a run started "as held" counts from it.
+    MazeExit.SetInterval(500);
+}
+
 void MazeForm::StopIceFlowTimers()
 {
     StopViewTimers(TimerGroup::IceFlowTimers);

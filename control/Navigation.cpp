@@ -36,6 +36,10 @@ void Navigation::StartNavigation()
     MazeModel &m = f_.State.Maze;
     f_.StopViewTimers(TimerGroup::NavigationStart);
     f_.StopIceFlowTimers();
+    // Another run starts with nothing of the last one pending (a step half-way, the fly's
+    // flight out, the end of a run): its ticks were held while a dialog was open. A conversion
+    // in the current state carries its run on.
+    if (m.MazeState != ConvertedCurrent) f_.StopLastRun();
     // The specification form keeps Generate Maze and Convert Viewpoint closed; navigation
     // opens them again when File is open (a generation closes and reopens all three anyway).
     if (f_.State.Mode == SpecificationMode && f_.Menus.File->isEnabled()) {
@@ -184,10 +188,19 @@ void Navigation::RefreshedIceFlow_Click() { ConvertRefreshed(IceFlowView); }
 
 // --- Convert Viewpoint: In Current f_.State ---
 
+bool Navigation::ReadyToConvertCurrent()
+{
+    if (f_.State.Mode != NavigationMode || f_.State.RunEnding != 0) return false;
+    // A move under way ends first, so that the run converts as its trail shows it; a step that
+    // ends the run leaves nothing to convert.
+    f_.Views.Current(f_.State).FinishMove();
+    return f_.State.RunEnding == 0;
+}
+
 void Navigation::ConvertCurrent2D(int target)
 {
     MazeModel &m = f_.State.Maze;
-    if (f_.State.Mode != NavigationMode || f_.State.RunEnding != 0) return;
+    if (!ReadyToConvertCurrent()) return;
     LeaveCurrentView();
     f_.Spec.Select(target);
     f_.StopViewTimers(TimerGroup::CurrentStateConversion);
@@ -203,7 +216,7 @@ void Navigation::CurrentIceFlow_Click() { ConvertCurrent2D(IceFlowView); }
 void Navigation::CurrentWalkthrough_Click()
 {
     MazeModel &m = f_.State.Maze;
-    if (f_.State.Mode != NavigationMode || f_.State.RunEnding != 0) return;
+    if (!ReadyToConvertCurrent()) return;
     LeaveCurrentView();
     f_.Spec.Select(WalkThruView);
     WalkThruState &w = f_.State.WalkThru;

@@ -36,6 +36,8 @@ public:
 private:
     void ConvertRefreshed(int target);
     void ConvertCurrent2D(int target);
+    // The common start of the In Current State items: false when there is no run to convert.
+    bool ReadyToConvertCurrent();
 
     MazeForm &f_;
 };

@@ -6,12 +6,25 @@
 
 #include "engine/Maze.h"
 
-int SystemTimeOfDay()
+namespace {
+
+int WallTimeOfDay()
 {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
     return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+}
+
+} // namespace
+
+int SystemTimeOfDay()
+{
+    using Steady = std::chrono::steady_clock;
+    static const int firstTimeOfDay = WallTimeOfDay();
+    static const Steady::time_point firstRead = Steady::now();
+    const auto since = std::chrono::duration_cast<std::chrono::seconds>(Steady::now() - firstRead).count();
+    return firstTimeOfDay + static_cast<int>(since);
 }
 
 std::string TimeOfDayText(int secondsSinceMidnight)
@@ -25,14 +38,17 @@ std::string TimeOfDayText(int secondsSinceMidnight)
 
 namespace {
 
-// Reads the wall clock: its text, and the seconds of the minute (0 .. 59).
-std::int16_t ReadSeconds(RunCounters& c, std::string& text)
+constexpr std::int64_t SecondsPerDay = 86400;
+
+// Reads the clock: its text, the seconds of the minute (0 .. 59), and the whole reading.
+std::int64_t ReadClock(RunCounters& c, std::string& text, std::int16_t& secondOfMinute)
 {
     const int t = c.TimeOfDay ? c.TimeOfDay() : SystemTimeOfDay();
     text = TimeOfDayText(t);
     int s = t % 60;
     if (s < 0) s += 60;
-    return static_cast<std::int16_t>(s);
+    secondOfMinute = static_cast<std::int16_t>(s);
+    return t;
 }
 
 } // namespace
@@ -45,18 +61,19 @@ void SetTimer2Enabled(RunCounters& c, bool enabled)
 
 void StartClock(RunCounters& c)
 {
-    c.ClockLastSecond = ReadSeconds(c, c.ClockStartText);
+    c.ClockLastReading = ReadClock(c, c.ClockStartText, c.ClockLastSecond);
     SetTimer2Enabled(c, true);
 }
 
 void UpdateElapsedTime(RunCounters& c, int selectedViewpoint)
 {
-    c.ClockDelta = 0.0f;
-    c.ClockSecond = ReadSeconds(c, c.ClockTimeText);
-    if (c.ClockSecond < c.ClockLastSecond)
-        c.ClockDelta = static_cast<float>(60 - c.ClockLastSecond + c.ClockSecond);
-    if (c.ClockLastSecond < c.ClockSecond)
-        c.ClockDelta = static_cast<float>(c.ClockSecond - c.ClockLastSecond);
+    // Every second since the last reading counts, not only those of the minute: ticks are
+    // held while a message box is up, and a box may stand open for minutes.
+    const std::int64_t reading = ReadClock(c, c.ClockTimeText, c.ClockSecond);
+    std::int64_t delta = reading - c.ClockLastReading;
+    if (delta < 0) delta = (delta % SecondsPerDay + SecondsPerDay) % SecondsPerDay; // past midnight
+    c.ClockDelta = static_cast<float>(delta);
+    c.ClockLastReading = reading;
     c.ClockLastSecond = c.ClockSecond;
     c.ElapsedSeconds += c.ClockDelta;
     if (selectedViewpoint >= 1 && selectedViewpoint <= 4)

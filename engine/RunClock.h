@@ -20,17 +20,21 @@ struct ViewpointCounters {
     float Seconds = 0.0f;
 };
 
-// Time of day in seconds since midnight (0 .. 86399); the clock uses its seconds.
+// Time of day in whole seconds since midnight. The clock counts the seconds between two
+// readings, however far apart; a source may count on past midnight (86400 and beyond) or start
+// again at 0 there (a reading below the last one then counts as the next day's).
 using TimeOfDaySource = std::function<int()>;
-// The wall clock of the machine (local time).
+// The machine's time of day (local time) when first read, counted on from then by a steady
+// clock: it never goes back, not at midnight and not when the wall clock is set.
 int SystemTimeOfDay();
-// "hh:mm:ss" of a time of day.
+// "hh:mm:ss" of a time of day (a count past midnight shows the time of its day).
 std::string TimeOfDayText(int secondsSinceMidnight);
 
 struct RunCounters {
     float ElapsedSeconds = 0.0f;
-    std::int16_t ClockLastSecond = 0;
-    std::int16_t ClockSecond = 0;
+    std::int16_t ClockLastSecond = 0;   // seconds of the minute (0 .. 59) at the last reading
+    std::int16_t ClockSecond = 0;       // the same at this reading
+    std::int64_t ClockLastReading = 0;  // the whole last reading, which the next one counts from
     float ClockDelta = 0.0f;
     std::string ClockStartText;
     std::string ClockTimeText;
@@ -69,7 +73,8 @@ void StartClock(RunCounters& c);
 // Brings the time up to date (only while the clock runs) and disables Timer2.
 void StopClock(RunCounters& c, int selectedViewpoint);
 // Adds the seconds since the last reading to ElapsedSeconds and to the
-// selected viewpoint's seconds (selectedViewpoint 1..4, the option selected).
+// selected viewpoint's seconds (selectedViewpoint 1..4, the option selected):
+// all of them, also when ticks were held for a minute or more (a message box).
 void UpdateElapsedTime(RunCounters& c, int selectedViewpoint);
 // The tick of Timer2.
 void Timer2_Timer(RunCounters& c, int selectedViewpoint);

@@ -147,6 +147,7 @@ struct WalkRig {
     QString soundName;
     std::int16_t iceColumnBase = 0;
     std::int16_t hazardRow = 0;
+    std::int16_t manColumn = 0, hazardX = 0;
     std::int16_t paletteDisplay = -1;
     PictureBox canvas;
     PictureBox staging;
@@ -158,7 +159,7 @@ struct WalkRig {
 
     explicit WalkRig(int length = 12, HallPictures pics = HallPictures::Load())
         : pictures(std::move(pics)),
-          view(WalkThruContext{m, run, w, soundName, iceColumnBase, hazardRow, paletteDisplay, canvas, staging, pictures, walk,
+          view(WalkThruContext{m, run, w, soundName, iceColumnBase, hazardRow, manColumn, hazardX, paletteDisplay, canvas, staging, pictures, walk,
                                host})
     {
         canvas.SetBorderWidth(2);

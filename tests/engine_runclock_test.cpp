@@ -9,6 +9,8 @@ private slots:
     void update_data();
     void update();
     void stoppedClockAddsNothing();
+    void heldTickOfAnyLength_data();
+    void heldTickOfAnyLength();
     void resetRunCounters();
 };
 
@@ -78,6 +80,44 @@ void EngineRunClockTest::stoppedClockAddsNothing()
     QCOMPARE(c.AppleTime(), 5.0f);
     QCOMPARE(c.OverheadTime(), 4.0f);
     QCOMPARE(c.ElapsedSeconds, 9.0f);
+}
+
+// Ticks are held while a message box is up, so two readings can lie a minute or more apart:
+// every second between them counts, across the minute, the hour and midnight.
+void EngineRunClockTest::heldTickOfAnyLength_data()
+{
+    QTest::addColumn<int>("start");  // time of day of the reading before the hold
+    QTest::addColumn<int>("later");  // the next reading, as the source gives it
+    QTest::addColumn<int>("delta");
+    const int t = 13 * 3600 + 27 * 60 + 10;
+    QTest::newRow("59 s") << t << t + 59 << 59;
+    QTest::newRow("60 s") << t << t + 60 << 60;
+    QTest::newRow("65 s") << t << t + 65 << 65;
+    QTest::newRow("an hour") << t << t + 3600 << 3600;
+    QTest::newRow("counted on past midnight") << 86399 << 86400 + 4 << 5;
+    QTest::newRow("more than a day") << t << t + 90000 << 90000;
+    QTest::newRow("a time of day that starts again at midnight") << 86395 << 3 << 8;
+}
+
+void EngineRunClockTest::heldTickOfAnyLength()
+{
+    QFETCH(int, start);
+    QFETCH(int, later);
+    QFETCH(int, delta);
+    int now = start;
+    RunCounters c;
+    c.TimeOfDay = [&] { return now; };
+    StartClock(c);
+    now = later;
+    Timer2_Timer(c, IceFlowView);
+    QCOMPARE(c.ClockDelta, float(delta));
+    QCOMPARE(c.ElapsedSeconds, float(delta));
+    QCOMPARE(c.IceFlowTime(), float(delta));
+    QCOMPARE(int(c.ClockLastSecond), later % 60);
+    // The next second counts one, from the reading after the hold.
+    ++now;
+    StopClock(c, IceFlowView);
+    QCOMPARE(c.ElapsedSeconds, float(delta + 1));
 }
 
 void EngineRunClockTest::resetRunCounters()

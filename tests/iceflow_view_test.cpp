@@ -72,6 +72,14 @@ private slots:
     void suspendedLoad_data();
     void suspendedLoad();
     void conversionPlacesTheMan();
+    void conversionOfARunNotOnTheIce_data();
+    void conversionOfARunNotOnTheIce();
+    void trailColourOfAWalk_data();
+    void trailColourOfAWalk();
+    void walkCutOffStartsAgain_data();
+    void walkCutOffStartsAgain();
+    void meltsOnlyInTheRowShown_data();
+    void meltsOnlyInTheRowShown();
     void soundOrderOverARun();
     void timerGroups_data();
     void timerGroups();
@@ -505,6 +513,7 @@ void IceFlowViewTest::melting()
     r.view.DrawIceFlowStrip();
     const QImage clean = r.canvas.Image();
     SpotStepsInto(r, cell);
+    const long long moved = GameTimer::FakeNowForTest();
     const int x = r.ice.HazardMeltX;
     QCOMPARE(r.ice.HazardOpenEast, 1); // every cell of the comb's row opens east
     auto column = [&](int cx) {
@@ -532,10 +541,11 @@ void IceFlowViewTest::melting()
         QCOMPARE(column(x + 16 + off), QString(frozen ? (exitCell ? "iiww" : "iiii") : "wwww"));
     }
     // Tick 12, 2751 ms after the move: the strip whole again.
+    r.Advance(249);
     QVERIFY(r.IceMeltTimer.Enabled());
-    r.Advance(250);
+    r.Advance(1);
     QVERIFY(!r.IceMeltTimer.Enabled());
-    QCOMPARE(GameTimer::FakeNowForTest() % 1000 >= 0, true);
+    QCOMPARE(GameTimer::FakeNowForTest() - moved, 2751LL);
     for (int cx = 0; cx < 630; ++cx)
         for (int y = 215; y <= 218; ++y) QCOMPARE(r.Pixel(cx, y), clean.pixel(cx, y) & 0xFFFFFFu);
     QCOMPARE(int(r.ice.MeltTick), 0);
@@ -780,6 +790,207 @@ void IceFlowViewTest::conversionPlacesTheMan()
     QCOMPARE(int(r.m.InputEnabled), -1);
     QCOMPARE(r.Pixel(271 + 8, 215), SkyRgb); // no bridge once the dogs have come
     QCOMPARE(r.Pixel(270, 215), WhiteRgb);
+}
+
+// A run converted into the view before the man set foot on the ice, after he left it, or after
+// he went through it.
+void IceFlowViewTest::conversionOfARunNotOnTheIce_data()
+{
+    QTest::addColumn<QString>("run");
+    QTest::newRow("not entered") << "waiting";
+    QTest::newRow("out through the exit") << "exited";
+    QTest::newRow("caught") << "caught";
+}
+
+void IceFlowViewTest::conversionOfARunNotOnTheIce()
+{
+    QFETCH(QString, run);
+    Rig r({.length = 3, .hazard = true});
+    const int mazeLeft = MazeLeftFor(3);
+    r.m.MazeState = ConvertedCurrent;
+    r.run.MoveCount = 5;
+    r.run.Timer2Enabled = false;
+    if (run == "waiting") {
+        r.m.PlayerCell = r.m.WorkCell = r.m.EntranceCell;
+    } else {
+        r.m.Entered = -1;
+        r.m.PlayerCell = r.m.WorkCell = run == "exited" ? r.m.ExitCell : 5;
+        (run == "exited" ? r.m.Exited : r.m.Caught) = -1;
+    }
+    r.view.Start();
+    QCOMPARE(int(r.m.InputEnabled), 0);
+    QVERIFY(!r.HazardTimer.Enabled());
+    QVERIFY(!r.ManLooking.Enabled() && !r.Wolf1InPlace.Enabled() && !r.Wolf2InPlace.Enabled());
+    const auto wolfDrawn = [&] {
+        const QImage &wolf = r.pictures.Picture18;
+        for (int y = 0; y < wolf.height(); ++y)
+            for (int x = 0; x < wolf.width(); ++x)
+                if (r.Pixel(mazeLeft - 19 + x, WolfTop + y) != (wolf.pixel(x, y) & 0xFFFFFFu)) return false;
+        return true;
+    };
+    if (run == "waiting") {
+        // He runs in from the left edge over the bridge, the run counted from its start.
+        QVERIFY(r.MoveManRight.Enabled());
+        QCOMPARE(r.MoveManRight.Interval(), 50);
+        QCOMPARE(int(r.ice.ManX), -2);
+        QCOMPARE(int(r.m.ApproachStep), -3);
+        QCOMPARE(r.run.MoveCount, 0.0f);
+        QCOMPARE(r.Pixel(mazeLeft + 8, StripTop), WhiteRgb);
+        QVERIFY(!wolfDrawn());
+        r.RunUntilStopped(r.MoveManRight);
+        QCOMPARE(r.m.Entered, std::int16_t(-1));
+        return;
+    }
+    // No walk; the dogs stand on the bank; no bridge is left.
+    QVERIFY(!r.MoveManRight.Enabled() && !r.MoveManLeft.Enabled());
+    QVERIFY(wolfDrawn());
+    QCOMPARE(r.Pixel(mazeLeft + 8, StripTop), SkyRgb);
+    QCOMPARE(r.run.MoveCount, 5.0f);
+    const int bank = StandingX(mazeLeft, 3) + 32;
+    if (run == "exited") {
+        // The man on the right bank, facing the viewer; no key moves him.
+        QCOMPARE(int(r.iceColumnBase), int(LeftThroughExit));
+        QCOMPARE(int(r.ice.ManX), bank);
+        for (int y = 0; y < 31; ++y)
+            for (int x = 0; x < 16; ++x)
+                QCOMPARE(r.Pixel(bank + x, ManTop + y), r.pictures.Picture2.pixel(x, y) & 0xFFFFFFu);
+        r.m.InputEnabled = -1;
+        r.view.KeyUp(Left, 0);
+        QVERIFY(!r.MoveManLeft.Enabled());
+        QCOMPARE(r.run.MoveCount, 5.0f);
+    } else {
+        // Gone through the ice: no man anywhere on the strip.
+        for (int x = mazeLeft; x < 630; x += 3) QCOMPARE(r.Pixel(x, ManTop + 15), SkyRgb);
+    }
+}
+
+// The marks the man leaves while he walks: magenta for a step onto new ice, dark red for a step
+// back, under him from the walk's first frame and in the joint he crosses.
+void IceFlowViewTest::trailColourOfAWalk_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QRgb>("colour");
+    QTest::newRow("onto new ice") << Right << MagentaRgb;
+    QTest::newRow("back along the path") << Left << DarkRedRgb;
+}
+
+void IceFlowViewTest::trailColourOfAWalk()
+{
+    QFETCH(int, key);
+    QFETCH(QRgb, colour);
+    Rig r({.length = 3});
+    r.StartAndEnter();
+    if (key == Left) {
+        r.view.KeyUp(Right, 0);
+        r.RunUntilStopped(r.MoveManRight);
+        r.Advance(300);
+    }
+    const int x0 = r.ice.ManX;
+    r.view.KeyUp(key, 0);
+    r.Advance(1);
+    QCOMPARE(r.Pixel(x0 + 8, StripTop), colour);
+    GameTimer &walk = key == Right ? r.MoveManRight : r.MoveManLeft;
+    r.RunUntilStopped(walk);
+    const int joint = key == Right ? x0 + 16 : x0 - 16;
+    for (int x = joint + 6; x <= joint + 10; ++x) QCOMPARE(r.Pixel(x, StripTop), colour);
+    QCOMPARE(r.Pixel(joint + 5, StripTop), WhiteRgb);
+}
+
+// A walk cut off half-way (its frame counter at 3) by a conversion and back, a refresh, or a
+// file saved so and loaded: the next walk that way draws all its frames, so the man leaves his
+// old place (no second man stays on the ice) and the marks take the walk's colour.
+void IceFlowViewTest::walkCutOffStartsAgain_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QRgb>("colour");
+    QTest::newRow("converted and back") << "convert" << Right << MagentaRgb;
+    QTest::newRow("refreshed") << "refresh" << Left << DarkRedRgb;
+    QTest::newRow("loaded with the walk's timer off") << "load" << Right << MagentaRgb;
+}
+
+void IceFlowViewTest::walkCutOffStartsAgain()
+{
+    QFETCH(QString, how);
+    QFETCH(int, key);
+    QFETCH(QRgb, colour);
+    Rig r({.length = 16});
+    r.StartAndEnter();
+    r.Advance(300);
+    auto walk = [&](int k) {
+        r.view.KeyUp(k, 0);
+        r.RunUntilStopped(k == Right ? r.MoveManRight : r.MoveManLeft);
+        r.Advance(300);
+    };
+    if (key == Left) walk(Right);
+    // Cut off after three of the first half-step's four frames.
+    r.view.KeyUp(key, 0);
+    r.Advance(201);
+    QCOMPARE(int(key == Right ? r.ice.MoveManRightFrame : r.ice.MoveManLeftFrame), 3);
+    r.view.StopTimers(TimerGroup::IceFlowTimers);
+    if (how == "convert") {
+        r.m.MazeState = ConvertedCurrent;
+        r.view.Start();
+    } else if (how == "refresh") {
+        for (std::size_t c = 1; c + 1 < r.m.Cells.size(); ++c) r.m.Cells[c] &= OpeningsMask;
+        r.m.PlayerRow = r.m.EntranceRow;
+        r.m.MazeState = Refreshed;
+        r.view.Start();
+        r.RunUntilStopped(r.MoveManRight);
+        r.Advance(300);
+        walk(Right);
+    } else {
+        // The man stands in the cell the key took him to, as a file written after a
+        // conversion keeps him: looking around, the walk's timer off, its frame at 3.
+        r.ice.ManColumn = static_cast<std::int16_t>(r.iceColumnBase + 2 * (CellColumn(r.m.PlayerCell, 16) - 1));
+        r.view.SetIceFlowManX();
+        r.ice.ManTargetX = static_cast<std::int16_t>(r.ice.ManX + 16);
+        r.ice.RightHalfSteps = r.ice.RightHalfStepsDone = 0;
+        r.view.SaveTo(r.loaded);
+        r.loaded.LoadedManLookingEnabled = true;
+        r.loaded.LoadedManLookingInterval = 300;
+        r.m.MazeState = LoadedSuspended;
+        r.view.Start();
+    }
+    r.Advance(300); // he stands and looks around
+    const int x0 = r.ice.ManX;
+    r.view.KeyUp(key, 0);
+    r.RunUntilStopped(key == Right ? r.MoveManRight : r.MoveManLeft);
+    QCOMPARE(int(r.ice.ManX), key == Right ? x0 + 32 : x0 - 32);
+    for (int y = ManTop; y <= ManTop + 30; ++y)
+        for (int x = x0; x < x0 + 16; ++x)
+            QVERIFY2(r.Pixel(x, y) == SkyRgb, qPrintable(QString("a man left at %1, %2").arg(x).arg(y)));
+    const int joint = key == Right ? x0 + 16 : x0 - 16;
+    QCOMPARE(r.Pixel(joint + 8, StripTop), colour);
+}
+
+// The ice melts where the spot moves only when that lies in the row shown.
+void IceFlowViewTest::meltsOnlyInTheRowShown_data()
+{
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<bool>("melts");
+    QTest::newRow("in the row shown") << 5 << true;
+    QTest::newRow("in the row behind") << 2 << false;
+    QTest::newRow("in the row in front") << 8 << false;
+}
+
+void IceFlowViewTest::meltsOnlyInTheRowShown()
+{
+    QFETCH(int, cell);
+    QFETCH(bool, melts);
+    Rig r({.length = 3, .hazard = true});
+    r.StartAndEnter();
+    r.ManLooking.SetEnabled(false);
+    r.view.DrawIceFlowStrip();
+    const QImage clean = r.canvas.Image();
+    SpotStepsInto(r, cell);
+    QCOMPARE(r.IceMeltTimer.Enabled(), melts);
+    r.Advance(1 + 250 * 2);
+    const int x = StandingX(r.ice.MazeLeft, CellColumn(cell, 3));
+    bool opened = false;
+    for (int cx = x; cx < x + 16; ++cx)
+        opened = opened || r.Pixel(cx, StripTop + 1) != (clean.pixel(cx, StripTop + 1) & 0xFFFFFFu);
+    QCOMPARE(opened, melts);
 }
 
 // --- What a player hears over a run ---

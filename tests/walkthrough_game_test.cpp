@@ -85,6 +85,7 @@ private slots:
     void outThroughTheExit();
     void conversionsInAndOut();
     void savedAndLoadedSuspended();
+    void sightTestKeepsTheColumns();
 };
 
 void WalkthroughGameTest::initTestCase()
@@ -320,6 +321,28 @@ void WalkthroughGameTest::savedAndLoadedSuspended()
     h.Key(Right);
     h.Step();
     QCOMPARE(h.m.PlayerCell, std::int16_t(2));
+}
+
+// The mist's sight test keeps the player's column and its own, and a save writes them: line 4
+// item 6 (the hazard's) and line 18 item 2 (the player's).
+void WalkthroughGameTest::sightTestKeepsTheColumns()
+{
+    ScriptedRandom west({0.9f});
+    Game g({false, true});
+    g.m.HazardCell = 5;  // row 1, column 5: out of sight
+    g.f.State.Hazard.HazardRow = 1;
+    g.Enter();
+    g.Step();  // cell 8: row 2, column 2
+    QCOMPARE(g.w.MistShown, std::int16_t(0));
+    SetGameRngForTest(&west);
+    QVERIFY(g.f.HazardTimer.FireForTest());
+    SetGameRngForTest(nullptr);
+    QCOMPARE(g.m.HazardCell, std::int16_t(4));  // column 4, still out of sight
+    QCOMPARE(g.w.MistShown, std::int16_t(0));
+    const std::string text = WriteMazeFileText(CaptureMazeFile(g.f));
+    const QStringList lines = QString::fromStdString(text).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines[3].split(',')[5], QStringLiteral("4"));
+    QCOMPARE(lines[17].split(',')[1], QStringLiteral("2"));
 }
 
 QTEST_MAIN(WalkthroughGameTest)

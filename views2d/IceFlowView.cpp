@@ -132,9 +132,18 @@ void IceFlowMazeView::Start()
     v.MazePixelWidth = 32 * L;
     v.MazeLeft = MazeLeftFor(L);
     m.CellCount = L * m.MazeWidth;
-    // No melting and no sinking is under way at a start: they begin at their first tick.
+    // No melting and no sinking is under way at a start: they begin at their first tick. Nor
+    // is a walk, unless a suspended load gives it back with its timer running: a walk cut off
+    // starts again at its frame 0, which draws the man where he stands and sets the trail's
+    // colour.
     v.MeltTick = 0;
     v.SinkFrame = 0;
+    const MazeFileRecord &file = ctx.State.LoadedFile;
+    const bool loaded = state == LoadedSuspended;
+    if (!(loaded && file.LoadedMoveManLeftEnabled)) v.MoveManLeftFrame = 0;
+    if (!(loaded && file.LoadedMoveManRightEnabled)) v.MoveManRightFrame = 0;
+    if (!(loaded && file.LoadedMoveManFrontEnabled)) v.MoveManFrontFrame = 0;
+    if (!(loaded && file.LoadedMoveManRearEnabled)) v.MoveManRearFrame = 0;
 
     // 3. The man, by the start mode.
     bool runIn = false;

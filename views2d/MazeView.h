@@ -147,6 +147,16 @@ public:
     virtual void StopTimers(TimerGroup group) = 0;
     // Every timer the view owns.
     virtual std::vector<GameTimer *> Timers() = 0;
+    // Another run is about to start (a new maze, a refresh, a load): every timer the view
+    // owns stops, and what their next ticks still had to do is dropped.
+    void StopForNewRun()
+    {
+        for (GameTimer *t : Timers()) t->SetEnabled(false);
+        DropPendingWork();
+    }
+    // A move still under way (the walkthrough's step) is finished at once, so that a
+    // conversion in the current state takes the run as its trail shows it.
+    virtual void FinishMove() {}
     // Shows the kept image of level (or cross-section) n with the view's marks on it.
     virtual void ShowLevelImage(std::int16_t n) { (void)n; }
     // Whether the view keeps level images of the maze held (DeleteLevelImages).
@@ -161,6 +171,10 @@ public:
     virtual void LoadFrom(const MazeFileRecord &record) { (void)record; }
 
 protected:
+    // What the view's timers had still to do when they were stopped for another run (a step
+    // half-way), forgotten; what a maze file gave back is left for the view's start.
+    virtual void DropPendingWork() {}
+
     ViewContext &ctx;
 };
 

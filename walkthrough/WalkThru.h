@@ -51,6 +51,8 @@ struct WalkThruContext {
     QString &SoundName;             // kept after a sound has played; the outcome reads it back
     std::int16_t &IceColumnBase;    // 99 once the player has stepped out through the exit
     std::int16_t &HazardRow;        // the hazard's row, counted from 1 in this view
+    std::int16_t &ManColumn;        // the player's column at the mist's sight test
+    std::int16_t &HazardX;          // and the mist's (a maze file keeps both)
     const std::int16_t &PaletteDisplay;
     PictureBox &Canvas;             // Picture1
     PictureBox &Staging;            // the store's StagingArea
@@ -73,6 +75,11 @@ public:
     void TurnRight();
     // The tick of the Walk timer: the mid-step view, the arrived view, then the keys back.
     void Walk_Timer();
+    // A step under way, taken to its end at once: the ticks it has left run now, so the cell
+    // it marked as left is left (a conversion follows, which draws a view of its own).
+    void FinishStep();
+    // A step whose Walk timer was stopped for another run: nothing of it is left.
+    void DropStep();
     // Step 6 of the hazard's tick in this view, after the hazard has moved: the sight test.
     // Returns true when it redrew the view, or while a step is on its way (the tick then ends
     // without giving the keys back).

@@ -15,7 +15,8 @@ WalkThruMazeView::WalkThruMazeView(ViewContext &context)
 {
     GameState &s = ctx.State;
     walk_ = std::make_unique<WalkThru>(WalkThruContext{s.Maze, s.Run, s.WalkThru, s.SoundName, s.IceColumnBase,
-                                                       s.Hazard.HazardRow, s.PaletteDisplay, ctx.Canvas, *pictures_->StagingArea,
+                                                       s.Hazard.HazardRow, s.IceFlow.ManColumn, s.Hazard.HazardX,
+                                                       s.PaletteDisplay, ctx.Canvas, *pictures_->StagingArea,
                                                        pictures_->Pictures, Walk, *this});
     Walk.SetHandler([this] { Walk_Timer(); });
 }
@@ -45,6 +46,13 @@ void WalkThruMazeView::Walk_Timer()
 {
     if (pictures_) walk_->Walk_Timer();
 }
+
+void WalkThruMazeView::FinishMove()
+{
+    if (pictures_) walk_->FinishStep();
+}
+
+void WalkThruMazeView::DropPendingWork() { walk_->DropStep(); }
 
 void WalkThruMazeView::StopTimers(TimerGroup group)
 {

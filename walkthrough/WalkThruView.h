@@ -21,6 +21,8 @@ public:
     int HazardInterval() const override { return 4000; }
     void StopTimers(TimerGroup group) override;
     std::vector<GameTimer *> Timers() override { return {&Walk}; }
+    // A step under way is taken to its end at once.
+    void FinishMove() override;
     void UnloadPictures() override;
     bool PicturesLoaded() const override { return pictures_ != nullptr; }
     void SaveTo(MazeFileRecord &record) const override;
@@ -32,6 +34,10 @@ public:
 
     // The walk (tests drive parts of it directly).
     WalkThru &Walker() { return *walk_; }
+
+protected:
+    // A step cut off: no tick of it is left to come.
+    void DropPendingWork() override;
 
 private:
     // What the walk asks of the game.

@@ -178,6 +178,19 @@ void WalkThru::Walk_Timer()
     }
 }
 
+void WalkThru::FinishStep()
+{
+    for (int tick = 0; tick < 3 && c_.WalkTimer.Enabled(); ++tick) Walk_Timer();
+}
+
+void WalkThru::DropStep()
+{
+    WalkThruState &w = c_.Walk;
+    w.WalkTick = 0;
+    w.Walking = 0;
+    w.WalkFrame = Standing;
+}
+
 void WalkThru::TurnRight() { Turn(true); }
 
 void WalkThru::TurnLeft() { Turn(false); }
@@ -230,7 +243,11 @@ bool WalkThru::HazardStep()
     const std::int32_t column = m.WorkCell - (row - 1) * length;
     const std::int32_t hazardRow = (m.HazardCell - 1) / length + 1;
     const std::int32_t hazardColumn = m.HazardCell - (hazardRow - 1) * length;
+    // The player's row and column and the hazard's column are kept (a maze file saves both
+    // columns).
     m.PlayerRow = static_cast<std::int16_t>(row);
+    c_.ManColumn = static_cast<std::int16_t>(column);
+    c_.HazardX = static_cast<std::int16_t>(hazardColumn);
     if (row != hazardRow && column != hazardColumn) return false;
     // Along the line of sight, as far as the view would show.
     m.WorkCell = m.PlayerCell;
