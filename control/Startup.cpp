@@ -68,6 +68,7 @@ int RunTanglery(int argc, char **argv, HelpFactory help)
     if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows"))) QApplication::setStyle(classic);
     QApplication::setQuitOnLastWindowClosed(false);
     QuitOnTerminationSignals();
+    MazeForm::LoadSounds(); // the output opens while the title shows
     TangleryProgram program;
     program.Help = std::move(help);
     program.OnEnd = [] { QCoreApplication::exit(0); };
