@@ -6,6 +6,7 @@
 #include "platform/Sound.h"
 #include "platform/SoundOutput.h"
 #include "platform/System.h"
+#include "WaveBytes.h"
 
 #include <QtTest>
 #include <QElapsedTimer>
@@ -33,16 +34,7 @@ QByteArray MarkedWave(int frames, int sign = 1)
         qToLittleEndian<qint16>(qint16(-v), b + 2);
         data.append(b, 4);
     }
-    QByteArray out;
-    auto u32 = [&](quint32 v) { char b[4]; qToLittleEndian(v, b); out.append(b, 4); };
-    auto u16 = [&](quint16 v) { char b[2]; qToLittleEndian(v, b); out.append(b, 2); };
-    out.append("RIFF");
-    u32(36 + data.size());
-    out.append("WAVEfmt ");
-    u32(16); u16(1); u16(2); u32(44100); u32(44100 * 4); u16(4); u16(16);
-    out.append("data");
-    u32(data.size());
-    return out + data;
+    return WaveBytes(44100, 16, 2, data);
 }
 
 void Write(const QString &path, const QByteArray &bytes)
@@ -263,7 +255,7 @@ void SoundOutputTest::noDevice()
 {
     QFETCH(QByteArray, driver);
     QFETCH(bool, surelyMissing);
-    Write(dir_.filePath("quiet.wav"), MarkedWave(441).replace(44, 441 * 4, QByteArray(441 * 4, '\0')));
+    Write(dir_.filePath("quiet.wav"), WaveBytes(44100, 16, 2, QByteArray(441 * 4, '\0')));
     std::atomic<qint64> now{0};
     QElapsedTimer clock;
     clock.start();
