@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <atomic>
+#include <thread>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -120,6 +121,7 @@ private slots:
     void laughPlaysWholeThroughBlockingSleep();
     void noDevice_data();
     void noDevice();
+    void triesAgainOnlyAfterAWhile_data();
     void triesAgainOnlyAfterAWhile();
 
 private:
@@ -288,16 +290,29 @@ void SoundOutputTest::noDevice()
     }
 }
 
+void SoundOutputTest::triesAgainOnlyAfterAWhile_data()
+{
+    QTest::addColumn<int>("openMs"); // how long the device takes to come back
+    QTest::addColumn<bool>("played"); // whether the request that found it back is played
+    QTest::newRow("at once") << 0 << true;
+    QTest::newRow("after a second: not played late") << 1000 << false;
+}
+
 void SoundOutputTest::triesAgainOnlyAfterAWhile()
 {
+    QFETCH(int, openMs);
+    QFETCH(bool, played);
     // The sound system is missing at the start and comes back later.
     const QString file = dir_.filePath("back.raw");
+    QFile::remove(file);
     qputenv("SDL_AUDIODRIVER", "nonexistent");
     std::atomic<qint64> now{0};
     std::atomic<int> reports{0};
     SoundOutputOptions o = Disk(file);
     o.driver.clear(); // SDL_AUDIODRIVER decides
-    o.clock = [&now] { return now.load(); };
+    // On the output's own thread the clock runs ahead by the time an opening takes.
+    const std::thread::id tests = std::this_thread::get_id();
+    o.clock = [&now, tests, openMs] { return now.load() + (std::this_thread::get_id() == tests ? 0 : openMs); };
     o.report = [&reports](const QByteArray &) { ++reports; };
     SoundOutput out(o);
     QVERIFY(out.WaitForAttempts(1, 5000));
@@ -316,9 +331,13 @@ void SoundOutputTest::triesAgainOnlyAfterAWhile()
     QVERIFY(WaitForFrames(out, 4410 + 4 * kBuffer));
     out.Shutdown();
     QCOMPARE(reports.load(), 1);
-    // The request that found the device back is played, from its first sample.
     const QVector<qint16> frames = Written(file);
     const int start = FirstNonZero(frames);
+    if (!played) {
+        QCOMPARE(start, -1);
+        return;
+    }
+    // The request that found the device back is played, from its first sample.
     QVERIFY(start >= 0 && start <= kBuffer);
     for (int i = 0; i < 4410; ++i) QCOMPARE(frames[start + i], qint16(i % 4000 + 1));
 }
