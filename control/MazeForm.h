@@ -129,6 +129,8 @@ public:
     void PlayLaugh() override;
     void RestartBuzz() override;
     void StopSound();
+    // Opens the sound output and loads the game's fourteen sounds, before the first is asked for.
+    static void LoadSounds();
 
     // ------------------------------------------------------------------------------------
     // The clock's tick (the run clock of the engine on State.Run).

@@ -91,6 +91,15 @@ void MazeForm::RestartBuzz()
     Views.Current(State).RestartBuzz();
 }
 
+void MazeForm::LoadSounds()
+{
+    GameSound().Preload({QStringLiteral("oh"), QStringLiteral("dog1"), QStringLiteral("dog2"), QStringLiteral("bark1"),
+                         QStringLiteral("bark2"), QStringLiteral("gulp"), QStringLiteral("steps"),
+                         QStringLiteral("silence"), QStringLiteral("fanfare"), QStringLiteral("get"),
+                         QStringLiteral("laugh"), QStringLiteral("buzz"), QStringLiteral("splash"),
+                         QStringLiteral("swoop")});
+}
+
 void MazeForm::StopSound()
 {
     // At once and whatever the window's state: the program is about to end.

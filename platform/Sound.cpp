@@ -2,14 +2,12 @@
 
 #include "platform/Assets.h"
 
-#include <QCoreApplication>
+#include "platform/SoundOutput.h"
+
 #include <QFile>
-#include <QHash>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QThread>
-#include <QUrl>
 #include <QtEndian>
+
+#include <chrono>
 
 int WaveInfo::DurationMs() const
 {
@@ -49,6 +47,7 @@ WaveInfo ReadWaveHeader(const QString &path)
                 || (info.bitsPerSample != 8 && info.bitsPerSample != 16))
                 return info;
             if (length == 0 || start + qint64(length) > size) return info;
+            info.dataOffset = start;
             info.dataBytes = length;
             info.valid = true;
             return info;
@@ -60,102 +59,33 @@ WaveInfo ReadWaveHeader(const QString &path)
 
 namespace {
 
-// The default output: one QSoundEffect per file, all living on a thread of their own, so
-// that a blocking pause of the interface thread does not starve the audio output.
-class SoundWorker : public QObject {
-public:
-    QSoundEffect *Load(const QString &path)
-    {
-        QSoundEffect *effect = effects_.value(path);
-        if (!effect) {
-            effect = new QSoundEffect(this);
-            effect->setSource(QUrl::fromLocalFile(path));
-            effects_.insert(path, effect);
-        }
-        return effect;
-    }
-    void Play(const QString &path)
-    {
-        QSoundEffect *effect = Load(path);
-        if (current_ && current_ != effect) current_->stop();
-        effect->stop();
-        effect->play();
-        current_ = effect;
-    }
-    void Stop()
-    {
-        for (QSoundEffect *effect : std::as_const(effects_)) effect->stop();
-        current_ = nullptr;
-    }
-
-private:
-    QHash<QString, QSoundEffect *> effects_;
-    QPointer<QSoundEffect> current_;
-};
-
-class ThreadSoundSink : public SoundSink {
-public:
-    ThreadSoundSink()
-    {
-        thread_ = new QThread();
-        thread_->setObjectName(QStringLiteral("sound"));
-        worker_ = new SoundWorker();
-        worker_->moveToThread(thread_);
-        QObject::connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
-        thread_->start();
-        if (QCoreApplication::instance())
-            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, worker_,
-                             [this] { Shutdown(); }, Qt::DirectConnection);
-    }
-    ~ThreadSoundSink() override { Shutdown(); }
-
-    void Play(const QString &, const QString &path) override
-    {
-        if (!running_) return;
-        SoundWorker *worker = worker_;
-        QMetaObject::invokeMethod(worker, [worker, path] { worker->Play(path); }, Qt::QueuedConnection);
-    }
-    void Preload(const QString &path) override
-    {
-        if (!running_) return;
-        SoundWorker *worker = worker_;
-        QMetaObject::invokeMethod(worker, [worker, path] { worker->Load(path); }, Qt::QueuedConnection);
-    }
-    void StopAll() override
-    {
-        if (!running_) return;
-        SoundWorker *worker = worker_;
-        QMetaObject::invokeMethod(worker, [worker] { worker->Stop(); }, Qt::QueuedConnection);
-    }
-
-private:
-    void Shutdown()
-    {
-        if (!running_) return;
-        running_ = false;
-        SoundWorker *worker = worker_;
-        QMetaObject::invokeMethod(worker, [worker] { worker->Stop(); }, Qt::QueuedConnection);
-        thread_->quit();
-        thread_->wait(2000);
-        delete thread_;
-        thread_ = nullptr;
-    }
-
-    QThread *thread_ = nullptr;
-    SoundWorker *worker_ = nullptr;
-    bool running_ = true;
-};
-
 SoundPlayer *gameSound = nullptr;
 
 } // namespace
 
 SoundPlayer::SoundPlayer(std::unique_ptr<SoundSink> sink) : sink_(std::move(sink))
 {
-    if (!sink_) sink_ = std::make_unique<ThreadSoundSink>();
+    if (!sink_) sink_ = std::make_unique<SoundOutput>();
 }
 
-SoundPlayer::~SoundPlayer() = default;
+SoundPlayer::~SoundPlayer()
+{
+    if (log_) std::fclose(log_);
+}
+
+void SoundPlayer::LogRequestsTo(const QString &path)
+{
+    if (log_) std::fclose(log_);
+    log_ = std::fopen(QFile::encodeName(path).constData(), "a");
+}
+
+void SoundPlayer::Log(const char *name)
+{
+    if (!log_) return;
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::fprintf(log_, "%.6f %s\n", std::chrono::duration<double>(now).count(), name);
+    std::fflush(log_);
+}
 
 QString SoundPlayer::PathOf(const QString &name) const
 {
@@ -167,9 +97,10 @@ bool SoundPlayer::Play(const QString &name)
 {
     if (suppressed_) return false; // dropped, not queued
     if (name.isEmpty()) {
-        sink_->StopAll();
+        StopAll();
         return false;
     }
+    if (log_) Log(name.toUtf8().constData());
     const QString path = PathOf(name);
     if (!ReadWaveHeader(path).valid) {
         // A file that cannot play still cuts off the sound before it.
@@ -180,7 +111,11 @@ bool SoundPlayer::Play(const QString &name)
     return true;
 }
 
-void SoundPlayer::StopAll() { sink_->StopAll(); }
+void SoundPlayer::StopAll()
+{
+    Log("stop");
+    sink_->StopAll();
+}
 
 void SoundPlayer::Preload(const QStringList &names)
 {
@@ -192,8 +127,12 @@ void SoundPlayer::Preload(const QStringList &names)
 
 SoundPlayer &GameSound()
 {
-    // Never destroyed: its thread is shut down when the application quits.
-    if (!gameSound) gameSound = new SoundPlayer();
+    // Never destroyed: its output is shut down when the application quits.
+    if (!gameSound) {
+        gameSound = new SoundPlayer();
+        if (const QString log = qEnvironmentVariable("TANGLERY_SOUND_LOG"); !log.isEmpty())
+            gameSound->LogRequestsTo(log);
+    }
     return *gameSound;
 }
 

@@ -3,9 +3,10 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <cstdio>
 #include <memory>
 
-// Where sounds go: the real output (a thread of its own) or, in tests, a recorder.
+// Where sounds go: the real output (SoundOutput) or, in tests, a recorder.
 class SoundSink {
 public:
     virtual ~SoundSink() = default;
@@ -31,6 +32,7 @@ struct WaveInfo {
     int channels = 0;
     int sampleRate = 0;
     int bitsPerSample = 0;
+    qint64 dataOffset = 0; // where the samples begin in the file
     qint64 dataBytes = 0;
     int DurationMs() const;
 };
@@ -43,7 +45,7 @@ WaveInfo ReadWaveHeader(const QString &path);
 // device the game runs silently: nothing here waits for the sound system.
 class SoundPlayer {
 public:
-    // With no sink given, sounds go to the default output on a thread of its own.
+    // With no sink given, sounds go to the default output (SoundOutput).
     explicit SoundPlayer(std::unique_ptr<SoundSink> sink = nullptr);
     ~SoundPlayer();
 
@@ -59,14 +61,21 @@ public:
     // Where a name's file is looked up (tests point it at a folder of their own; empty: assets).
     void SetFolderForTest(const QString &folder) { folder_ = folder; }
     QString PathOf(const QString &name) const;
+    // Writes the wall-clock time of every request and its name ("stop" for a stop), one a line,
+    // to the file at path, so that a recording of the output can be lined up with the requests.
+    void LogRequestsTo(const QString &path);
 
 private:
+    void Log(const char *name);
+
     std::unique_ptr<SoundSink> sink_;
     QString folder_;
     bool suppressed_ = false;
+    std::FILE *log_ = nullptr;
 };
 
-// The game's player (created on first use with the default output).
+// The game's player (created on first use with the default output; with TANGLERY_SOUND_LOG set
+// in the environment, it logs its requests to the file named there).
 SoundPlayer &GameSound();
 // Test seam: replace the game's player's output (e.g. with a RecordingSoundSink); returns it.
 RecordingSoundSink &UseRecordingSoundForTest();

@@ -3,6 +3,7 @@
 #include "platform/Assets.h"
 #include "platform/Sound.h"
 #include "platform/System.h"
+#include "WaveBytes.h"
 
 #include <QtTest>
 #include <QElapsedTimer>
@@ -17,24 +18,7 @@ namespace {
 
 QByteArray Wave(int sampleRate, int bits, int channels, int frames)
 {
-    QByteArray data(frames * channels * bits / 8, '\0');
-    QByteArray out;
-    auto u32 = [&](quint32 v) { char b[4]; qToLittleEndian(v, b); out.append(b, 4); };
-    auto u16 = [&](quint16 v) { char b[2]; qToLittleEndian(v, b); out.append(b, 2); };
-    out.append("RIFF");
-    u32(36 + data.size());
-    out.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(channels);
-    u32(sampleRate);
-    u32(sampleRate * channels * bits / 8);
-    u16(channels * bits / 8);
-    u16(bits);
-    out.append("data");
-    u32(data.size());
-    out.append(data);
-    return out;
+    return WaveBytes(sampleRate, bits, channels, QByteArray(frames * channels * bits / 8, '\0'));
 }
 
 void Write(const QString &path, const QByteArray &bytes)

@@ -5,7 +5,7 @@
 #   tools/setup.sh --tests   also what the tests and the benchmark need; builds everything
 set -e
 cd "$(dirname "$0")/.."
-GAME_PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev \
+GAME_PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev libsdl2-dev libgl-dev \
   fonts-wine fonts-liberation fonts-dejavu-core"
 TEST_PACKAGES="libbenchmark-dev appstream desktop-file-utils"
 case "${1-}" in
