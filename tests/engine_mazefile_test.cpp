@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <set>
 
 #include "engine/Generate.h"
 #include "engine/Maze.h"
@@ -496,6 +497,10 @@ private slots:
         write("good-golden-3x3x1", GoldenText);
         for (const Sample& s : GoodSamples()) write("good-" + s.Name, WriteMazeFileText(s.Record));
         for (const BadSample& b : BadSamples()) write("bad-" + b.Name, b.Text);
+        // The accepted files of the issue's cases: runs in the phases the views keep apart.
+        std::set<std::string> written = {GoldenText};
+        for (const IssueCase& c : IssueCases())
+            if (written.insert(c.Accepted).second) write("good-" + c.State, c.Accepted);
     }
 };
 

@@ -442,6 +442,7 @@ inline void ScoredAtTheExit(MazeFileRecord& r)
 // item that breaks it (refused with its number and line).
 struct IssueCase {
     std::string Name;
+    std::string State;  // what the accepted file holds, in a few words
     std::string Accepted;
     std::string Refused;
     int Number;
@@ -452,38 +453,59 @@ inline std::vector<IssueCase> IssueCases()
 {
     using Change = std::function<void(MazeFileRecord&)>;
     std::vector<IssueCase> t;
-    auto add = [&](std::string name, const Change& base, const Change& damage, int line, int number = MazeFileDamaged) {
-        t.push_back({std::move(name), WithRecord(base), WithRecord([&](MazeFileRecord& r) { base(r); damage(r); }),
-                     number, line});
+    struct Base {
+        const char* state;
+        Change change;
     };
-    add("1 finished ice run, its walk right on", IceFlowOnTheBank,
+    const Base golden{"overhead-run", [](MazeFileRecord&) {}};
+    const Base onTheBank{"ice-on-the-bank", IceFlowOnTheBank};
+    const Base runIn{"ice-run-in", IceFlowRunIn};
+    const Base walking{"walkthrough-facing-south", AsWalkThruRun};
+    auto add = [&](std::string name, const Base& base, const Change& damage, int line, int number = MazeFileDamaged) {
+        t.push_back({std::move(name), base.state, WithRecord(base.change),
+                     WithRecord([&](MazeFileRecord& r) { base.change(r); damage(r); }), number, line});
+    };
+    add("1 finished ice run, its walk right on", onTheBank,
         [](MazeFileRecord& r) { r.LoadedMoveManRightEnabled = true; }, 13);
-    add("1 finished ice run, all its timers on", IceFlowOnTheBank, [](MazeFileRecord& r) {
+    add("1 finished ice run, all its timers on", onTheBank, [](MazeFileRecord& r) {
             r.LoadedManLookingEnabled = r.LoadedMoveManFrontEnabled = r.LoadedMoveManRearEnabled = true;
             r.LoadedMoveManLeftEnabled = r.LoadedMoveManRightEnabled = true;
             r.LoadedWolf1InPlaceEnabled = r.LoadedWolf2InPlaceEnabled = true;
             r.LoadedWolf1RunningEnabled = r.LoadedWolf2RunningEnabled = true;
         }, 11);
-    add("2 walkthrough, last facing step 0 with a turned ring", AsWalkThruRun,
+    add("2 walkthrough, last facing step 0 with a turned ring", walking,
         [](MazeFileRecord& r) { r.LastFacingStep = 0; }, 8);
-    add("3 ice run-in, the man's column moved", IceFlowRunIn, [](MazeFileRecord& r) { r.ManColumn = 6; }, 18);
-    add("3 ice run-in, its half-steps moved", IceFlowRunIn, [](MazeFileRecord& r) { r.RightHalfSteps = 17; }, 19);
-    add("4 finished run, negative standardized rating", ScoredAtTheExit,
+    add("3 ice run-in, the man's column moved", runIn, [](MazeFileRecord& r) { r.ManColumn = 6; }, 18);
+    add("3 ice run-in, its half-steps moved", runIn, [](MazeFileRecord& r) { r.RightHalfSteps = 17; }, 19);
+    add("4 finished run, negative standardized rating", {"overhead-scored", ScoredAtTheExit},
         [](MazeFileRecord& r) { r.StandardizedRating = -1; }, 18);
-    add("4 run under way, standardized rating of an earlier run", [](MazeFileRecord&) {},
+    add("4 run under way, standardized rating of an earlier run", golden,
         [](MazeFileRecord& r) { r.StandardizedRating = 0.75f; }, 18);
-    add("5 walkthrough mid-run, caught", AsWalkThruRun, [](MazeFileRecord& r) { r.Caught = true; }, 7);
-    add("6 entered, exited and caught", LeaveThroughExit, [](MazeFileRecord& r) { r.Caught = true; }, 9);
-    add("6 overhead run, keys off", [](MazeFileRecord&) {}, [](MazeFileRecord& r) { r.InputEnabled = false; }, 18);
-    add("6 ice run-in, keys on", IceFlowRunIn, [](MazeFileRecord& r) { r.InputEnabled = true; }, 18);
-    add("6 apple, the fly at 30000", AsAppleRun, [](MazeFileRecord& r) { r.LoadedMarkerLeft = 30000; }, 6);
-    add("6 walkthrough, the marker at -30000", AsWalkThruRun, [](MazeFileRecord& r) { r.LoadedMarkerTop = -30000; }, 6);
-    add("6 ice flow, the marker at 30000", AsIceFlowRun, [](MazeFileRecord& r) { r.LoadedMarkerLeft = 30000; }, 6);
+    add("5 walkthrough mid-run, caught", walking, [](MazeFileRecord& r) { r.Caught = true; }, 7);
+    add("6 entered, exited and caught", {"overhead-left-through-the-exit", LeaveThroughExit}, [](MazeFileRecord& r) { r.Caught = true; }, 9);
+    add("6 overhead run, keys off", golden, [](MazeFileRecord& r) { r.InputEnabled = false; }, 18);
+    add("6 ice run-in, keys on", runIn, [](MazeFileRecord& r) { r.InputEnabled = true; }, 18);
+    add("6 apple, the fly at 30000", {"apple-run", AsAppleRun}, [](MazeFileRecord& r) { r.LoadedMarkerLeft = 30000; }, 6);
+    add("6 walkthrough, the marker at -30000", walking, [](MazeFileRecord& r) { r.LoadedMarkerTop = -30000; }, 6);
+    add("6 ice flow, the marker at 30000", {"ice-run", AsIceFlowRun}, [](MazeFileRecord& r) { r.LoadedMarkerLeft = 30000; }, 6);
     add("ice run ending on the bank, its end without an exit",
-        [](MazeFileRecord& r) { IceFlowOnTheBank(r); r.LoadedMazeExitEnabled = true; },
+        {"ice-ending-on-the-bank", [](MazeFileRecord& r) { IceFlowOnTheBank(r); r.LoadedMazeExitEnabled = true; }},
         [](MazeFileRecord& r) { r.Exited = false; }, 10);
-    t.push_back({"byte-order mark", GoldenText, "\xEF\xBB\xBF" + std::string(GoldenText), FileErrorTypeMismatch, 1});
+    t.push_back({"byte-order mark", golden.state, GoldenText, "\xEF\xBB\xBF" + std::string(GoldenText), FileErrorTypeMismatch, 1});
     return t;
+}
+
+// "issue-" and the case's name in lower case, words joined by hyphens.
+inline std::string IssueFileName(const IssueCase& c)
+{
+    std::string name = "issue-";
+    for (char ch : c.Name) {
+        if (std::isalnum(static_cast<unsigned char>(ch)))
+            name += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        else if (name.back() != '-')
+            name += '-';
+    }
+    return name;
 }
 
 inline std::vector<BadSample> BadSamples()
@@ -620,18 +642,7 @@ inline std::vector<BadSample> BadSamples()
             r.LoadedOption1 = false; r.LoadedOption4 = true; r.PlayerRow = 2; }), D, 18);
 
     // The ice flow's places and steps (the golden maze as a run of the ice flow, L = 3).
-    auto ice = [](MazeFileRecord& r) {
-        r.LoadedOption1 = false;
-        r.LoadedOption4 = true;
-        r.PlayerRow = std::int16_t(CellRow(r.PlayerCell, 3, 3));
-        r.HazardRow = std::int16_t(CellRow(r.HazardCell, 3, 3));
-        r.IceGridLeft = 31;
-        r.IceColumnBase = 16;
-        r.ManColumn = std::int16_t(16 + 2 * (CellColumn(r.PlayerCell, 3) - 1));
-        r.ManX = std::int16_t(31 + 16 * r.ManColumn);
-        r.ManTargetX = std::int16_t(r.ManX + 16);
-        r.HazardX = std::int16_t(31 + 16 * (16 + 2 * (CellColumn(r.HazardCell, 3) - 1)));
-    };
+    auto ice = [](MazeFileRecord& r) { AsIceFlowRun(r); };
     add("iceflow-hazard-off-its-place", WithRecord([&](MazeFileRecord& r) {
             ice(r); r.HazardX = std::int16_t(r.HazardX - 1); }), D, 4);
     add("iceflow-grid-left", WithRecord([&](MazeFileRecord& r) { ice(r); r.IceGridLeft = 30; }), D, 18);
@@ -661,14 +672,6 @@ inline std::vector<BadSample> BadSamples()
     add("exit-closed", WithRecord([](MazeFileRecord& r) { r.Cells[6] &= ~FlagValue(OpenEast); }), D, 31);
 
     // The cases of files edited by hand that the game cannot have written.
-    for (const IssueCase& c : IssueCases()) {
-        std::string name = "issue-";
-        for (char ch : c.Name) {
-            const bool word = std::isalnum(static_cast<unsigned char>(ch)) != 0;
-            if (word) name += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-            else if (name.back() != '-') name += '-';
-        }
-        add(name, c.Refused, c.Number, c.Line);
-    }
+    for (const IssueCase& c : IssueCases()) add(IssueFileName(c), c.Refused, c.Number, c.Line);
     return t;
 }
