@@ -430,6 +430,10 @@ bool CheckRunPhase(const MazeFileRecord& r, MazeFileChecker& c)
         if (!r.Exited && !r.Caught && (!Hazard(r) || markedAtOnce))
             return c.Fail(10, std::string("the run ends, but the player has neither left the maze nor ") +
                                   (markedAtOnce ? "been caught." : "met the hazard."));
+        // Met in his own cell, whether he walked into the hazard or it stepped into his cell.
+        if (!r.Exited && !r.Caught && r.HazardCell != r.PlayerCell)
+            return c.Fail(5, "the hazard cell " + N(r.HazardCell) + " is not the player cell " + N(r.PlayerCell) +
+                                 ", where the player met the hazard that ends the run.");
     }
     // Each view's own timers run only while it is shown.
     if (view != AppleView && (r.LoadedTimer5Enabled || r.LoadedTimer7Enabled))
@@ -603,10 +607,22 @@ bool CheckIceFlowPhase(const MazeFileRecord& r, MazeFileChecker& c)
             if (std::string_view(x.name) != "ManLooking") walk = &x;
         }
     const bool lookingAbout = r.LoadedManLookingEnabled;
+    // A man left with none of his timers is going through the ice: his looking about or his walk
+    // has found him on the melting spot and handed over to the sinking (which the file does not
+    // hold), to begin a moment later. A walk left or right leaves its two half-steps behind.
+    const bool sinking = phase == Phase::Inside && manTimers == 0;
+    const int walkSide = walk && std::string_view(walk->name) == "MoveManRight" ? 1
+                         : walk && std::string_view(walk->name) == "MoveManLeft" ? -1
+                         : sinking && r.RightHalfSteps == 2                      ? 1
+                         : sinking && r.LeftHalfSteps == 2                       ? -1
+                                                                                 : 0;
     if (phase == Phase::Inside) {
-        if (manTimers != 1)
-            return c.Fail(11, manTimers == 0 ? "the man neither stands looking about (ManLooking) nor walks, but " + when + "."
-                                             : "the man stands and walks at once (" + N(manTimers) + " of his timers run).");
+        if (manTimers > 1) return c.Fail(11, "the man stands and walks at once (" + N(manTimers) + " of his timers run).");
+        const bool onTheSpot = Hazard(r) && r.HazardRow == r.PlayerRow &&
+                               (r.ManX == r.HazardX || (walkSide != 0 && r.ManTargetX == r.HazardX));
+        if (sinking && !onTheSpot)
+            return c.Fail(11, "the man neither stands looking about (ManLooking) nor walks, nor stands or steps on the "
+                              "melting spot to go through the ice, but " + when + ".");
         const bool wolf1 = r.LoadedWolf1RunningEnabled, wolf1Barks = r.LoadedWolf1InPlaceEnabled;
         const bool wolf2 = r.LoadedWolf2RunningEnabled, wolf2Barks = r.LoadedWolf2InPlaceEnabled;
         if (wolf1 == wolf1Barks)
@@ -655,13 +671,12 @@ bool CheckIceFlowPhase(const MazeFileRecord& r, MazeFileChecker& c)
     }
     case Phase::Inside: {
         const int own = standingColumn(r.PlayerCell);
-        if (exitWalk && !(walk && std::string_view(walk->name) == "MoveManRight" && r.PlayerCell == r.ExitCell))
+        if (exitWalk && !(walkSide > 0 && r.PlayerCell == r.ExitCell))
             return c.Fail(19, "the ice column base 99 (out through the exit), but the man is not walking out of the exit cell.");
-        const bool horizontal = walk && (std::string_view(walk->name) == "MoveManLeft" || std::string_view(walk->name) == "MoveManRight");
-        if (horizontal) {
+        if (walkSide != 0) {
             // A walk of two half-steps into the player cell (or beyond the exit cell): the key
             // has moved the column to the joint, the first half-step onto the cell.
-            const int d = std::string_view(walk->name) == "MoveManRight" ? 1 : -1;
+            const int d = walkSide;
             const int target = own + (exitWalk ? 2 : 0);
             const int done = d > 0 ? r.RightHalfStepsDone : r.LeftHalfStepsDone;
             const int steps = d > 0 ? r.RightHalfSteps : r.LeftHalfSteps;
@@ -683,7 +698,7 @@ bool CheckIceFlowPhase(const MazeFileRecord& r, MazeFileChecker& c)
                 return placeFail("the place of the player cell " + N(r.PlayerCell) + " (column " + N(own) + ", x " +
                                  N(ManXOf(own, grid)) + ")");
         }
-        keys = lookingAbout ? KeysOn : KeysOff;
+        keys = sinking ? KeysEither : walkSide == 0 && lookingAbout ? KeysOn : KeysOff;
         break;
     }
     case Phase::EndingOut:

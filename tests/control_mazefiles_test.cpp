@@ -229,6 +229,25 @@ private slots:
         QVERIFY2(ValidateMazeFile(CaptureMazeFile(*form), err), err.Description.c_str());
     }
 
+    // An ice-flow run saved in the moment between the man finding himself on the melting spot
+    // and his going through the ice (the sinking is not in the file): after a suspended load he
+    // goes through, and the run ends with its box.
+    void manAboutToSinkGoesThrough()
+    {
+        MazeFileRecord r = GoldenRecord();
+        IceFlowAboutToSink(r);
+        LoadSuspended(WriteMazeFileText(r));
+        QVERIFY2(boxes.empty(), boxes.empty() ? "" : qPrintable(boxes[0].text));
+        GameTimer *sinking = form->TimerNamed(QStringLiteral("ManSinking"));
+        QVERIFY(sinking && sinking->Enabled());
+        for (int frame = 0; frame < 9 && sinking->Enabled(); ++frame) sinking->FireForTest();
+        QCOMPARE(int(form->State.Maze.Caught), -1);
+        QVERIFY(form->MazeExit.Enabled());
+        form->MazeExit.FireForTest();
+        QCOMPARE(int(boxes.size()), 1);
+        QVERIFY2(boxes[0].text.contains(QStringLiteral("fallen through the ice")), qPrintable(boxes[0].text));
+    }
+
     // The result figures of a scored run go with it: a refresh, a new maze with the same
     // specifications, a refreshed load and a conversion in its refreshed state start the next
     // run without them, and every later save holds a rating of 0.

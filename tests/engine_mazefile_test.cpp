@@ -460,7 +460,11 @@ private slots:
             r.LoadedTimer5Enabled = true; r.InputEnabled = false;
             break;
         case 8: apple(); LeaveThroughExit(r); r.PlayerRow = 1; r.LoadedTimer7Enabled = true; r.InputEnabled = false; break;
-        case 9: apple(); r.LoadedMazeExitEnabled = true; r.InputEnabled = false; break;
+        case 9:
+            apple();
+            r.HazardCell = r.PlayerCell; r.HazardRow = r.PlayerRow; PlaceAppleWorm(r);
+            r.LoadedMazeExitEnabled = true; r.InputEnabled = false;
+            break;
         }
         // The fly where the apple view keeps it.
         if (r.LoadedOption2) PlaceAppleFly(r);

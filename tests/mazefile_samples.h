@@ -241,12 +241,17 @@ inline Sample GeneratedSample(const std::string& name, int view, int length, int
     if (view == AppleView) {
         r.PlayerRow = std::int16_t(m.EntranceRow - 1);
         r.HazardRow = std::int16_t(m.ExitRow - 1);
+        if (hazard != 0) {
+            // With the worm about: the fly has just walked into it in its cell, the end of the run
+            // is on its way and no key is taken.
+            r.HazardCell = r.PlayerCell;
+            r.HazardRow = r.PlayerRow;
+            r.HazardLevel = m.EntranceLevel;
+            r.LoadedMazeExitEnabled = true;
+            r.InputEnabled = false;
+        }
         PlaceAppleWorm(r);
         PlaceAppleFly(r);
-        // With the worm about: the fly has just walked into it, the end of the run is on its way
-        // and no key is taken.
-        r.LoadedMazeExitEnabled = hazard != 0;
-        r.InputEnabled = hazard == 0;
     }
     if (view == IceFlowView) {
         r.LoadedManLookingEnabled = true;
@@ -389,6 +394,15 @@ inline void AsIceFlowRun(MazeFileRecord& r)
     r.Wolf1StepsRun = 3;
 }
 
+// The ice flow's man stands on the melting spot, his looking about has found him there and
+// handed over to the sinking, which is yet to begin (and is not in the file): none of his timers runs.
+inline void IceFlowAboutToSink(MazeFileRecord& r)
+{
+    r.HazardCell = r.PlayerCell;
+    AsIceFlowRun(r);
+    r.LoadedManLookingEnabled = false;
+}
+
 // The ice flow's man has walked off the exit cell onto the right bank: every timer of the man
 // and the dogs stopped, no key taken.
 inline void IceFlowOnTheBank(MazeFileRecord& r)
@@ -488,6 +502,8 @@ inline std::vector<IssueCase> IssueCases()
     add("6 apple, the fly at 30000", {"apple-run", AsAppleRun}, [](MazeFileRecord& r) { r.LoadedMarkerLeft = 30000; }, 6);
     add("6 walkthrough, the marker at -30000", walking, [](MazeFileRecord& r) { r.LoadedMarkerTop = -30000; }, 6);
     add("6 ice flow, the marker at 30000", {"ice-run", AsIceFlowRun}, [](MazeFileRecord& r) { r.LoadedMarkerLeft = 30000; }, 6);
+    add("ice man about to go through the ice, without the melting spot", {"ice-about-to-sink", IceFlowAboutToSink},
+        [](MazeFileRecord& r) { r.LoadedCheck3 = 0; }, 11);
     add("ice run ending on the bank, its end without an exit",
         {"ice-ending-on-the-bank", [](MazeFileRecord& r) { IceFlowOnTheBank(r); r.LoadedMazeExitEnabled = true; }},
         [](MazeFileRecord& r) { r.Exited = false; }, 10);
