@@ -630,6 +630,10 @@ bool CheckIceFlowPhase(const MazeFileRecord& r, MazeFileChecker& c)
         if (wolf2 && wolf2Barks) return c.Fail(15, "dog 2 runs and barks at once (Wolf2InPlace and Wolf2Running).");
         if (!wolf2 && !wolf2Barks && !wolf1)
             return c.Fail(15, "dog 2 has not set off, but dog 1 has already come (it sets off before dog 1 stops).");
+        // Dog 2 sets off as dog 1 has 3 steps to go.
+        if (!wolf2 && !wolf2Barks && r.Wolf1StepsRun >= r.Wolf1Steps - 3)
+            return c.Fail(25, "the steps run by dog 1 " + FormatMazeFileSingle(r.Wolf1StepsRun) + " are not fewer than its " +
+                                  N(r.Wolf1Steps) + " steps less 3, where dog 2 sets off, but dog 2 has not set off.");
     } else {
         const bool runIn = phase == Phase::Outside;
         for (const FileTimer& x : t.man) {
