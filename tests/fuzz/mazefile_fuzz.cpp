@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 #include <QApplication>
@@ -31,19 +30,19 @@ std::string MakeFolder()
     return std::string(made);
 }
 
-std::unique_ptr<QApplication> application;
-std::unique_ptr<mazefilefuzz::FuzzGame> game;
+// Made once and kept to the end of the process: taken down during the exit, the window would
+// outlive parts of Qt it needs.
+QApplication* application = nullptr;
+mazefilefuzz::FuzzGame* game = nullptr;
 mazefilefuzz::PlayCounts counts;
 
-// At the end: the counts, then the game and the application go, before the statics they use.
+// At the end: the counts.
 void Finish()
 {
     std::fprintf(stderr,
                  "maze file fuzz: %lld inputs, %lld refused by the reader and the game, %lld loaded and played "
                  "(%lld steps of keys and ticks, every state saved again), %lld saved with Save As and loaded back\n",
                  counts.inputs, counts.refused, counts.played, counts.steps, counts.saved);
-    game.reset();
-    application.reset();
 }
 
 } // namespace
@@ -52,8 +51,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "qt.multimedia*=false;qt.qpa.*=false");
-    application = std::make_unique<QApplication>(*argc, *argv);
-    game = std::make_unique<mazefilefuzz::FuzzGame>();
+    application = new QApplication(*argc, *argv);
+    game = new mazefilefuzz::FuzzGame();
     std::atexit(Finish);
     return 0;
 }
