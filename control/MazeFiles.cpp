@@ -63,6 +63,23 @@ bool AskAndReadMazeFile(MazeForm &form, const char *title)
     return false;
 }
 
+// A run saved while its end was on its way (MazeExit running: the player had left through the
+// exit, or met the hazard) gets that end back after its view has started, whichever view it is,
+// so that its result box comes as it would have: meanwhile no clock, no hazard, no conversion
+// that could stop the end, and after walking into the hazard no keys (a walker caught by the
+// mist keeps its keys). The apple view gives the end back itself, with the fly's flights.
+void ResumeEndOfRun(MazeForm &form)
+{
+    GameState &s = form.State;
+    if (!s.LoadedFile.LoadedMazeExitEnabled || s.Mode != NavigationMode) return;
+    s.RunEnding = -1;
+    form.HazardTimer.SetEnabled(false);
+    SetTimer2Enabled(s.Run, false);
+    if (s.Maze.Exited == 0 && s.Maze.Caught == 0) s.Maze.InputEnabled = 0;
+    form.Menus.SetConvertEnabled(false);
+    form.MazeExit.SetEnabled(true);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -340,6 +357,7 @@ void MazeForm::LoadSuspended_Click()
     State.Maze.LoadedPastExit = State.MarkerLeft > State.Maze.ExitMarkX ? 1 : 0;
     State.Maze.MazeState = LoadedSuspended;
     Nav.StartNavigation();
+    ResumeEndOfRun(*this);
 }
 
 void MazeForm::LoadRefreshed_Click()

@@ -29,6 +29,10 @@ void PlaceRunAtEntrance(MazeModel &m)
     m.ApproachStep = -3;
 }
 
+// The result figures of a scored run (the standardized rating, the rates, the texts of its box)
+// belong to that run: a new or refreshed run starts without them, as its counters start from 0.
+void ResetRunResult(GameState &s) { s.Result = RunResult{}; }
+
 } // namespace
 
 void Navigation::StartNavigation()
@@ -104,6 +108,7 @@ void Navigation::GenerateMaze()
         progress = f_.Progress.get();
     }
     ::GenerateMaze(m, f_.State.Run, f_.Context().Random, options, progress);
+    ResetRunResult(f_.State);
     PlaceRunAtEntrance(m);
     // Without the overhead drawing to follow, planning has put the main window back.
     if (f_.Progress && !f_.Progress->isVisible()) f_.Progress.reset();
@@ -142,6 +147,7 @@ void Navigation::RefreshMaze()
     m.PlayerRow = m.EntranceRow;
     m.HazardLevel = m.ExitLevel;
     ResetRunCounters(m, f_.State.Run);
+    ResetRunResult(f_.State);
     PlaceRunAtEntrance(m);
     f_.MazeExit.SetEnabled(false);
     SetTimer2Enabled(f_.State.Run, false);

@@ -380,16 +380,10 @@ bool ValidateHeader(const MazeFileRecord& r, MazeFileError& err)
 
     // Line 18.
     if (!c.Range(18, "the player row", r.PlayerRow, 0, W)) return false;
-    // A scored run keeps its results for good: the rating, the efficiency in the move count,
-    // the weighted moves and the adjusted seconds of each viewpoint. A viewpoint used only
-    // briefly may have an adjusted time of 0 or less, and one whose moves were mostly steps
-    // back a negative weight, so once the player has left the maze these may be negative.
-    const bool scored = r.Exited;
-    auto scoredValue = [&](int line, const char* what, float v) {
-        return scored ? c.Finite(line, what, v) : c.Time(line, what, v);
-    };
-    if (!scoredValue(18, "the standardized rating", r.StandardizedRating)) return false;
-    if (!scoredValue(18, "the move count", r.MoveCount)) return false;
+    // The rating and the move count: finite here; what a run of the file's phase can hold
+    // (a scored run's results, every other run's counts from 0) is checked with the run.
+    if (!c.Finite(18, "the standardized rating", r.StandardizedRating)) return false;
+    if (!c.Finite(18, "the move count", r.MoveCount)) return false;
 
     // Line 19: the rows of the entrance and the exit.
     if (r.EntranceRow != CellRow(r.EntranceCell, L, W))
@@ -418,9 +412,10 @@ bool ValidateHeader(const MazeFileRecord& r, MazeFileError& err)
         {23, "the walkthrough time", r.WalkThruTime},
         {23, "the ice-flow time", r.IceFlowTime},
     };
+    // The weighted moves and adjusted seconds of a scored run are checked with the run.
     for (const auto& k : counters) {
         const bool result = k.line == 21 || k.line == 23;
-        if (!(result ? scoredValue(k.line, k.name, k.v) : c.Time(k.line, k.name, k.v))) return false;
+        if (!(result ? c.Finite(k.line, k.name, k.v) : c.Time(k.line, k.name, k.v))) return false;
     }
 
     // Line 24: the frame counters of the ice-flow animations.
@@ -704,6 +699,15 @@ bool ParseMazeFile(std::string_view text, MazeFileRecord& out, MazeFileError& er
     if (text.size() > MaxMazeFileBytes) {
         err = MakeFileError(MazeFileDamaged);
         err.Description = "The file is larger than 1 MiB: it cannot be a maze file.";
+        return false;
+    }
+    // A byte-order mark is invisible in the item it spoils: name it.
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark) {
+        err = MakeFileError(FileErrorTypeMismatch);
+        err.Line = 1;
+        err.Description = "Type mismatch in line 1: the file begins with a UTF-8 byte-order mark (the bytes EF BB BF "
+                          "before item 1), which a maze file never holds.";
         return false;
     }
     ItemReader reader(text);

@@ -315,9 +315,11 @@ std::string FormatMazeFileSingle(float value);
 // depth, checked before any cell is held. Accepts every form the game ever
 // read: a comma or a line end (CR LF, LF or CR) between items, numbers with
 // or without the zero before the point and with an exponent, a last line with
-// or without its line end. Does not check the content: see ValidateMazeFile,
-// or ReadMazeFileText for both. On failure returns false with err set (its
-// description names the line); out must then not be applied.
+// or without its line end. A file that begins with a UTF-8 byte-order mark (the
+// format has none) is refused with a type mismatch that names the mark. Does
+// not check the content: see ValidateMazeFile, or ReadMazeFileText for both.
+// On failure returns false with err set (its description names the line); out
+// must then not be applied.
 bool ParseMazeFile(std::string_view text, MazeFileRecord& out, MazeFileError& err);
 
 // ParseMazeFile, then ValidateMazeFile: what a load does before it applies anything.
@@ -328,8 +330,11 @@ bool ReadMazeFileText(std::string_view text, MazeFileRecord& out, MazeFileError&
 // x depth, cell values and openings that form one maze (a spanning tree with
 // the entrance's west and the exit's east opening to the outside), cell
 // numbers, levels and rows, facings, frame counters and timer intervals in
-// their ranges, finite non-negative times and counters. Errors are
-// MazeFileDamaged with a description that names the line.
+// their ranges, finite non-negative times and counters; and then that the
+// game itself can have written it: the run in one of its phases (outside,
+// inside, ending, finished) with the timers, keys, counters, results, places
+// and facings its view leaves in that phase at a save (MazeFilePositions.cpp).
+// Errors are MazeFileDamaged with a description that names the line.
 bool ValidateMazeFile(const MazeFileRecord& record, MazeFileError& err);
 
 // ---------------------------------------------------------------------------

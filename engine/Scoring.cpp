@@ -53,6 +53,14 @@ std::string PlainWhole(float value)
     return std::string(buf, r.ptr);
 }
 
+// The moves that went the most direct way: the moves less the excess moves, never fewer than
+// none. Play can count more excess moves than moves: a walkthrough bump in a cell of the current
+// path costs three for its one move, and a run converted in its current state may make its
+// steps forward in one viewpoint and its steps back in another. Taken as they are, those give a
+// negative path factor or negative weighted moves, so a negative rating, and in a walkthrough
+// alone a rating that grows the more the walker bumps (two negatives make it positive).
+float DirectMoves(float moves, float excess) { return moves > excess ? moves - excess : 0.0f; }
+
 } // namespace
 
 
@@ -115,7 +123,7 @@ ScoreResult ScoreRun(const ScoreInput& in)
 {
     ScoreResult out;
     out.Views = in.Views;
-    out.PathFactor = (in.MoveCount - in.ExcessMoves) / 5.0f;
+    out.PathFactor = DirectMoves(in.MoveCount, in.ExcessMoves) / 5.0f;
     out.ElapsedSeconds = in.ElapsedSeconds <= 0.0f ? MinimumElapsedSeconds : in.ElapsedSeconds;
 
     auto& ov = out.Views[0];
@@ -144,14 +152,14 @@ ScoreResult ScoreRun(const ScoreInput& in)
     for (int i = 0; i < 4; ++i) {
         auto& v = out.Views[i];
         if (v.Moves > 0.0f)
-            v.Moves = (v.Moves - v.ExcessMoves) / v.Moves * out.Difficulty[i];
+            v.Moves = DirectMoves(v.Moves, v.ExcessMoves) / v.Moves * out.Difficulty[i];
         out.Rate[i] = v.Time > 0.0f ? v.Moves / v.Time : 0.0f;
     }
     out.StandardizedRating = (out.Rate[0] + out.Rate[1] + out.Rate[2] + out.Rate[3]) * StandardizedRatingScale;
 
     float moves = in.MoveCount;
     if (moves > 0.0f)
-        moves = (moves - in.ExcessMoves) / moves;
+        moves = DirectMoves(moves, in.ExcessMoves) / moves;
     out.MoveCount = moves * 100.0f;
 
     out.RatingText = FormatScoreNumber(out.StandardizedRating);

@@ -60,7 +60,10 @@ struct ScoreResult {
     std::string Prompt;                     // five lines joined by CR
 };
 
-// The scored result of a run that reached the exit without hazard or treasure.
+// The scored result of a run that reached the exit without hazard or treasure. The moves less
+// the excess moves count no fewer than none (in the path factor, each viewpoint's weighted moves
+// and the efficiency), so no result is negative but the adjusted seconds of a viewpoint used
+// only briefly.
 ScoreResult ScoreRun(const ScoreInput& in);
 
 // "###.############": integer digits (none below 1), a point, at most 12 decimals without

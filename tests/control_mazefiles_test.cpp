@@ -171,6 +171,122 @@ private slots:
         QCOMPARE(int(m.Entered), 0);
     }
 
+    // A run saved between leaving the maze (or walking into the hazard) and its result box gets
+    // that box after a suspended load, once, in every view; meanwhile no conversion can stop it,
+    // and after the catch no key is taken.
+    void endOfRunAfterALoad_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("title");
+        const QString scored = QStringLiteral("        THIS IS HOW YOU DID:");
+        QTest::newRow("ice flow, the man on the right bank") << 0 << scored;
+        QTest::newRow("overhead, the marker beyond the exit") << 1 << scored;
+        QTest::newRow("walkthrough, stepped out through the exit") << 2 << scored;
+        QTest::newRow("overhead, walked into the Circletaur") << 3 << QStringLiteral("        BETTER LUCK NEXT TIME!");
+    }
+    void endOfRunAfterALoad()
+    {
+        QFETCH(int, which);
+        QFETCH(QString, title);
+        MazeFileRecord r = GoldenRecord();
+        r.LoadedCheck3 = 0;
+        switch (which) {
+        case 0: IceFlowOnTheBank(r); break;
+        case 1: LeaveThroughExit(r); break;
+        case 2:
+            AsWalkThruRun(r);
+            r.FacingRing = {0, 1, 2, 3, 4};
+            r.FacingStep = r.LastFacingStep = 1;
+            LeaveThroughExit(r);
+            break;
+        case 3:
+            r.LoadedCheck3 = 1;
+            r.HazardCell = r.PlayerCell;
+            r.HazardRow = std::int16_t(CellRow(r.PlayerCell, 3, 3));
+            PlaceOverheadSprites(r);
+            r.InputEnabled = false;
+            break;
+        }
+        r.LoadedMazeExitEnabled = true;
+        LoadSuspended(WriteMazeFileText(r));
+        QVERIFY2(boxes.empty(), boxes.empty() ? "" : qPrintable(boxes[0].text));
+        QVERIFY(form->MazeExit.Enabled());
+        QVERIFY(!form->Menus.Convert->isEnabled());
+        QVERIFY(!form->HazardTimer.Enabled());
+        QVERIFY(!form->State.Run.Timer2Enabled);
+        if (which == 3) {
+            QCOMPARE(int(form->State.Maze.InputEnabled), 0);
+            form->Picture1_KeyUp(38, 0);
+            QCOMPARE(form->State.Maze.PlayerCell, r.PlayerCell);
+        }
+        form->MazeExit.FireForTest();
+        QCOMPARE(int(boxes.size()), 1);
+        QCOMPARE(boxes[0].title, title);
+        QVERIFY(!form->MazeExit.Enabled());
+        QVERIFY(form->Menus.Convert->isEnabled());
+        QCOMPARE(int(form->State.Maze.Caught), which == 3 ? -1 : 0);
+        // The finished run saves.
+        MazeFileError err;
+        QVERIFY2(ValidateMazeFile(CaptureMazeFile(*form), err), err.Description.c_str());
+    }
+
+    // An ice-flow run saved in the moment between the man finding himself on the melting spot
+    // and his going through the ice (the sinking is not in the file): after a suspended load he
+    // goes through, and the run ends with its box.
+    void manAboutToSinkGoesThrough()
+    {
+        MazeFileRecord r = GoldenRecord();
+        IceFlowAboutToSink(r);
+        LoadSuspended(WriteMazeFileText(r));
+        QVERIFY2(boxes.empty(), boxes.empty() ? "" : qPrintable(boxes[0].text));
+        GameTimer *sinking = form->TimerNamed(QStringLiteral("ManSinking"));
+        QVERIFY(sinking && sinking->Enabled());
+        for (int frame = 0; frame < 9 && sinking->Enabled(); ++frame) sinking->FireForTest();
+        QCOMPARE(int(form->State.Maze.Caught), -1);
+        QVERIFY(form->MazeExit.Enabled());
+        form->MazeExit.FireForTest();
+        QCOMPARE(int(boxes.size()), 1);
+        QVERIFY2(boxes[0].text.contains(QStringLiteral("fallen through the ice")), qPrintable(boxes[0].text));
+    }
+
+    // The result figures of a scored run go with it: a refresh, a new maze with the same
+    // specifications, a refreshed load and a conversion in its refreshed state start the next
+    // run without them, and every later save holds a rating of 0.
+    void resultsGoWithTheRun_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::newRow("refresh") << 0;
+        QTest::newRow("with same specifications") << 1;
+        QTest::newRow("refreshed load") << 2;
+        QTest::newRow("conversion in refreshed state") << 3;
+    }
+    void resultsGoWithTheRun()
+    {
+        QFETCH(int, which);
+        MazeFileRecord r = GoldenRecord();
+        ScoredAtTheExit(r);
+        const std::string text = WriteMazeFileText(r);
+        LoadSuspended(text);
+        QVERIFY2(boxes.empty(), boxes.empty() ? "" : qPrintable(boxes[0].text));
+        QCOMPARE(form->State.Result.StandardizedRating, 12.25f);
+        form->State.Result.RatingText = "12.25";
+        switch (which) {
+        case 0: form->Nav.Refreshen_Click(); break;
+        case 1: form->Nav.Same_Click(); break;
+        case 2:
+            Choose(WriteFile(QStringLiteral("scored.maz"), text));
+            form->LoadRefreshed_Click();
+            break;
+        case 3: form->Nav.RefreshedSide_Click(); break;
+        }
+        QVERIFY(boxes.empty());
+        QCOMPARE(int(form->State.Maze.Exited), 0);
+        QCOMPARE(form->State.Result.StandardizedRating, 0.0f);
+        QVERIFY(form->State.Result.RatingText.empty());
+        MazeFileError err;
+        QVERIFY2(ValidateMazeFile(CaptureMazeFile(*form), err), err.Description.c_str());
+    }
+
     // Every damaged file: the error box, and the game exactly as it was.
     void damagedFilesChangeNothing()
     {

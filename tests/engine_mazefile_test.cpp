@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <set>
 
 #include "engine/Generate.h"
 #include "engine/Maze.h"
@@ -226,8 +227,8 @@ private slots:
         QTest::newRow("LF line ends") << QByteArray::fromStdString(lf);
         QTest::newRow("no final line end") << QByteArray::fromStdString(golden.substr(0, golden.size() - 2));
         QTest::newRow("trailing blank lines") << QByteArray::fromStdString(golden + "\r\n\r\n");
-        QTest::newRow("leading zero") << replaceLine(18, "0,0,0,3,0.75,3,#TRUE#");
-        QTest::newRow("exponent") << replaceLine(18, "0,0,0,3,7.5E-1,3e0,#TRUE#");
+        QTest::newRow("leading zero") << replaceLine(20, "0.5,0,0,0");
+        QTest::newRow("exponent") << replaceLine(18, "0,0,0,3,0E+0,3e0,#TRUE#");
         QTest::newRow("plus sign and point") << replaceLine(21, "+3.,0.0,0,0");
         QTest::newRow("whole single in integer") << replaceLine(3, "3,3,1,9.0,36,36,1.2e2,2");
         QTest::newRow("lower-case Booleans") << replaceLine(1, "#true#,#False#,#FALSE#,#FALSE#");
@@ -246,6 +247,45 @@ private slots:
         MazeFileError err;
         QVERIFY2(ReadMazeFileText(text.toStdString(), back, err), err.Description.c_str());
         CompareRecords(GoldenRecord(), back);
+    }
+
+    // Each case of a hand-edited file that the game accepted and then could not play or save: the
+    // smallest file the game writes loads, and the same file with the item that breaks it is
+    // refused, naming its line.
+    void issueCases_data()
+    {
+        QTest::addColumn<QByteArray>("accepted");
+        QTest::addColumn<QByteArray>("refused");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("line");
+        for (const IssueCase& c : IssueCases())
+            QTest::newRow(c.Name.c_str()) << QByteArray::fromStdString(c.Accepted) << QByteArray::fromStdString(c.Refused)
+                                          << c.Number << c.Line;
+    }
+    void issueCases()
+    {
+        QFETCH(QByteArray, accepted);
+        QFETCH(QByteArray, refused);
+        QFETCH(int, number);
+        QFETCH(int, line);
+        MazeFileRecord r;
+        MazeFileError err;
+        QVERIFY2(ReadMazeFileText(accepted.toStdString(), r, err), err.Description.c_str());
+        QCOMPARE(WriteMazeFileText(r), accepted.toStdString());
+        QVERIFY(!ReadMazeFileText(refused.toStdString(), r, err));
+        QCOMPARE(err.Number, number);
+        QCOMPARE(err.Line, line);
+        QVERIFY2(NamesLine(err.Description, line), err.Description.c_str());
+    }
+
+    // The byte-order mark is named: it cannot be seen in the item it spoils.
+    void byteOrderMarkNamed()
+    {
+        MazeFileRecord r;
+        MazeFileError err;
+        QVERIFY(!ReadMazeFileText("\xEF\xBB\xBF" + std::string(GoldenText), r, err));
+        QVERIFY2(err.Description.find("UTF-8 byte-order mark") != std::string::npos, err.Description.c_str());
+        QVERIFY(err.Description.find("#TRUE#") == std::string::npos);
     }
 
     // Damaged files: each is refused with its error number and a description that names the line.
@@ -287,38 +327,55 @@ private slots:
         QCOMPARE(err.Number, MazeFileDamaged);
     }
 
-    // A scored run (the player has left the maze) keeps results that may be negative: the
-    // adjusted seconds of a viewpoint used briefly, the weighted moves of one used mostly for
-    // steps back, and the rating built from them. Such a file is written and read back; while
-    // the run is under way the same values are refused.
-    void scoredRunKeepsNegativeResults_data()
+    // A scored run (left through the exit with neither Hazard nor Hidden Treasure ticked) keeps
+    // its results once its box has been shown: its rating, its efficiency, and the adjusted
+    // seconds of each viewpoint, which for a viewpoint used only briefly may be 0 or less. Such
+    // a file is written and read back. Its weighted moves and its rating are never negative, nor
+    // its efficiency above 100: play cannot make them so. While the run is under way the rating
+    // and negative values are refused.
+    void scoredRunKeepsItsResults_data()
     {
         QTest::addColumn<int>("item");
         QTest::addColumn<float>("value");
         QTest::addColumn<int>("line");
-        QTest::newRow("apple time below 0") << 0 << -1.3333333f << 23;
-        QTest::newRow("overhead time 0") << 1 << 0.0f << 23;
-        QTest::newRow("negative weighted moves") << 2 << -0.8f << 21;
-        QTest::newRow("negative rating") << 3 << -2.5f << 18;
+        QTest::addColumn<bool>("scored");
+        QTest::newRow("apple time below 0") << 0 << -1.3333333f << 23 << true;
+        QTest::newRow("overhead time 0") << 1 << 0.0f << 23 << true;
+        QTest::newRow("rating") << 3 << 12.25f << 18 << true;
+        QTest::newRow("efficiency 100") << 4 << 100.0f << 18 << true;
+        QTest::newRow("negative weighted moves") << 2 << -0.8f << 21 << false;
+        QTest::newRow("negative rating") << 3 << -2.5f << 18 << false;
+        QTest::newRow("efficiency over 100") << 4 << 100.5f << 18 << false;
     }
-    void scoredRunKeepsNegativeResults()
+    void scoredRunKeepsItsResults()
     {
         QFETCH(int, item);
         QFETCH(float, value);
         QFETCH(int, line);
+        QFETCH(bool, scored);
         MazeFileRecord r = GoldenRecord();
-        float* const fields[] = {&r.AppleTime, &r.OverheadTime, &r.WalkThruMoves, &r.StandardizedRating};
+        r.LoadedCheck3 = 0;
+        float* const fields[] = {&r.AppleTime, &r.OverheadTime, &r.WalkThruMoves, &r.StandardizedRating, &r.MoveCount};
         *fields[item] = value;
         MazeFileError err;
-        if (value < 0.0f) {
+        const bool refusedUnderWay = value < 0.0f || item == 3;
+        if (refusedUnderWay) {
             QVERIFY(!ValidateMazeFile(r, err));
             QCOMPARE(err.Line, line);
         }
         LeaveThroughExit(r);
+        if (!scored) {
+            QVERIFY(!ValidateMazeFile(r, err));
+            QCOMPARE(err.Line, line);
+            return;
+        }
         QVERIFY2(ValidateMazeFile(r, err), err.Description.c_str());
         MazeFileRecord back;
         QVERIFY2(ReadMazeFileText(WriteMazeFileText(r), back, err), err.Description.c_str());
         CompareRecords(r, back);
+        // With Hazard ticked the run is not scored: its box has no rating.
+        r.LoadedCheck3 = 1;
+        QCOMPARE(ValidateMazeFile(r, err), item != 3 && value >= 0.0f);
     }
 
     // Values no file can spell but a record can hold.
@@ -383,22 +440,34 @@ private slots:
             r.HazardRow = 1;
             PlaceAppleWorm(r);
         };
+        // Before the entry: no trail, no excess move.
+        auto outside = [&] {
+            r.Entered = false; r.ApproachStep = -3; r.PlayerCell = r.WorkCell = r.EntranceCell;
+            for (std::int32_t& v : r.Cells) v &= OpeningsMask;
+            r.OverheadExcessMoves = 0;
+        };
         switch (which) {
         case 0: walkthrough(); LeaveThroughExit(r); r.WorkCell = std::int16_t(r.ExitCell + 1); break;
         case 1: r.ClosedCell = 7; r.ClosedCellValue = (r.Cells[7] & OpeningsMask) | FlagValue(Visited); break;
         case 2: walkthrough(); r.Caught = true; r.ClosedCell = 7; r.ClosedCellValue = r.Cells[7]; r.Cells[7] = 0; break;
-        case 3: r.Entered = false; r.ApproachStep = -3; r.PlayerCell = r.WorkCell = r.EntranceCell; r.LoadedMarkerLeft = 0; break;
+        case 3: outside(); r.LoadedMarkerLeft = 0; break;
         case 4: LeaveThroughExit(r); r.LoadedMarkerLeft = std::int16_t(r.LoadedMarkerLeft - 1); break;
         case 5: apple(); r.HazardLevel = 1; break;
         case 6: walkthrough(); r.HazardRow = 1; break;
         case 7:
             apple();
-            r.Entered = false; r.ApproachStep = -3; r.PlayerCell = r.WorkCell = r.EntranceCell; r.PlayerRow = 1;
-            r.LoadedTimer5Enabled = true;
+            outside(); r.PlayerRow = 1;
+            r.LoadedTimer5Enabled = true; r.InputEnabled = false;
             break;
-        case 8: apple(); LeaveThroughExit(r); r.PlayerRow = 1; r.LoadedTimer7Enabled = true; break;
-        case 9: apple(); r.LoadedMazeExitEnabled = true; break;
+        case 8: apple(); LeaveThroughExit(r); r.PlayerRow = 1; r.LoadedTimer7Enabled = true; r.InputEnabled = false; break;
+        case 9:
+            apple();
+            r.HazardCell = r.PlayerCell; r.HazardRow = r.PlayerRow; PlaceAppleWorm(r);
+            r.LoadedMazeExitEnabled = true; r.InputEnabled = false;
+            break;
         }
+        // The fly where the apple view keeps it.
+        if (r.LoadedOption2) PlaceAppleFly(r);
         MazeFileError err;
         QVERIFY2(ValidateMazeFile(r, err), err.Description.c_str());
         MazeFileRecord back;
@@ -432,6 +501,10 @@ private slots:
         write("good-golden-3x3x1", GoldenText);
         for (const Sample& s : GoodSamples()) write("good-" + s.Name, WriteMazeFileText(s.Record));
         for (const BadSample& b : BadSamples()) write("bad-" + b.Name, b.Text);
+        // The accepted files of the issue's cases: runs in the phases the views keep apart.
+        std::set<std::string> written = {GoldenText};
+        for (const IssueCase& c : IssueCases())
+            if (written.insert(c.Accepted).second) write("good-" + c.State, c.Accepted);
     }
 };
 

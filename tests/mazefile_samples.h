@@ -3,6 +3,7 @@
 // Maze files for the tests: a hand-built 3 x 3 x 1 maze with its exact bytes,
 // generated mazes of every viewpoint, and a table of damaged files.
 
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,7 +59,6 @@ inline MazeFileRecord GoldenRecord()
     r.PreviousCell = 4;
     r.PlayerCell = 7;
     r.PlayerRow = 3;
-    r.StandardizedRating = 0.75f;
     r.MoveCount = 3;
     r.InputEnabled = true;
     r.EntranceRow = 2;
@@ -92,7 +92,7 @@ inline const char GoldenText[] =
     "#FALSE#,400\r\n"
     "#FALSE#,85\r\n"
     "#FALSE#,85\r\n"
-    "0,0,0,3,.75,3,#TRUE#\r\n"
+    "0,0,0,3,0,3,#TRUE#\r\n"
     "0,0,0,0,0,0,2,2\r\n"
     ".5,0,0,0\r\n"
     "3,0,0,0\r\n"
@@ -128,15 +128,32 @@ inline void PlaceOverheadSprites(MazeFileRecord& r)
     r.HazardTop = std::int16_t(h.y + 4);
 }
 
-// The worm of an apple record on its cell's place in the cross-section.
-inline void PlaceAppleWorm(MazeFileRecord& r)
+// A cell's place in the apple's cross-section.
+inline tanglery::CellPixel ApplePlace(const MazeFileRecord& r, int cell)
 {
     const int L = r.MazeLength, W = r.MazeWidth, D = r.MazeDepth;
     const tanglery::OverheadGeometry g = tanglery::ComputeAppleGeometry(L, D);
-    const tanglery::CellPixel h = tanglery::CellToPixel(r.HazardCell, g.MazeLeft, g.MazeTop, 14, 14, L, W, D, 0, true,
-                                                        CellLevel(r.HazardCell, L, W) + 1);
+    return tanglery::CellToPixel(cell, g.MazeLeft, g.MazeTop, 14, 14, L, W, D, 0, true, CellLevel(cell, L, W) + 1);
+}
+
+// The worm of an apple record on its cell's place in the cross-section.
+inline void PlaceAppleWorm(MazeFileRecord& r)
+{
+    const tanglery::CellPixel h = ApplePlace(r, r.HazardCell);
     r.HazardLeft = std::int16_t(h.x + 3);
     r.HazardTop = std::int16_t(h.y + 3);
+}
+
+// The fly of an apple record where the apple view keeps it: on the player cell's place inside
+// the maze, one step beyond the exit cell after the exit, waiting left of the apple before the
+// entry; the exit mark beside the exit cell.
+inline void PlaceAppleFly(MazeFileRecord& r)
+{
+    const tanglery::CellPixel exit = ApplePlace(r, r.ExitCell);
+    r.ExitMarkX = std::int16_t(exit.x + 13);
+    const tanglery::CellPixel p = ApplePlace(r, r.PlayerCell);
+    r.LoadedMarkerLeft = std::int16_t(!r.Entered ? 12 : r.Exited ? p.x + 17 : p.x + 3);
+    r.LoadedMarkerTop = std::int16_t(p.y + 3);
 }
 
 // The record's player stepped out through the exit: on the exit cell, the marker one step
@@ -210,8 +227,9 @@ inline Sample GeneratedSample(const std::string& name, int view, int length, int
     r.ElapsedSeconds = float(seed % 50);
     r.MoveCount = 1;
     r.InputEnabled = true;
-    r.LoadedMarkerLeft = 40;
-    r.LoadedMarkerTop = std::int16_t(20 + 12 * m.EntranceRow);
+    // Hidden in the views without sprites, where a new maze put it.
+    r.LoadedMarkerLeft = 0;
+    r.LoadedMarkerTop = std::int16_t(12 * m.EntranceRow);
     r.LoadedMarkerEnabled = r.LoadedMarkerVisible = true;
     if (view == WalkThruView) {
         r.FacingRing = {0, 2, 3, 4, 1};
@@ -223,9 +241,17 @@ inline Sample GeneratedSample(const std::string& name, int view, int length, int
     if (view == AppleView) {
         r.PlayerRow = std::int16_t(m.EntranceRow - 1);
         r.HazardRow = std::int16_t(m.ExitRow - 1);
+        if (hazard != 0) {
+            // With the worm about: the fly has just walked into it in its cell, the end of the run
+            // is on its way and no key is taken.
+            r.HazardCell = r.PlayerCell;
+            r.HazardRow = r.PlayerRow;
+            r.HazardLevel = m.EntranceLevel;
+            r.LoadedMazeExitEnabled = true;
+            r.InputEnabled = false;
+        }
         PlaceAppleWorm(r);
-        // With the worm about: it has just met the fly, the end of the run is on its way.
-        r.LoadedMazeExitEnabled = hazard != 0;
+        PlaceAppleFly(r);
     }
     if (view == IceFlowView) {
         r.LoadedManLookingEnabled = true;
@@ -238,6 +264,10 @@ inline Sample GeneratedSample(const std::string& name, int view, int length, int
         r.ManLookingFrame = 2;
         r.IceColumnBase = std::int16_t(19 - length);
         r.IceGridLeft = 31;
+        // The man stands in the entrance cell, looking about.
+        r.ManColumn = r.IceColumnBase;
+        r.ManX = std::int16_t(31 + 16 * r.ManColumn);
+        r.ManTargetX = std::int16_t(r.ManX + 16);
         r.HazardX = std::int16_t(319 - 16 * length + 32 * length - 16); // the exit cell's place on the strip
     }
     switch (view) {
@@ -317,6 +347,181 @@ inline void Resize(MazeFileRecord& r, int length, int width, int depth)
     r.MazeDepth = std::int16_t(depth);
     r.CellCount = length * width * depth;
     r.Cells.assign(std::size_t(r.CellCount) + 2, 0);
+}
+
+// The golden maze (3 x 3 x 1) in other views and phases, each as the game leaves it at a save.
+
+// A run of the apple view: the fly on the player cell's place, rows counted from 0.
+inline void AsAppleRun(MazeFileRecord& r)
+{
+    r.LoadedOption1 = false;
+    r.LoadedOption2 = true;
+    r.PlayerRow = std::int16_t(CellRow(r.PlayerCell, 3, 3) - 1);
+    r.HazardRow = std::int16_t(CellRow(r.HazardCell, 3, 3) - 1);
+    PlaceAppleWorm(r);
+    PlaceAppleFly(r);
+}
+
+// A run of the walkthrough: the walker faces south, the view drawn that way.
+inline void AsWalkThruRun(MazeFileRecord& r)
+{
+    r.LoadedOption1 = false;
+    r.LoadedOption3 = true;
+    r.FacingRing = {0, 2, 3, 4, 1};
+    r.FacingStep = 3;
+    r.LastFacingStep = 3;
+    r.PriorFacingStep = 1;
+}
+
+// A run of the ice flow (L = 3): the man stands on the player cell's place looking about, dog 1
+// runs after him, the melting spot stands on its cell's place.
+inline void AsIceFlowRun(MazeFileRecord& r)
+{
+    r.LoadedOption1 = false;
+    r.LoadedOption4 = true;
+    r.PlayerRow = std::int16_t(CellRow(r.PlayerCell, 3, 3));
+    r.HazardRow = std::int16_t(CellRow(r.HazardCell, 3, 3));
+    r.IceGridLeft = 31;
+    r.IceColumnBase = 16;
+    r.ManColumn = std::int16_t(16 + 2 * (CellColumn(r.PlayerCell, 3) - 1));
+    r.ManX = std::int16_t(31 + 16 * r.ManColumn);
+    r.ManTargetX = std::int16_t(r.ManX + 16);
+    r.HazardX = std::int16_t(31 + 16 * (16 + 2 * (CellColumn(r.HazardCell, 3) - 1)));
+    r.LoadedManLookingEnabled = true;
+    r.LoadedManLookingInterval = 300;
+    r.LoadedWolf1RunningEnabled = true;
+    r.Wolf1Steps = 34;
+    r.Wolf1StepsRun = 3;
+}
+
+// The ice flow's man stands on the melting spot, his looking about has found him there and
+// handed over to the sinking, which is yet to begin (and is not in the file): none of his timers runs.
+inline void IceFlowAboutToSink(MazeFileRecord& r)
+{
+    r.HazardCell = r.PlayerCell;
+    AsIceFlowRun(r);
+    r.LoadedManLookingEnabled = false;
+}
+
+// The ice flow's man has walked off the exit cell onto the right bank: every timer of the man
+// and the dogs stopped, no key taken.
+inline void IceFlowOnTheBank(MazeFileRecord& r)
+{
+    AsIceFlowRun(r);
+    r.Entered = r.Exited = true;
+    r.PlayerCell = r.WorkCell = r.ExitCell;
+    r.PlayerRow = std::int16_t(CellRow(r.ExitCell, 3, 3));
+    r.IceColumnBase = 99;
+    r.ManColumn = std::int16_t(16 + 2 * 3);
+    r.ManX = std::int16_t(31 + 16 * r.ManColumn);
+    r.RightHalfSteps = r.RightHalfStepsDone = 2;
+    r.LoadedManLookingEnabled = r.LoadedWolf1RunningEnabled = false;
+    r.InputEnabled = false;
+}
+
+// The ice flow's man runs in from the left bank, five half-steps done of the run-in's 18: no
+// trail yet, no excess move, no key taken.
+inline void IceFlowRunIn(MazeFileRecord& r)
+{
+    AsIceFlowRun(r);
+    r.Entered = false;
+    r.ApproachStep = -3;
+    r.PlayerCell = r.WorkCell = r.EntranceCell;
+    r.PlayerRow = std::int16_t(CellRow(r.EntranceCell, 3, 3));
+    for (std::int32_t& v : r.Cells) v &= OpeningsMask;
+    r.OverheadExcessMoves = 0;
+    r.LoadedManLookingEnabled = r.LoadedWolf1RunningEnabled = false;
+    r.LoadedMoveManRightEnabled = true;
+    r.LoadedMoveManRightInterval = 50;
+    r.RightHalfSteps = 18;
+    r.RightHalfStepsDone = 5;
+    r.ManColumn = 5;
+    r.ManX = std::int16_t(-2 + 16 * 5);
+    r.ManTargetX = std::int16_t(r.ManX + 17);
+    r.InputEnabled = false;
+}
+
+// An overhead run scored at the exit (neither Hazard nor Hidden Treasure ticked): its rating and
+// its efficiency kept.
+inline void ScoredAtTheExit(MazeFileRecord& r)
+{
+    r.LoadedCheck3 = 0;
+    LeaveThroughExit(r);
+    r.StandardizedRating = 12.25f;
+    r.MoveCount = 75;
+}
+
+// The cases of the files a player edited by hand that the game once accepted and then could not
+// play or save: each as the smallest file the game writes (accepted) and the same file with the
+// item that breaks it (refused with its number and line).
+struct IssueCase {
+    std::string Name;
+    std::string State;  // what the accepted file holds, in a few words
+    std::string Accepted;
+    std::string Refused;
+    int Number;
+    int Line;
+};
+
+inline std::vector<IssueCase> IssueCases()
+{
+    using Change = std::function<void(MazeFileRecord&)>;
+    std::vector<IssueCase> t;
+    struct Base {
+        const char* state;
+        Change change;
+    };
+    const Base golden{"overhead-run", [](MazeFileRecord&) {}};
+    const Base onTheBank{"ice-on-the-bank", IceFlowOnTheBank};
+    const Base runIn{"ice-run-in", IceFlowRunIn};
+    const Base walking{"walkthrough-facing-south", AsWalkThruRun};
+    auto add = [&](std::string name, const Base& base, const Change& damage, int line, int number = MazeFileDamaged) {
+        t.push_back({std::move(name), base.state, WithRecord(base.change),
+                     WithRecord([&](MazeFileRecord& r) { base.change(r); damage(r); }), number, line});
+    };
+    add("1 finished ice run, its walk right on", onTheBank,
+        [](MazeFileRecord& r) { r.LoadedMoveManRightEnabled = true; }, 13);
+    add("1 finished ice run, all its timers on", onTheBank, [](MazeFileRecord& r) {
+            r.LoadedManLookingEnabled = r.LoadedMoveManFrontEnabled = r.LoadedMoveManRearEnabled = true;
+            r.LoadedMoveManLeftEnabled = r.LoadedMoveManRightEnabled = true;
+            r.LoadedWolf1InPlaceEnabled = r.LoadedWolf2InPlaceEnabled = true;
+            r.LoadedWolf1RunningEnabled = r.LoadedWolf2RunningEnabled = true;
+        }, 11);
+    add("2 walkthrough, last facing step 0 with a turned ring", walking,
+        [](MazeFileRecord& r) { r.LastFacingStep = 0; }, 8);
+    add("3 ice run-in, the man's column moved", runIn, [](MazeFileRecord& r) { r.ManColumn = 6; }, 18);
+    add("3 ice run-in, its half-steps moved", runIn, [](MazeFileRecord& r) { r.RightHalfSteps = 17; }, 19);
+    add("4 finished run, negative standardized rating", {"overhead-scored", ScoredAtTheExit},
+        [](MazeFileRecord& r) { r.StandardizedRating = -1; }, 18);
+    add("4 run under way, standardized rating of an earlier run", golden,
+        [](MazeFileRecord& r) { r.StandardizedRating = 0.75f; }, 18);
+    add("5 walkthrough mid-run, caught", walking, [](MazeFileRecord& r) { r.Caught = true; }, 7);
+    add("6 entered, exited and caught", {"overhead-left-through-the-exit", LeaveThroughExit}, [](MazeFileRecord& r) { r.Caught = true; }, 9);
+    add("6 overhead run, keys off", golden, [](MazeFileRecord& r) { r.InputEnabled = false; }, 18);
+    add("6 ice run-in, keys on", runIn, [](MazeFileRecord& r) { r.InputEnabled = true; }, 18);
+    add("6 apple, the fly at 30000", {"apple-run", AsAppleRun}, [](MazeFileRecord& r) { r.LoadedMarkerLeft = 30000; }, 6);
+    add("6 walkthrough, the marker at -30000", walking, [](MazeFileRecord& r) { r.LoadedMarkerTop = -30000; }, 6);
+    add("6 ice flow, the marker at 30000", {"ice-run", AsIceFlowRun}, [](MazeFileRecord& r) { r.LoadedMarkerLeft = 30000; }, 6);
+    add("ice man about to go through the ice, without the melting spot", {"ice-about-to-sink", IceFlowAboutToSink},
+        [](MazeFileRecord& r) { r.LoadedCheck3 = 0; }, 11);
+    add("ice run ending on the bank, its end without an exit",
+        {"ice-ending-on-the-bank", [](MazeFileRecord& r) { IceFlowOnTheBank(r); r.LoadedMazeExitEnabled = true; }},
+        [](MazeFileRecord& r) { r.Exited = false; }, 10);
+    t.push_back({"byte-order mark", golden.state, GoldenText, "\xEF\xBB\xBF" + std::string(GoldenText), FileErrorTypeMismatch, 1});
+    return t;
+}
+
+// "issue-" and the case's name in lower case, words joined by hyphens.
+inline std::string IssueFileName(const IssueCase& c)
+{
+    std::string name = "issue-";
+    for (char ch : c.Name) {
+        if (std::isalnum(static_cast<unsigned char>(ch)))
+            name += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        else if (name.back() != '-')
+            name += '-';
+    }
+    return name;
 }
 
 inline std::vector<BadSample> BadSamples()
@@ -453,18 +658,7 @@ inline std::vector<BadSample> BadSamples()
             r.LoadedOption1 = false; r.LoadedOption4 = true; r.PlayerRow = 2; }), D, 18);
 
     // The ice flow's places and steps (the golden maze as a run of the ice flow, L = 3).
-    auto ice = [](MazeFileRecord& r) {
-        r.LoadedOption1 = false;
-        r.LoadedOption4 = true;
-        r.PlayerRow = std::int16_t(CellRow(r.PlayerCell, 3, 3));
-        r.HazardRow = std::int16_t(CellRow(r.HazardCell, 3, 3));
-        r.IceGridLeft = 31;
-        r.IceColumnBase = 16;
-        r.ManColumn = std::int16_t(16 + 2 * (CellColumn(r.PlayerCell, 3) - 1));
-        r.ManX = std::int16_t(31 + 16 * r.ManColumn);
-        r.ManTargetX = std::int16_t(r.ManX + 16);
-        r.HazardX = std::int16_t(31 + 16 * (16 + 2 * (CellColumn(r.HazardCell, 3) - 1)));
-    };
+    auto ice = [](MazeFileRecord& r) { AsIceFlowRun(r); };
     add("iceflow-hazard-off-its-place", WithRecord([&](MazeFileRecord& r) {
             ice(r); r.HazardX = std::int16_t(r.HazardX - 1); }), D, 4);
     add("iceflow-grid-left", WithRecord([&](MazeFileRecord& r) { ice(r); r.IceGridLeft = 30; }), D, 18);
@@ -492,5 +686,8 @@ inline std::vector<BadSample> BadSamples()
     add("cell-cut-off", WithRecord([](MazeFileRecord& r) { r.Cells[5] = 0; r.Cells[6] &= ~FlagValue(OpenWest); }), D, 30);
     add("entrance-closed", WithRecord([](MazeFileRecord& r) { r.Cells[4] &= ~FlagValue(OpenWest); }), D, 29);
     add("exit-closed", WithRecord([](MazeFileRecord& r) { r.Cells[6] &= ~FlagValue(OpenEast); }), D, 31);
+
+    // The cases of files edited by hand that the game cannot have written.
+    for (const IssueCase& c : IssueCases()) add(IssueFileName(c), c.Refused, c.Number, c.Line);
     return t;
 }

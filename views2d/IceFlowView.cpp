@@ -252,6 +252,9 @@ void IceFlowMazeView::Start()
             DrawWolvesInPlace();
             return;
         }
+        // Saved in the moment between finding himself on the melting spot and going through the
+        // ice (nothing else leaves him on the maze with none of his timers): he goes through now.
+        if (hazard && !ManWalking() && !ManLooking.Enabled()) Enable(ManSinking, true, 1);
         if (v.ManColumn >= iceColumnBase_) {
             StartClock(run_);
             if (hazard) Enable(ctx.HazardTimer, true, 1);
