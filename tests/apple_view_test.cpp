@@ -39,7 +39,7 @@ struct Options {
     bool numbering = false;
     // How the run starts, and what it already holds (a suspended load or a conversion).
     std::int16_t state = Refreshed;
-    std::function<void(GameState &)> run;
+    std::function<void(GameState &)> run = {};
 };
 
 // One main window in the navigation mode, started in the apple view on the fixture maze.

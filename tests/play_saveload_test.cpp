@@ -128,15 +128,6 @@ const PlayViewpoint &PlayViewpointOf(int view)
     return table[std::size_t(view - 1)];
 }
 
-std::string Item(const MazeFileRecord &r, const char *wanted)
-{
-    std::string out;
-    ForEachMazeFileItem(r, [&](int, MazeFileItemType, const char *name, const auto &field) {
-        if (std::string_view(name) == wanted) out = std::to_string(static_cast<double>(field));
-    });
-    return out;
-}
-
 // The items of two records that differ, by name ("Cells" for the cells).
 std::vector<std::string> Differences(const MazeFileRecord &a, const MazeFileRecord &b)
 {

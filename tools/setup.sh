@@ -2,15 +2,16 @@
 # Sets the game up on Debian 12: installs the packages that are missing (with sudo when not
 # root), configures build/ and builds the game alone.
 #   tools/setup.sh           what the game needs; builds the game
-#   tools/setup.sh --tests   also what the tests and the benchmark need; builds everything
+#   tools/setup.sh --tests   also what the tests and the benchmark need; builds everything, with
+#                            compiler warnings as errors (what CI runs)
 set -e
 cd "$(dirname "$0")/.."
 GAME_PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev libsdl2-dev libgl-dev \
   fonts-wine fonts-liberation fonts-dejavu-core"
 TEST_PACKAGES="libbenchmark-dev appstream desktop-file-utils"
 case "${1-}" in
-  "") PACKAGES=$GAME_PACKAGES; TARGET="--target tanglery";;
-  --tests) PACKAGES="$GAME_PACKAGES $TEST_PACKAGES"; TARGET="";;
+  "") PACKAGES=$GAME_PACKAGES; TARGET="--target tanglery"; WERROR=OFF;;
+  --tests) PACKAGES="$GAME_PACKAGES $TEST_PACKAGES"; TARGET=""; WERROR=ON;;
   *) echo "usage: tools/setup.sh [--tests]" >&2; exit 2;;
 esac
 missing=""
@@ -22,5 +23,5 @@ if [ -n "$missing" ]; then
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
 fi
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANGLERY_WERROR=$WERROR >/dev/null
 cmake --build build -j "$(nproc)" $TARGET

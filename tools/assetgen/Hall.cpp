@@ -365,7 +365,7 @@ QImage DrawTreasurePot(bool withShadow)
         if (InOutline(outline, g.x - 1, g.y - 1)) Plot(img, g.x - 1, g.y - 1, White);
     }
     // The very tips of the heap glint too.
-    for (const auto [x, y] : {std::pair{34, 0}, {41, 0}, {50, 0}, {65, 0}})
+    for (const auto &[x, y] : {std::pair{34, 0}, {41, 0}, {50, 0}, {65, 0}})
         if (InOutline(outline, x, y)) Plot(img, x, y, GoldBright);
     (void)Black;
     return img;
