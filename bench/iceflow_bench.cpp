@@ -7,7 +7,7 @@
 
 #include <QApplication>
 
-#include "../tests/ViewFixture.h"
+#include "tests/ViewFixture.h"
 #include "views2d/IceFlowView.h"
 
 namespace {
