@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -81,6 +82,10 @@ void MakeApplePictures(const QDir &dir)
 
 void MakePictures(const QDir &dir)
 {
+    // The lettering of the title and of the progress window: a font standing in for a missing one
+    // would change those pictures, so a missing font is a failure.
+    for (const char *family : {"C059", "DejaVu Sans"})
+        Check(QFontDatabase::hasFamily(family), qPrintable(QString("font %1 installed").arg(family)));
     QImage title = DrawTitlePicture();
     Check(title.size() == QSize(485, 269), "title size");
     Check(Raster::CountColours(title) <= 16, "title has at most 16 colours");
