@@ -80,6 +80,11 @@ void ResumeEndOfRun(MazeForm &form)
     form.MazeExit.SetEnabled(true);
 }
 
+// A save takes the run as its trail shows it: a move under way (the walkthrough's step) ends
+// first, as before a conversion. A step that ends the run leaves its end on its way, which the
+// file keeps and a suspended load gives back.
+void FinishMoveBeforeSave(MazeForm &form) { form.Views.Current(form.State).FinishMove(); }
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -324,6 +329,7 @@ void ShowFileError(MazeForm &f, const MazeFileError &err)
 
 void MazeForm::Save_Click()
 {
+    FinishMoveBeforeSave(*this);
     PauseMaze();
     FileDialogSpec spec = MazeDialog(FileDialogMode::Save, SaveTitle, SaveDialogFlags);
     spec.fileName = State.SaveDialogFileName;
@@ -342,6 +348,7 @@ void MazeForm::Save_Click()
 
 void MazeForm::SaveAs_Click()
 {
+    FinishMoveBeforeSave(*this);
     PauseMaze();
     QString chosen;
     if (!AskFileName(*this, MazeDialog(FileDialogMode::Save, SaveAsTitle, SaveAsDialogFlags), chosen)) return;
