@@ -307,6 +307,9 @@ bool ReadMazeFile(MazeForm &f, MazeFileError &err)
 bool SaveMazeAndReset(MazeForm &f, MazeFileError &err)
 {
     if (!WriteMazeFile(f, err)) return false;
+    // The save ends the run: an end that was on its way never comes, so the menus it would
+    // have opened again (a catch in the mist closes them all) open now.
+    if (f.State.RunEnding != 0) f.Menus.EnableAllMenus();
     f.StopIceFlowTimers();
     f.State.Maze.MazeState = NewMaze;
     f.ShowSpecifications();

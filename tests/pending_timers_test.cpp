@@ -488,6 +488,38 @@ private slots:
         QCOMPARE(g.m.PlayerCell, std::int16_t(to + 1));
         QCOMPARE(g.run.MoveCount, moves + 2);
     }
+
+    // The same with a step into the mist: the save holds the walker caught, the end of his run
+    // on its way, and a load gives it back. The menus the catch closed until that end open
+    // again with the specification form, since the save ends the run.
+    void saveDuringAStepIntoTheMist()
+    {
+        Game g;
+        g.WalkIn();
+        g.f.Spec.Check3->setChecked(true);
+        g.m.HazardCell = 9;  // the cell ahead
+        g.Key(Up);
+        answer = {true, dir.filePath(QStringLiteral("mist.maz")), 0};
+        g.f.SaveAs_Click();
+        QCOMPARE(g.f.State.Mode, SpecificationMode);
+        QCOMPARE(g.f.State.RunEnding, std::int16_t(0));
+        for (QAction *item : {g.f.Menus.LoadSuspended, g.f.Menus.LoadRefreshed, g.f.Menus.SaveAs, g.f.Menus.Help})
+            QVERIFY(item->isEnabled());
+        QFile file(answer.fileName);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const std::string text = file.readAll().toStdString();
+        MazeFileRecord r;
+        MazeFileError err;
+        QVERIFY2(ReadMazeFileText(text, r, err), err.Description.c_str());
+        QCOMPARE(r.PlayerCell, std::int16_t(9));
+        QVERIFY(r.Caught);
+        QCOMPARE(r.ClosedCell, std::int16_t(9));
+        QVERIFY(r.LoadedMazeExitEnabled);
+        LoadSuspended(g, text, 0);
+        Game::Advance(500);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(g.f.Menus.SaveAs->isEnabled());
+    }
 };
 
 QTEST_MAIN(PendingTimersTest)
