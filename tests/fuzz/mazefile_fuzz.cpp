@@ -50,7 +50,7 @@ void Finish()
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "qt.multimedia*=false;qt.qpa.*=false");
+    qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     application = new QApplication(*argc, *argv);
     game = new mazefilefuzz::FuzzGame();
     std::atexit(Finish);
