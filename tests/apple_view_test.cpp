@@ -596,17 +596,12 @@ private slots:
             QCOMPARE(r.f.MazeExit.Enabled(), !resultShown);
             text = WriteMazeFileText(CaptureMazeFile(r.f));
         }
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("flown.maz"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text.data(), qint64(text.size()));
-        file.close();
+        MazeFileRecord record;
+        MazeFileError err;
+        QVERIFY2(ReadMazeFileText(text, record, err), err.Description.c_str());
         Rig r;
         r.f.StopAllTimers();
-        r.f.State.MazeFileName = path;
-        MazeFileError err;
-        QVERIFY2(ReadMazeFile(r.f, err), err.Description.c_str());
+        ApplyMazeFile(r.f, record);
         r.m.MazeState = LoadedSuspended;
         r.f.Nav.StartNavigation();
         QCOMPARE(r.left(), 601);

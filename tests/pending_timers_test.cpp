@@ -75,6 +75,16 @@ struct Game {
         Key(Up);
         Advance(1601);
     }
+    // The walkthrough on the 6 x 3 corridor after a number of steps, then Up: that step is on
+    // its way when this returns. Returns the moves counted before it.
+    float StartAStepAfter(int steps)
+    {
+        Start(WalkThruView, [](MazeModel &mm) { walkfixture::BuildCorridor(mm, 6); });
+        for (int i = 0; i < steps; ++i) Step();
+        const float moves = run.MoveCount;
+        Key(Up);
+        return moves;
+    }
 };
 
 // The golden 3 x 3 overhead run (tests/mazefile_samples.h): entered, in cell 7, three moves in.
@@ -116,6 +126,16 @@ class PendingTimersTest : public QObject {
         dialogOpenMs = openMs;
         g.f.LoadSuspended_Click();
         QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes[0].text));
+    }
+
+    // The file the last save dialog was answered with, as text and as the record it reads to.
+    void ReadSaved(std::string &text, MazeFileRecord &r)
+    {
+        QFile file(answer.fileName);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        text = file.readAll().toStdString();
+        MazeFileError err;
+        QVERIFY2(ReadMazeFileText(text, r, err), err.Description.c_str());
     }
 
 private slots:
@@ -388,11 +408,8 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, to);
         Game g;
-        g.Start(WalkThruView, [](MazeModel &mm) { walkfixture::BuildCorridor(mm, 6); });
-        for (int i = 0; i < steps; ++i) g.Step();
+        const float moves = g.StartAStepAfter(steps);
         QCOMPARE(g.m.PlayerCell, std::int16_t(from));
-        const float moves = g.run.MoveCount;
-        g.Key(Up);
         g.f.Nav.CurrentOver_Click();
         QCOMPARE(g.m.PlayerCell, std::int16_t(to));
         QCOMPARE(g.run.MoveCount, moves + 1);
@@ -444,22 +461,16 @@ private slots:
         QFETCH(int, to);
         QFETCH(bool, saveAs);
         Game g;
-        g.Start(WalkThruView, [](MazeModel &mm) { walkfixture::BuildCorridor(mm, 6); });
-        for (int i = 0; i < steps; ++i) g.Step();
+        const float moves = g.StartAStepAfter(steps);
         QCOMPARE(g.m.PlayerCell, std::int16_t(from));
-        const float moves = g.run.MoveCount;
-        g.Key(Up);
         answer = {true, Write(QStringLiteral("step.maz"), {}), 0};  // "Save" writes over a file
         dialogOpenMs = 700;
         saveAs ? g.f.SaveAs_Click() : g.f.Save_Click();
         QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes[0].text));
         QCOMPARE(g.f.State.Mode, SpecificationMode);
-        QFile file(answer.fileName);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const std::string text = file.readAll().toStdString();
+        std::string text;
         MazeFileRecord r;
-        MazeFileError err;
-        QVERIFY2(ReadMazeFileText(text, r, err), err.Description.c_str());
+        ReadSaved(text, r);
         QCOMPARE(r.PlayerCell, std::int16_t(to));
         QCOMPARE(r.MoveCount, moves + 1);
         if (from == g.m.ExitCell) {
@@ -505,12 +516,9 @@ private slots:
         QCOMPARE(g.f.State.RunEnding, std::int16_t(0));
         for (QAction *item : {g.f.Menus.LoadSuspended, g.f.Menus.LoadRefreshed, g.f.Menus.SaveAs, g.f.Menus.Help})
             QVERIFY(item->isEnabled());
-        QFile file(answer.fileName);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const std::string text = file.readAll().toStdString();
+        std::string text;
         MazeFileRecord r;
-        MazeFileError err;
-        QVERIFY2(ReadMazeFileText(text, r, err), err.Description.c_str());
+        ReadSaved(text, r);
         QCOMPARE(r.PlayerCell, std::int16_t(9));
         QVERIFY(r.Caught);
         QCOMPARE(r.ClosedCell, std::int16_t(9));
