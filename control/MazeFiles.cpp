@@ -80,6 +80,11 @@ void ResumeEndOfRun(MazeForm &form)
     form.MazeExit.SetEnabled(true);
 }
 
+// A save takes the run as its trail shows it: a move under way (the walkthrough's step) ends
+// first, as before a conversion. A step that ends the run leaves its end on its way, which the
+// file keeps and a suspended load gives back.
+void FinishMoveBeforeSave(MazeForm &form) { form.Views.Current(form.State).FinishMove(); }
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -302,6 +307,9 @@ bool ReadMazeFile(MazeForm &f, MazeFileError &err)
 bool SaveMazeAndReset(MazeForm &f, MazeFileError &err)
 {
     if (!WriteMazeFile(f, err)) return false;
+    // The save ends the run: an end that was on its way never comes, so the menus it would
+    // have opened again (a catch in the mist closes them all) open now.
+    if (f.State.RunEnding != 0) f.Menus.EnableAllMenus();
     f.StopIceFlowTimers();
     f.State.Maze.MazeState = NewMaze;
     f.ShowSpecifications();
@@ -324,6 +332,7 @@ void ShowFileError(MazeForm &f, const MazeFileError &err)
 
 void MazeForm::Save_Click()
 {
+    FinishMoveBeforeSave(*this);
     PauseMaze();
     FileDialogSpec spec = MazeDialog(FileDialogMode::Save, SaveTitle, SaveDialogFlags);
     spec.fileName = State.SaveDialogFileName;
@@ -342,6 +351,7 @@ void MazeForm::Save_Click()
 
 void MazeForm::SaveAs_Click()
 {
+    FinishMoveBeforeSave(*this);
     PauseMaze();
     QString chosen;
     if (!AskFileName(*this, MazeDialog(FileDialogMode::Save, SaveAsTitle, SaveAsDialogFlags), chosen)) return;

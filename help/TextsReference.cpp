@@ -9,16 +9,24 @@ namespace {
 
 QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
-// The figures of the Computer Requirements, measured on this build: the peak resident memory
-// of a 50 x 35 x 10 overhead run with the contextual help open (66.9 MB), the size of a
-// `cmake --install` of the game (30.1 MB), the installed size of the Debian packages of the
-// libraries it links beyond the base system (85.6 MB: Qt 6, ICU, X, PulseAudio), the maze file
-// of a 50 x 35 x 10 maze after a long run with every cell on the path (157,983 bytes, 154.3
-// kilobytes of 1,024 bytes; a 3 x 3 x 1 maze's is 442 bytes), and the most level images held
-// at once: a 35 x 35 x 10 apple maze converted to the overhead view keeps 25 of its 35
-// cross-sections beside the 10 levels (11,136,170 bytes, 10.6 megabytes of 1,024 kilobytes;
-// the largest apple maze alone holds 7,914,130, the largest overhead maze 7,789,020). The disk
-// figures are the whole numbers that cover them.
+// The figures of the Computer Requirements, measured on this build (megabytes of 1,024
+// kilobytes, kilobytes of 1,024 bytes); each is the whole number that covers it:
+// - memory: the peak resident memory (VmHWM) of the installed game running a 50 x 35 x 10
+//   overhead maze with the contextual help open, under X, its sound through PulseAudio: 67.4
+//   megabytes, the most of three runs (66.7 with SDL's silent output);
+// - the game: a `cmake --install --strip`, stripped as a player's package installs it, 2,601,770
+//   bytes (2.5 megabytes, 2.7 on disk); unstripped, with its debugging information, 30.3;
+// - the libraries: the installed size of the Debian packages of the libraries the running
+//   game has loaded beyond the base system (Debian's required, important and essential packages
+//   with what they depend on), 88,597 kilobytes (86.5 megabytes) in 72 packages: Qt 6, ICU, X
+//   and Wayland, GL, SDL2 and the sound libraries it opens (PulseAudio, ALSA, libsndfile with
+//   its codecs);
+// - a maze file: a 50 x 35 x 10 maze after a long run with every cell on the path, 157,983
+//   bytes (154.3 kilobytes; a 3 x 3 x 1 maze's is 442 bytes);
+// - level images: the most held at once, by a 35 x 35 x 10 apple maze converted to the
+//   overhead view, which keeps 25 of its 35 cross-sections beside the 10 levels: 11,136,170
+//   bytes (10.6 megabytes; the largest apple maze alone holds 7,914,130, the largest overhead
+//   maze 7,789,020).
 struct BuildFigures {
     const char *memoryMegabytes;
     const char *installedMegabytes;
@@ -26,7 +34,7 @@ struct BuildFigures {
     const char *largestMazeFileKilobytes;
     const char *levelImagesMegabytes;
 };
-constexpr BuildFigures kFigures{"67", "30", "90", "155", "11"};
+constexpr BuildFigures kFigures{"68", "3", "87", "155", "11"};
 
 HelpTopic Topic(const char *name, int w, int h, HelpPlacement placement, QString title, QPoint corner,
                 std::vector<HelpBlock> body)

@@ -11,6 +11,7 @@
 
 #include "AppleFixture.h"
 #include "ShortWaves.h"
+#include "control/MazeFiles.h"
 #include "control/MazeForm.h"
 #include "platform/Assets.h"
 #include "platform/Dialogs.h"
@@ -572,6 +573,41 @@ private slots:
             QVERIFY(!r.f.HazardTimer.Enabled());
             QVERIFY(!r.run.Timer2Enabled);
         }
+    }
+
+    // A run saved once the fly has flown out, before or after its result box, loads with the
+    // fly where its flight ended, right of the apple at x 601, and saves it there again.
+    void loadedFlightOverStaysWhereItEnded_data()
+    {
+        QTest::addColumn<bool>("resultShown");
+        QTest::newRow("its result to come") << false;
+        QTest::newRow("its result shown") << true;
+    }
+    void loadedFlightOverStaysWhereItEnded()
+    {
+        QFETCH(bool, resultShown);
+        std::string text;
+        {
+            Rig r({.treasure = true});
+            r.walk({"R", "F", "R", "R", "D", "R", "R", "O"});
+            QCOMPARE(r.left(), 601);
+            if (resultShown)
+                QVERIFY(r.f.MazeExit.FireForTest());
+            QCOMPARE(r.f.MazeExit.Enabled(), !resultShown);
+            text = WriteMazeFileText(CaptureMazeFile(r.f));
+        }
+        MazeFileRecord record;
+        MazeFileError err;
+        QVERIFY2(ReadMazeFileText(text, record, err), err.Description.c_str());
+        Rig r;
+        r.f.StopAllTimers();
+        ApplyMazeFile(r.f, record);
+        r.m.MazeState = LoadedSuspended;
+        r.f.Nav.StartNavigation();
+        QCOMPARE(r.left(), 601);
+        QCOMPARE(r.top(), 221);
+        QCOMPARE(r.f.MazeExit.Enabled(), !resultShown);
+        QCOMPARE(CaptureMazeFile(r.f).LoadedMarkerLeft, std::int16_t(601));
     }
 
     // A suspended load of a fly flying out of the apple ends its run at the next tick.

@@ -463,6 +463,9 @@ private slots:
             const rlimit limit{64, 64};
             QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
         } else {
+            // The folder this child made for the loaded file, removed while it still may: an
+            // ordinary user could not, and it would stay behind in the temporary folder.
+            QVERIFY(dir.remove());
             const std::string dropped = BecomeOrdinaryUser();
             QVERIFY2(dropped.empty(), dropped.c_str());
         }

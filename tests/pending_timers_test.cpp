@@ -1,8 +1,8 @@
 // What the timers of a run still have pending when the player turns to something else: another
 // run loaded, refreshed or generated while a step, a flight or the end of the last run waits for
 // its tick (the ticks were held while the dialog was open); the clock while a message box stands
-// open; a conversion in the middle of a 3-D step. The main window on the fake clock, with fake
-// dialogs and boxes that stay open for as long as a test says.
+// open; a conversion or a save in the middle of a 3-D step. The main window on the fake clock,
+// with fake dialogs and boxes that stay open for as long as a test says.
 #include <QtTest>
 
 #include <QCheckBox>
@@ -75,6 +75,16 @@ struct Game {
         Key(Up);
         Advance(1601);
     }
+    // The walkthrough on the 6 x 3 corridor after a number of steps, then Up: that step is on
+    // its way when this returns. Returns the moves counted before it.
+    float StartAStepAfter(int steps)
+    {
+        Start(WalkThruView, [](MazeModel &mm) { walkfixture::BuildCorridor(mm, 6); });
+        for (int i = 0; i < steps; ++i) Step();
+        const float moves = run.MoveCount;
+        Key(Up);
+        return moves;
+    }
 };
 
 // The golden 3 x 3 overhead run (tests/mazefile_samples.h): entered, in cell 7, three moves in.
@@ -116,6 +126,16 @@ class PendingTimersTest : public QObject {
         dialogOpenMs = openMs;
         g.f.LoadSuspended_Click();
         QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes[0].text));
+    }
+
+    // The file the last save dialog was answered with, as text and as the record it reads to.
+    void ReadSaved(std::string &text, MazeFileRecord &r)
+    {
+        QFile file(answer.fileName);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        text = file.readAll().toStdString();
+        MazeFileError err;
+        QVERIFY2(ReadMazeFileText(text, r, err), err.Description.c_str());
     }
 
 private slots:
@@ -388,11 +408,8 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, to);
         Game g;
-        g.Start(WalkThruView, [](MazeModel &mm) { walkfixture::BuildCorridor(mm, 6); });
-        for (int i = 0; i < steps; ++i) g.Step();
+        const float moves = g.StartAStepAfter(steps);
         QCOMPARE(g.m.PlayerCell, std::int16_t(from));
-        const float moves = g.run.MoveCount;
-        g.Key(Up);
         g.f.Nav.CurrentOver_Click();
         QCOMPARE(g.m.PlayerCell, std::int16_t(to));
         QCOMPARE(g.run.MoveCount, moves + 1);
@@ -420,6 +437,96 @@ private slots:
         QCOMPARE(g.m.PlayerCell, std::int16_t(to));
         g.Step();
         QCOMPARE(g.m.PlayerCell, std::int16_t(to + 1));
+    }
+
+    // File > Save Maze > Save or Save As at once after Up in the walkthrough: the file holds
+    // the run as its trail shows it, the step taken to its end; a suspended load plays on from
+    // there. A step out through the exit leaves the run's end on its way in the file, and the
+    // load gives it back.
+    void saveDuringAStep_data()
+    {
+        QTest::addColumn<int>("steps");  // Up presses before the one cut short
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("saveAs");
+        QTest::newRow("a step inside, Save As") << 4 << 8 << 9 << true;
+        QTest::newRow("a step inside, Save") << 4 << 8 << 9 << false;
+        QTest::newRow("the step into the entrance cell") << 2 << 7 << 7 << true;
+        QTest::newRow("the step out through the exit") << 8 << 12 << 12 << true;
+    }
+    void saveDuringAStep()
+    {
+        QFETCH(int, steps);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, saveAs);
+        Game g;
+        const float moves = g.StartAStepAfter(steps);
+        QCOMPARE(g.m.PlayerCell, std::int16_t(from));
+        answer = {true, Write(QStringLiteral("step.maz"), {}), 0};  // "Save" writes over a file
+        dialogOpenMs = 700;
+        saveAs ? g.f.SaveAs_Click() : g.f.Save_Click();
+        QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes[0].text));
+        QCOMPARE(g.f.State.Mode, SpecificationMode);
+        std::string text;
+        MazeFileRecord r;
+        ReadSaved(text, r);
+        QCOMPARE(r.PlayerCell, std::int16_t(to));
+        QCOMPARE(r.MoveCount, moves + 1);
+        if (from == g.m.ExitCell) {
+            QVERIFY(r.Exited);
+            QVERIFY(r.LoadedMazeExitEnabled);
+            LoadSuspended(g, text, 0);
+            Game::Advance(1500);
+            QCOMPARE(boxes.size(), 1);
+            return;
+        }
+        QVERIFY(!r.LoadedMazeExitEnabled);
+        QVERIFY(HasFlag(r.Cells[std::size_t(to)], Visited));
+        if (from == to) {
+            QVERIFY(r.Entered);
+            QCOMPARE(r.ApproachStep, std::int16_t(1));
+            QCOMPARE(r.Cells[std::size_t(to)] & ~OpeningsMask, FlagValue(Visited) | FlagValue(EnteredFromWest));
+        } else {
+            QVERIFY(HasFlag(r.Cells[std::size_t(from)], ExitedEast));
+            QVERIFY(HasFlag(r.Cells[std::size_t(to)], EnteredFromWest));
+            QVERIFY(!HasFlag(r.Cells[std::size_t(to)], ExitedEast));
+        }
+        LoadSuspended(g, text, 0);
+        QCOMPARE(g.m.PlayerCell, std::int16_t(to));
+        QCOMPARE(g.run.MoveCount, moves + 1);
+        g.Step();
+        QCOMPARE(g.m.PlayerCell, std::int16_t(to + 1));
+        QCOMPARE(g.run.MoveCount, moves + 2);
+    }
+
+    // The same with a step into the mist: the save holds the walker caught, the end of his run
+    // on its way, and a load gives it back. The menus the catch closed until that end open
+    // again with the specification form, since the save ends the run.
+    void saveDuringAStepIntoTheMist()
+    {
+        Game g;
+        g.WalkIn();
+        g.f.Spec.Check3->setChecked(true);
+        g.m.HazardCell = 9;  // the cell ahead
+        g.Key(Up);
+        answer = {true, dir.filePath(QStringLiteral("mist.maz")), 0};
+        g.f.SaveAs_Click();
+        QCOMPARE(g.f.State.Mode, SpecificationMode);
+        QCOMPARE(g.f.State.RunEnding, std::int16_t(0));
+        for (QAction *item : {g.f.Menus.LoadSuspended, g.f.Menus.LoadRefreshed, g.f.Menus.SaveAs, g.f.Menus.Help})
+            QVERIFY(item->isEnabled());
+        std::string text;
+        MazeFileRecord r;
+        ReadSaved(text, r);
+        QCOMPARE(r.PlayerCell, std::int16_t(9));
+        QVERIFY(r.Caught);
+        QCOMPARE(r.ClosedCell, std::int16_t(9));
+        QVERIFY(r.LoadedMazeExitEnabled);
+        LoadSuspended(g, text, 0);
+        Game::Advance(500);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(g.f.Menus.SaveAs->isEnabled());
     }
 };
 

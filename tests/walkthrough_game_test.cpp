@@ -64,6 +64,24 @@ struct Game {
     }
 };
 
+// Reads a saved run into the game's window through a file, and starts it in its suspended state.
+void LoadSuspended(Game &g, const MazeFileRecord &saved)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("walk.maz"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const std::string text = WriteMazeFileText(saved);
+    file.write(text.data(), qint64(text.size()));
+    file.close();
+    g.f.StopAllTimers();
+    g.f.State.MazeFileName = path;
+    MazeFileError err;
+    QVERIFY2(ReadMazeFile(g.f, err), err.Description.c_str());
+    g.m.MazeState = LoadedSuspended;
+    g.f.Nav.StartNavigation();
+}
+
 } // namespace
 
 class WalkthroughGameTest : public QObject {
@@ -85,6 +103,7 @@ private slots:
     void outThroughTheExit();
     void conversionsInAndOut();
     void savedAndLoadedSuspended();
+    void resumedFacingWestOnTheEntrance();
     void sightTestKeepsTheColumns();
 };
 
@@ -292,19 +311,7 @@ void WalkthroughGameTest::savedAndLoadedSuspended()
 
     // Another game loads it in its suspended state.
     Game h;
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("walk.maz"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    const std::string text = WriteMazeFileText(saved);
-    file.write(text.data(), qint64(text.size()));
-    file.close();
-    h.f.StopAllTimers();
-    h.f.State.MazeFileName = path;
-    MazeFileError err;
-    QVERIFY2(ReadMazeFile(h.f, err), err.Description.c_str());
-    h.m.MazeState = LoadedSuspended;
-    h.f.Nav.StartNavigation();
+    LoadSuspended(h, saved);
     QVERIFY(h.f.Spec.Option3->isChecked());
     QCOMPARE(h.m.PlayerCell, std::int16_t(1));
     QCOMPARE(h.w.FacingRing, saved.FacingRing);
@@ -321,6 +328,40 @@ void WalkthroughGameTest::savedAndLoadedSuspended()
     h.Key(Right);
     h.Step();
     QCOMPARE(h.m.PlayerCell, std::int16_t(2));
+}
+
+// A run saved after a bump facing west on the entrance cell, its last two views both facing
+// west there: resumed, its view is drawn again and counts as any resumed first view, one timed
+// move, with no laugh and no excess move.
+void WalkthroughGameTest::resumedFacingWestOnTheEntrance()
+{
+    Game g;
+    g.Enter();
+    g.Key(Right);
+    g.Key(Right);  // west, on the entrance cell
+    const QImage view = g.f.Picture1->Image();
+    g.Key(Up);  // a bump: the entrance is no way out
+    const MazeFileRecord saved = CaptureMazeFile(g.f);
+    QCOMPARE(saved.LastFacingStep, std::int16_t(-1));
+    QCOMPARE(saved.PriorFacingStep, std::int16_t(-1));
+
+    Game h;
+    h.f.Picture1->Cls();
+    sound->events.clear();
+    LoadSuspended(h, saved);
+    QCOMPARE(h.m.PlayerCell, g.m.EntranceCell);
+    QCOMPARE(h.f.Picture1->Image(), view);
+    QVERIFY(!sound->events.contains(QStringLiteral("play laugh")));
+    QCOMPARE(h.run.ExcessMoves, g.run.ExcessMoves);
+    QCOMPARE(h.run.WalkThruExcessMoves(), saved.WalkThruExcessMoves);
+    QCOMPARE(h.run.WalkThruTimedMoves(), saved.WalkThruTimedMoves + 1);
+    QCOMPARE(h.w.LastFacingStep, std::int16_t(-1));
+    QCOMPARE(h.w.PriorFacingStep, std::int16_t(-1));
+    // Its next Up is the bump it was.
+    sound->events.clear();
+    h.Key(Up);
+    QCOMPARE(sound->events, (QStringList{"play laugh", "sleep 1000"}));
+    QCOMPARE(h.run.WalkThruExcessMoves(), saved.WalkThruExcessMoves + 1);
 }
 
 // The mist's sight test keeps the player's column and its own, and a save writes them: line 4

@@ -154,8 +154,15 @@ void AppleMazeView::Start()
             PlaceMarker(ctx, 0, s.MarkerTop);
             m.ApproachStep = -3;
         }
-        if (m.Exited == -1)
-            PlaceMarker(ctx, 599, s.MarkerTop);
+        if (m.Exited == -1) {
+            // Right of the apple. A loaded fly whose flight out was over stays where the flight
+            // ended; one still flying out comes back at x 599 and ends its flight at the next
+            // tick, and a run that left the maze in another view stands there too.
+            const MazeFileRecord &file = s.LoadedFile;
+            const bool flown = m.MazeState == LoadedSuspended && !file.LoadedTimer7Enabled
+                               && file.LoadedMarkerLeft > m.ExitMarkX;
+            PlaceMarker(ctx, flown ? file.LoadedMarkerLeft : 599, s.MarkerTop);
+        }
         if (s.MarkerLeft > 12) {
             ShowLevelImage(m.PlayerRow);
             inside = true;

@@ -102,8 +102,11 @@ void WalkThru::DrawWalkThruView()
     m.InputEnabled = 0;
     w.MistShown = 0;
     // Facing west on the entrance cell in the last view and still: nothing is drawn (a bump or
-    // a redraw there shows the view it had).
-    const bool drawn = !(m.PlayerCell == m.EntranceCell && w.LastFacingStep == -1 && w.FacingStep == -1);
+    // a redraw there shows the view it had). A resumed run's first view has no view before it
+    // on the canvas: it is drawn, and it is no bump.
+    const bool resumedFirstView = m.MazeState != Generated && m.Entered == -1;
+    const bool drawn = resumedFirstView
+                       || !(m.PlayerCell == m.EntranceCell && w.LastFacingStep == -1 && w.FacingStep == -1);
     if (!drawn) {
         w.MoveBlocked = 1;
     } else {

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 
 #include <QApplication>
 
@@ -35,10 +36,14 @@ std::string MakeFolder()
 QApplication* application = nullptr;
 mazefilefuzz::FuzzGame* game = nullptr;
 mazefilefuzz::PlayCounts counts;
+// The folders the inputs are put in, made at the first input; each input leaves them empty.
+std::string fileFolder, gameFolder;
 
-// At the end: the counts.
+// At the end: the two folders go (each empty, so rmdir takes nothing else), and the counts.
 void Finish()
 {
+    for (const std::string* folder : {&fileFolder, &gameFolder})
+        if (!folder->empty()) ::rmdir(folder->c_str());
     std::fprintf(stderr,
                  "maze file fuzz: %lld inputs, %lld refused by the reader and the game, %lld loaded and played "
                  "(%lld steps of keys and ticks, every state saved again), %lld saved with Save As and loaded back\n",
@@ -50,7 +55,7 @@ void Finish()
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "qt.multimedia*=false;qt.qpa.*=false");
+    qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     application = new QApplication(*argc, *argv);
     game = new mazefilefuzz::FuzzGame();
     std::atexit(Finish);
@@ -59,8 +64,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::string fileFolder = MakeFolder();
-    static const std::string gameFolder = MakeFolder();
+    if (fileFolder.empty()) fileFolder = MakeFolder();
+    if (gameFolder.empty()) gameFolder = MakeFolder();
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     std::string why = mazefilefuzz::RunOne(input, fileFolder);
     if (why.empty()) why = mazefilefuzz::PlayOne(input, gameFolder, *game, &counts);
