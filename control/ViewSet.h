@@ -2,7 +2,7 @@
 
 // The main window's four viewpoints, in Viewpoint order, and the one selected.
 
-#include "views2d/MazeView.h"
+#include "views/MazeView.h"
 
 #include <array>
 #include <functional>

@@ -14,7 +14,7 @@
 #include "platform/LevelImageStore.h"
 #include "platform/LevelImages.h"
 #include "platform/PictureHolder.h"
-#include "views2d/MazeView.h"
+#include "views/MazeView.h"
 
 #include <QStringList>
 #include <QWidget>

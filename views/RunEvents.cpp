@@ -1,5 +1,5 @@
 // The events of a run that every view shares.
-#include "views2d/RunEvents.h"
+#include "views/RunEvents.h"
 
 #include "engine/HazardRule.h"
 #include "engine/Scoring.h"

@@ -6,7 +6,7 @@
 // walk and the end of the run).
 
 #include "engine/MoveCounting.h"
-#include "views2d/MazeView.h"
+#include "views/MazeView.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "views2d/AppleDraw.h"
+#include "views/apple/AppleDraw.h"
 
 #include "engine/Cell.h"
 

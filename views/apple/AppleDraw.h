@@ -9,7 +9,7 @@
 #include "state/AppleState.h"
 #include "state/CellGeometry.h"
 #include "state/GameState.h"
-#include "views2d/OverheadGeometry.h"
+#include "views/CellGeometry.h"
 
 #include <QImage>
 #include <functional>

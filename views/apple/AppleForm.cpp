@@ -1,4 +1,4 @@
-#include "views2d/AppleForm.h"
+#include "views/apple/AppleForm.h"
 
 #include "platform/PictureHolder.h"
 

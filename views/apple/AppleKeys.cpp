@@ -2,11 +2,11 @@
 // cross-section, north and south the cross-sections behind and in front), the fly-in, the entry
 // and the exit, the trail marks, and the view's parts of the treasure and hazard checks and of
 // the hazard's walk.
-#include "views2d/AppleView.h"
+#include "views/apple/AppleView.h"
 
 #include "engine/HazardRule.h"
 #include "engine/MoveCounting.h"
-#include "views2d/RunEvents.h"
+#include "views/RunEvents.h"
 
 using namespace tanglery;
 

@@ -2,9 +2,9 @@
 // its wing beat with the honey it carries (GnatTimer), the worm (WormTimer) and the buzzing
 // (Buzz). The sprites have no transparent colour: each tick picks the picture whose ground is
 // the colour of the canvas under the sprite.
-#include "views2d/AppleView.h"
+#include "views/apple/AppleView.h"
 
-#include "views2d/RunEvents.h"
+#include "views/RunEvents.h"
 
 using namespace tanglery;
 

@@ -1,10 +1,10 @@
 // The apple view: its start (every cross-section drawn and kept, the fly and the worm placed by
 // the start mode), the cross-section shown again, its leaving, its buzz and its timers' groups.
-#include "views2d/AppleView.h"
+#include "views/apple/AppleView.h"
 
 #include "platform/LevelImages.h"
-#include "views2d/OverheadDraw.h"
-#include "views2d/RunEvents.h"
+#include "views/overhead/OverheadDraw.h"
+#include "views/RunEvents.h"
 
 using namespace tanglery;
 

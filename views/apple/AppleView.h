@@ -6,9 +6,9 @@
 // its keys and its part of the hazard's walk (AppleKeys.cpp), and its five animation timers
 // (AppleTimers.cpp). It owns those timers and its picture store (AppleForm).
 
-#include "views2d/AppleDraw.h"
-#include "views2d/AppleForm.h"
-#include "views2d/MazeView.h"
+#include "views/apple/AppleDraw.h"
+#include "views/apple/AppleForm.h"
+#include "views/MazeView.h"
 
 class AppleMazeView : public MazeView {
 public:

@@ -1,9 +1,9 @@
 // The man's six timers: a half-step left or right in four frames, the change of row, looking
 // around while he stands, and the sinking through the ice.
-#include "views2d/IceFlowView.h"
+#include "views/iceflow/IceFlowView.h"
 
 #include "engine/IceFlowGeometry.h"
-#include "views2d/RunEvents.h"
+#include "views/RunEvents.h"
 
 using namespace tanglery;
 using namespace tanglery::iceflow;

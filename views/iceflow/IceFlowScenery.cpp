@@ -1,6 +1,6 @@
 // The strip of ice with its gaps and trail marks, the dogs running in and barking on the
 // bank, the river flowing under the ice, and the melting of the ice under the hazard.
-#include "views2d/IceFlowView.h"
+#include "views/iceflow/IceFlowView.h"
 
 #include "platform/System.h"
 #include "engine/IceFlowGeometry.h"

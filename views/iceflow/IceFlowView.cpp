@@ -1,9 +1,9 @@
 // The ice-flow view's start, its keys, its part of the hazard's step and of a maze file.
-#include "views2d/IceFlowView.h"
+#include "views/iceflow/IceFlowView.h"
 
 #include "engine/HazardRule.h"
 #include "platform/Dialogs.h"
-#include "views2d/RunEvents.h"
+#include "views/RunEvents.h"
 
 #include "engine/IceFlowGeometry.h"
 

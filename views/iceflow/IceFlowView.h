@@ -10,9 +10,9 @@
 // six timers (IceFlowMan.cpp), the strip, the dogs, the river and the melting
 // (IceFlowScenery.cpp).
 
-#include "views2d/IceFlowPictures.h"
-#include "views2d/IceForm.h"
-#include "views2d/MazeView.h"
+#include "views/iceflow/IceFlowPictures.h"
+#include "views/iceflow/IceForm.h"
+#include "views/MazeView.h"
 
 class IceFlowMazeView : public MazeView {
 public:

@@ -1,4 +1,4 @@
-#include "views2d/IceForm.h"
+#include "views/iceflow/IceForm.h"
 
 #include "platform/PictureHolder.h"
 

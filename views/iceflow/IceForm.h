@@ -4,7 +4,7 @@
 // background, the man, the dogs and the river frames (assets IcePicture1.png ...).
 
 #include "platform/PictureBox.h"
-#include "views2d/IceFlowPictures.h"
+#include "views/iceflow/IceFlowPictures.h"
 
 #include <QWidget>
 

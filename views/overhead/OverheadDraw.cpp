@@ -1,4 +1,4 @@
-#include "views2d/OverheadDraw.h"
+#include "views/overhead/OverheadDraw.h"
 
 #include "engine/Cell.h"
 

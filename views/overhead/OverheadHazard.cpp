@@ -1,8 +1,8 @@
 // The overhead view's part of the hazard's walk: the Circletaur's step on the map.
-#include "views2d/OverheadView.h"
+#include "views/overhead/OverheadView.h"
 
 #include "engine/HazardRule.h"
-#include "views2d/RunEvents.h"
+#include "views/RunEvents.h"
 
 using namespace tanglery;
 

@@ -1,9 +1,9 @@
 // The overhead view's keys: its moves, their counting and trail marks, the level change, and
 // its parts of the treasure and hazard checks.
-#include "views2d/OverheadView.h"
+#include "views/overhead/OverheadView.h"
 
 #include "engine/MoveCounting.h"
-#include "views2d/RunEvents.h"
+#include "views/RunEvents.h"
 
 using namespace tanglery;
 

@@ -1,11 +1,11 @@
 // The overhead view's start and its drawing routines.
-#include "views2d/OverheadView.h"
+#include "views/overhead/OverheadView.h"
 
 #include "engine/Generate.h"
 #include "platform/LevelImages.h"
 #include "platform/System.h"
-#include "views2d/OverheadDraw.h"
-#include "views2d/RunEvents.h"
+#include "views/overhead/OverheadDraw.h"
+#include "views/RunEvents.h"
 
 #include <QImage>
 

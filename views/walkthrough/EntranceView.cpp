@@ -2,10 +2,10 @@
 // shows a short open porch in front of the entrance between two panels of the maze's outer wall,
 // with the entrance cell and the hall beyond it seen through the porch. The renderer's depth loop
 // then draws the entrance cell at the depth given here, over the porch's far opening.
-#include "walkthrough/WalkThru.h"
+#include "views/walkthrough/WalkThru.h"
 
 #include "platform/PictureBox.h"
-#include "walkthrough/HallColours.h"
+#include "views/walkthrough/HallColours.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "walkthrough/Facing.h"
+#include "views/walkthrough/Facing.h"
 
 namespace walkthru {
 

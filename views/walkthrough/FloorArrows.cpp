@@ -3,11 +3,11 @@
 // after the walls, so that they shrink with the cell. Arrows toward the walker lie left of the
 // middle and arrows away from it right of the middle, so the two ways through a side show side
 // by side.
-#include "walkthrough/WalkThru.h"
+#include "views/walkthrough/WalkThru.h"
 
 #include "platform/PictureBox.h"
-#include "walkthrough/CarriedPot.h"
-#include "walkthrough/HallColours.h"
+#include "views/walkthrough/CarriedPot.h"
+#include "views/walkthrough/HallColours.h"
 #include "state/WalkThruState.h"
 
 using namespace walkthru;

@@ -1,4 +1,4 @@
-#include "walkthrough/HallPictures.h"
+#include "views/walkthrough/HallPictures.h"
 
 #include "platform/Assets.h"
 

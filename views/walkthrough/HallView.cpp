@@ -3,14 +3,14 @@
 // that its openings and the facing call for, then copied, scaled down, into its depth's
 // rectangle of the canvas, nearest first; each deeper cell lands inside the far opening of the
 // one before. The mist veils the hazard's cell and everything beyond it.
-#include "walkthrough/WalkThru.h"
+#include "views/walkthrough/WalkThru.h"
 
 #include "platform/GameTimer.h"
 #include "platform/PictureBox.h"
 #include "platform/System.h"
-#include "walkthrough/CarriedPot.h"
-#include "walkthrough/Facing.h"
-#include "walkthrough/HallColours.h"
+#include "views/walkthrough/CarriedPot.h"
+#include "views/walkthrough/Facing.h"
+#include "views/walkthrough/HallColours.h"
 
 using namespace walkthru;
 

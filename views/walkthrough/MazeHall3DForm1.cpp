@@ -1,4 +1,4 @@
-#include "walkthrough/MazeHall3DForm1.h"
+#include "views/walkthrough/MazeHall3DForm1.h"
 
 MazeHall3DForm1::MazeHall3DForm1() : Pictures(HallPictures::Load())
 {

@@ -5,7 +5,7 @@
 // before it is copied onto the canvas.
 
 #include "platform/PictureBox.h"
-#include "walkthrough/HallPictures.h"
+#include "views/walkthrough/HallPictures.h"
 
 #include <QWidget>
 

@@ -1,11 +1,11 @@
 // The outcome of a walkthrough move, at the end of every view: its sounds, the rest of a pick-up,
 // the capture by the mist, the step out through the exit, the trail marks and the counters, and
 // the walker made ready for the next key.
-#include "walkthrough/WalkThru.h"
+#include "views/walkthrough/WalkThru.h"
 
 #include "platform/PictureBox.h"
-#include "walkthrough/CarriedPot.h"
-#include "walkthrough/Facing.h"
+#include "views/walkthrough/CarriedPot.h"
+#include "views/walkthrough/Facing.h"
 
 using namespace walkthru;
 

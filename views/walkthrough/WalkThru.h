@@ -8,7 +8,7 @@
 // menus).
 #include "engine/Maze.h"
 #include "engine/RunClock.h"
-#include "walkthrough/HallPictures.h"
+#include "views/walkthrough/HallPictures.h"
 #include "state/WalkThruState.h"
 
 #include <QString>

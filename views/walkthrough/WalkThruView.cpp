@@ -1,9 +1,9 @@
 // The walkthrough as the main window sees it: its start, keys, hazard step and timer, and its
 // items of the maze file; and the services of the game that the walk uses.
-#include "walkthrough/WalkThruView.h"
+#include "views/walkthrough/WalkThruView.h"
 
 #include "platform/System.h"
-#include "views2d/RunEvents.h"
+#include "views/RunEvents.h"
 
 std::unique_ptr<MazeView> MakeWalkThruView(ViewContext &context)
 {

@@ -2,12 +2,12 @@
 
 // The "3-D Walkthrough" viewpoint: the maze seen from the eyes of a walker. It owns the step
 // animation's timer (Walk), its state (State.WalkThru) and its picture store
-// (MazeHall3DForm1); the walk itself (walkthrough/WalkThru.h) reaches the rest of the game
+// (MazeHall3DForm1); the walk itself (views/walkthrough/WalkThru.h) reaches the rest of the game
 // through this view, which is its host.
 
-#include "views2d/MazeView.h"
-#include "walkthrough/MazeHall3DForm1.h"
-#include "walkthrough/WalkThru.h"
+#include "views/MazeView.h"
+#include "views/walkthrough/MazeHall3DForm1.h"
+#include "views/walkthrough/WalkThru.h"
 
 class WalkThruMazeView : public MazeView, private WalkThruHost {
 public:

@@ -1,11 +1,11 @@
 // The walker: the start of a 3-D run (fresh or resumed), the approach to the entrance, the step
 // forward with its two-view animation, the turns, the keys, and the mist's sight test.
-#include "walkthrough/WalkThru.h"
+#include "views/walkthrough/WalkThru.h"
 
 #include "platform/GameTimer.h"
 #include "platform/PictureBox.h"
-#include "walkthrough/CarriedPot.h"
-#include "walkthrough/Facing.h"
+#include "views/walkthrough/CarriedPot.h"
+#include "views/walkthrough/Facing.h"
 
 using namespace walkthru;
 
