@@ -178,8 +178,3 @@ protected:
     ViewContext &ctx;
 };
 
-// The four views, each made in its own file.
-std::unique_ptr<MazeView> MakeOverheadView(ViewContext &context);  // views/overhead/OverheadView.cpp
-std::unique_ptr<MazeView> MakeAppleView(ViewContext &context);     // views/apple/AppleView.cpp
-std::unique_ptr<MazeView> MakeIceFlowView(ViewContext &context);   // views/iceflow/IceFlowView.cpp
-std::unique_ptr<MazeView> MakeWalkThruView(ViewContext &context);  // views/walkthrough/WalkThruView.cpp

@@ -70,3 +70,6 @@ private:
 
     std::unique_ptr<AppleForm> pictures_;
 };
+
+// The view of the viewpoint (the views layer makes it: views/Viewpoints.cpp).
+std::unique_ptr<MazeView> MakeAppleView(ViewContext &context);

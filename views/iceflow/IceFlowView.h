@@ -100,3 +100,6 @@ private:
     IceFlowState &ice_;
     std::int16_t &iceColumnBase_;
 };
+
+// The view of the viewpoint (the views layer makes it: views/Viewpoints.cpp).
+std::unique_ptr<MazeView> MakeIceFlowView(ViewContext &context);

@@ -40,3 +40,6 @@ private:
     // The Circletaur after a catch (carrying the treasure when the player had it).
     const QImage &FullCircletaurPicture() const;
 };
+
+// The view of the viewpoint (the views layer makes it: views/Viewpoints.cpp).
+std::unique_ptr<MazeView> MakeOverheadView(ViewContext &context);

@@ -60,3 +60,6 @@ private:
     std::unique_ptr<MazeHall3DForm1> pictures_;
     std::unique_ptr<WalkThru> walk_;
 };
+
+// The view of the viewpoint (the views layer makes it: views/Viewpoints.cpp).
+std::unique_ptr<MazeView> MakeWalkThruView(ViewContext &context);
