@@ -8,6 +8,8 @@
 
 #include "platform/Geometry.h"
 
+// The cross of honey where the treasure lies.
+inline constexpr GameColor AppleHoneyColor = RGB(255, 153, 51);
 // The drop of apple honey the fly carries once it has taken it.
 inline constexpr GameColor AppleHoneyDropColor = RGB(255, 191, 56);
 // The holes the view cuts into the apple's skin.

@@ -16,6 +16,12 @@ HoneyPlace AppleHoneyPlace(int mazeLeft, int mazeTop, int treasureColumn, int tr
     return {mazeLeft + AppleCellPitch * treasureColumn - 10, mazeTop + AppleCellPitch * treasureLevel + 4};
 }
 
+void DrawHoneyCross(PictureBox& canvas, int tx, int ty)
+{
+    canvas.Box(tx + 1, ty, tx + 2, ty + 3, AppleHoneyColor, true);
+    canvas.Box(tx, ty + 1, tx + 3, ty + 2, AppleHoneyColor, true);
+}
+
 void PaintLightHole(PictureBox& canvas, const QImage& lightHole, int x, int y)
 {
     canvas.PaintPicture(lightHole, x, y);

@@ -27,6 +27,8 @@ struct HoneyPlace {
     int Y = 0;
 };
 HoneyPlace AppleHoneyPlace(int mazeLeft, int mazeTop, int treasureColumn, int treasureLevel);
+// The 4 x 4 cross of honey with its corner at (treasureX, treasureY).
+void DrawHoneyCross(PictureBox& canvas, int treasureX, int treasureY);
 
 // --- One cell, its corner at (x, y) ---
 // The hollow of the cell: LightHole copied there.

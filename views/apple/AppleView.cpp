@@ -3,7 +3,6 @@
 #include "views/apple/AppleView.h"
 
 #include "platform/LevelImages.h"
-#include "views/overhead/OverheadDraw.h"
 #include "views/RunEvents.h"
 
 using namespace tanglery;

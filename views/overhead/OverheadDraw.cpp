@@ -125,10 +125,4 @@ GameColor DrawTreasureDot(PictureBox& canvas, int tx, int ty)
     return under;
 }
 
-void DrawHoneyCross(PictureBox& canvas, int tx, int ty)
-{
-    canvas.Box(tx + 1, ty, tx + 2, ty + 3, AppleHoneyColor, true);
-    canvas.Box(tx, ty + 1, tx + 3, ty + 2, AppleHoneyColor, true);
-}
-
 } // namespace tanglery

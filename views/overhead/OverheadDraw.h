@@ -28,7 +28,5 @@ void DrawOverheadGrid(PictureBox& canvas, const CellGeometry& s, int mazeLength,
 // The 5 x 5 treasure dot with cut corners at (treasureX, treasureY); returns the colour that
 // was under its top-left pixel.
 GameColor DrawTreasureDot(PictureBox& canvas, int treasureX, int treasureY);
-// The apple view's 4 x 4 cross of honey.
-void DrawHoneyCross(PictureBox& canvas, int treasureX, int treasureY);
 
 } // namespace tanglery
