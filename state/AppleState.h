@@ -6,7 +6,7 @@
 // shown, ExitMarkX) the maze model.
 #include <cstdint>
 
-#include "platform/Geometry.h"
+#include "engine/GameColor.h"
 
 // The cross of honey where the treasure lies.
 inline constexpr GameColor AppleHoneyColor = RGB(255, 153, 51);

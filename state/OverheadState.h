@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/Cell.h"
-#include "platform/Geometry.h"
+#include "engine/GameColor.h"
 
 // Colours of the overhead map (&H00BBGGRR).
 inline constexpr GameColor OverheadWallColor = 0x00000000;     // grid, black
