@@ -8,7 +8,7 @@
 #include <QApplication>
 
 #include "tests/ViewFixture.h"
-#include "views2d/IceFlowView.h"
+#include "views/iceflow/IceFlowView.h"
 
 namespace {
 

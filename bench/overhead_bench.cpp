@@ -9,8 +9,8 @@
 #include "platform/LevelImages.h"
 #include "control/MazeForm.h"
 #include "engine/Generate.h"
-#include "views2d/OverheadDraw.h"
-#include "views2d/OverheadGeometry.h"
+#include "views/overhead/OverheadDraw.h"
+#include "views/CellGeometry.h"
 #include "platform/Sound.h"
 #include "platform/System.h"
 

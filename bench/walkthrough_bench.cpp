@@ -8,9 +8,9 @@
 #include "engine/RunClock.h"
 #include "platform/GameTimer.h"
 #include "platform/PictureBox.h"
-#include "walkthrough/Facing.h"
-#include "walkthrough/HallPictures.h"
-#include "walkthrough/WalkThru.h"
+#include "views/walkthrough/Facing.h"
+#include "views/walkthrough/HallPictures.h"
+#include "views/walkthrough/WalkThru.h"
 
 namespace {
 

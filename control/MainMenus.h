@@ -7,7 +7,7 @@
 
 #include "engine/ConvertRules.h"
 #include "state/GameState.h"
-#include "views2d/MazeView.h"
+#include "views/MazeView.h"
 
 #include <QList>
 

@@ -5,7 +5,7 @@
 #include "platform/Fonts.h"
 #include "platform/PictureHolder.h"
 #include "platform/System.h"
-#include "views2d/RunEvents.h"
+#include "views/RunEvents.h"
 
 #include <QCheckBox>
 #include <QMenuBar>

@@ -7,7 +7,7 @@
 //
 // Every event that depends on the viewpoint is passed once to the selected view (Views.Current());
 // nothing else asks which viewpoint is selected. The views reach the window only through the
-// context they were built with (views2d/MazeView.h): the window is their SoundEffects and
+// context they were built with (views/MazeView.h): the window is their SoundEffects and
 // ViewHost, Menus their MenuGroups.
 //
 // Handlers are named after the control and the event (Exit_Click, Timer1_Timer); each is
@@ -24,7 +24,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Sprite.h"
 #include "state/GameState.h"
-#include "views2d/MazeView.h"
+#include "views/MazeView.h"
 
 #include <QPointer>
 #include <functional>
@@ -172,7 +172,7 @@ public:
     QPointer<QWidget> HelpTextBox;
 
     // ------------------------------------------------------------------------------------
-    // The shared timers' ticks: the hazard's walk and the end of a run (views2d/RunEvents.cpp).
+    // The shared timers' ticks: the hazard's walk and the end of a run (views/RunEvents.cpp).
     void HazardTimer_Timer();
     void MazeExit_Timer();
 

@@ -10,7 +10,7 @@
 #include "engine/ConvertRules.h"
 #include "engine/Generate.h"
 #include "platform/System.h"
-#include "views2d/RunEvents.h"
+#include "views/RunEvents.h"
 
 #include <QAction>
 

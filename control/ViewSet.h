@@ -2,7 +2,7 @@
 
 // The main window's four viewpoints, in Viewpoint order, and the one selected.
 
-#include "views2d/MazeView.h"
+#include "views/Viewpoints.h"
 
 #include <array>
 #include <functional>
@@ -13,10 +13,7 @@ public:
     // Makes the four views with the context.
     void Make(ViewContext &context)
     {
-        views_[OverheadView] = MakeOverheadView(context);
-        views_[AppleView] = MakeAppleView(context);
-        views_[WalkThruView] = MakeWalkThruView(context);
-        views_[IceFlowView] = MakeIceFlowView(context);
+        for (int v = OverheadView; v <= IceFlowView; ++v) views_[v] = MakeView(Viewpoint(v), context);
     }
     // The view of a viewpoint (1..4; any other number counts as the overhead view).
     MazeView &Get(int viewpoint) const

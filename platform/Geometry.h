@@ -6,6 +6,8 @@
 #include <QSize>
 #include <cstdint>
 
+#include "engine/GameColor.h"
+
 // Geometry and colours of the old desktop: sizes in twips, 15 to the pixel, and colours
 // written &H00BBGGRR.
 
@@ -23,9 +25,7 @@ inline QRect TwipsRect(int left, int top, int width, int height)
     return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
 }
 
-// A colour as the game writes it: &H00BBGGRR (red in the low byte).
-using GameColor = std::uint32_t;
-
+// Conversions between the game's colours (engine/GameColor.h) and Qt's.
 inline QRgb BgrToRgb(GameColor bgr)
 {
     return qRgb(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
@@ -35,11 +35,6 @@ inline GameColor RgbToBgr(QRgb rgb)
     return GameColor(qRed(rgb)) | (GameColor(qGreen(rgb)) << 8) | (GameColor(qBlue(rgb)) << 16);
 }
 inline QColor BgrColor(GameColor bgr) { return QColor(BgrToRgb(bgr)); }
-// RGB(r, g, b) of the old language: the &H00BBGGRR value.
-constexpr GameColor RGB(int r, int g, int b)
-{
-    return GameColor(r & 0xFF) | (GameColor(g & 0xFF) << 8) | (GameColor(b & 0xFF) << 16);
-}
 
 // The old window frame. A form's size in twips includes its frame; we size the client area
 // (a Qt window's inside) to what was left inside that frame, so controls and the canvas land

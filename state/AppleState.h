@@ -6,8 +6,10 @@
 // shown, ExitMarkX) the maze model.
 #include <cstdint>
 
-#include "platform/Geometry.h"
+#include "engine/GameColor.h"
 
+// The cross of honey where the treasure lies.
+inline constexpr GameColor AppleHoneyColor = RGB(255, 153, 51);
 // The drop of apple honey the fly carries once it has taken it.
 inline constexpr GameColor AppleHoneyDropColor = RGB(255, 191, 56);
 // The holes the view cuts into the apple's skin.

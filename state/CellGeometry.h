@@ -4,7 +4,7 @@
 // cross-section at a time). Each view sets its own values when it starts.
 #include <cstdint>
 
-#include "platform/Geometry.h"
+#include "engine/GameColor.h"
 
 struct CellGeometry {
     std::int32_t CellPixelWidth = 12;

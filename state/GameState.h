@@ -12,11 +12,11 @@
 //
 // Each view keeps its own state in its own header (state/<View>State.h), held here by value.
 
+#include "engine/GameColor.h"
 #include "engine/Maze.h"
 #include "engine/MazeFile.h"
 #include "engine/RunClock.h"
 #include "engine/Scoring.h"
-#include "platform/Geometry.h"
 #include "state/AppleState.h"
 #include "state/CellGeometry.h"
 #include "state/IceFlowState.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/Cell.h"
-#include "platform/Geometry.h"
+#include "engine/GameColor.h"
 
 // Colours of the overhead map (&H00BBGGRR).
 inline constexpr GameColor OverheadWallColor = 0x00000000;     // grid, black
@@ -13,7 +13,6 @@ inline constexpr GameColor StairUpColor = 0x000000FF;          // red
 inline constexpr GameColor OverheadTrailCyan = TrailCyan;      // a forward step
 inline constexpr GameColor OverheadTrailYellow = TrailYellow;  // a step back onto the current path
 inline constexpr GameColor OverheadTreasureColor = RGB(255, 128, 64);
-inline constexpr GameColor AppleHoneyColor = RGB(255, 153, 51);
 
 struct OverheadState {
     // The key handler's scratch.

@@ -5,7 +5,7 @@
 #include "engine/Maze.h"
 #include "platform/Dialogs.h"
 #include "platform/GameTimer.h"
-#include "views2d/IceFlowView.h"
+#include "views/iceflow/IceFlowView.h"
 
 #include <QStringList>
 

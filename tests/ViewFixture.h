@@ -14,7 +14,10 @@
 #include "platform/LevelImageStore.h"
 #include "platform/LevelImages.h"
 #include "platform/PictureHolder.h"
-#include "views2d/MazeView.h"
+#include "views/apple/AppleView.h"
+#include "views/iceflow/IceFlowView.h"
+#include "views/overhead/OverheadView.h"
+#include "views/walkthrough/WalkThruView.h"
 
 #include <QStringList>
 #include <QWidget>

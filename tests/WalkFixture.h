@@ -17,8 +17,8 @@
 #include "engine/RunClock.h"
 #include "platform/GameTimer.h"
 #include "platform/PictureBox.h"
-#include "walkthrough/HallPictures.h"
-#include "walkthrough/WalkThru.h"
+#include "views/walkthrough/HallPictures.h"
+#include "views/walkthrough/WalkThru.h"
 
 #include <QStringList>
 

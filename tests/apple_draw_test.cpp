@@ -7,7 +7,7 @@
 #include "engine/Random.h"
 #include "engine/RunClock.h"
 #include "platform/Assets.h"
-#include "views2d/AppleDraw.h"
+#include "views/apple/AppleDraw.h"
 
 using namespace tanglery;
 

@@ -17,7 +17,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Sound.h"
 #include "platform/System.h"
-#include "views2d/AppleView.h"
+#include "views/apple/AppleView.h"
 
 using namespace tanglery;
 

@@ -1,7 +1,7 @@
 // Start-up through the title window's tick, the refusal of a display without a palette, and the
 // exit question.
 
-#include "views2d/AppleForm.h"
+#include "views/apple/AppleForm.h"
 #include "control/MazeForm.h"
 #include "control/MazeTitleForm.h"
 #include "control/Startup.h"

@@ -3,8 +3,8 @@
 
 #include "OverheadFixture.h"
 #include "state/GameState.h"
-#include "views2d/OverheadDraw.h"
-#include "views2d/OverheadGeometry.h"
+#include "views/overhead/OverheadDraw.h"
+#include "views/CellGeometry.h"
 
 using namespace tanglery;
 

@@ -7,7 +7,7 @@
 
 #include "engine/HazardRule.h"
 #include "engine/MoveCounting.h"
-#include "views2d/OverheadGeometry.h"
+#include "views/CellGeometry.h"
 #include "engine/Scoring.h"
 
 using namespace tanglery;

@@ -13,7 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Sound.h"
 #include "platform/System.h"
-#include "views2d/RunEvents.h"
+#include "views/RunEvents.h"
 
 using namespace fixture;
 

@@ -4,7 +4,7 @@
 
 #include "engine/Cell.h"
 #include "engine/Maze.h"
-#include "walkthrough/Facing.h"
+#include "views/walkthrough/Facing.h"
 
 using namespace walkthru;
 

@@ -10,9 +10,9 @@
 #include "WalkFixture.h"
 #include "engine/Generate.h"
 #include "engine/Random.h"
-#include "walkthrough/CarriedPot.h"
-#include "walkthrough/Facing.h"
-#include "walkthrough/HallColours.h"
+#include "views/walkthrough/CarriedPot.h"
+#include "views/walkthrough/Facing.h"
+#include "views/walkthrough/HallColours.h"
 
 using namespace walkfixture;
 using namespace walkthru;

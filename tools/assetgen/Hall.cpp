@@ -8,7 +8,7 @@
 #include "Hall.h"
 
 #include "Raster.h"
-#include "walkthrough/CarriedPot.h"
+#include "views/walkthrough/CarriedPot.h"
 
 #include <QSet>
 #include <cmath>

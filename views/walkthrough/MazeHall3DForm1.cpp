@@ -1,0 +1,10 @@
+#include "views/walkthrough/MazeHall3DForm1.h"
+
+MazeHall3DForm1::MazeHall3DForm1() : Pictures(HallPictures::Load())
+{
+    setAttribute(Qt::WA_DontShowOnScreen);
+    StagingArea = new PictureBox(this);
+    StagingArea->SetSurfaceSize(634, 536);
+    if (!Pictures.StagingArea.isNull()) StagingArea->SetPicture(Pictures.StagingArea);
+    StagingArea->hide();
+}
