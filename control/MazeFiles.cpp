@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QCheckBox>
 
+#include <type_traits>
+
 namespace {
 
 FileDialogSpec MazeDialog(FileDialogMode mode, const char *title, unsigned flags)
@@ -89,13 +91,106 @@ void FinishMoveBeforeSave(MazeForm &form) { form.Views.Current(form.State).Finis
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// The items of the maze file that are variables of the game's own state, in file order, each
+// with its variable: f(item, variable), for a record and a state either of which may be const.
+// A save copies each variable into its item, a load each item into its variable. An item and
+// its variable have the same type, but for the file's Booleans of the game's 16-bit flags
+// (-1 for true). The items the window keeps elsewhere (the viewpoint and the options on the
+// specification form, the Marker sprite, the apple view's MazeExit timer) and each view's own
+// items (MazeView::SaveTo, LoadFrom) are not in it.
+template <class Record, class State, class F>
+void ForEachStateItem(Record &r, State &s, F &&f)
+{
+    auto &m = s.Maze;
+    auto &c = s.Run;
+    auto &g = s.Geometry;
+    auto &h = s.Hazard;
+    // Line 3.
+    f(r.MazeLength, m.MazeLength);
+    f(r.MazeWidth, m.MazeWidth);
+    f(r.MazeDepth, m.MazeDepth);
+    f(r.CellCount, m.CellCount);
+    f(r.LevelImageWidth, g.LevelImageWidth);
+    f(r.LevelImageHeight, g.LevelImageHeight);
+    f(r.LevelImageLeft, g.LevelImageLeft);
+    f(r.LevelImageTop, g.LevelImageTop);
+    // Line 4.
+    f(r.TreasureColumn, m.TreasureColumn);
+    f(r.TreasureRow, m.TreasureRow);
+    f(r.TreasureLevel, m.TreasureLevel);
+    f(r.HazardLevel, m.HazardLevel);
+    f(r.HazardRow, h.HazardRow);
+    f(r.HazardX, h.HazardX);
+    f(r.HazardLeft, h.HazardLeft);
+    f(r.HazardTop, h.HazardTop);
+    // Line 5.
+    f(r.ExitLevel, m.ExitLevel);
+    f(r.PlayerLevel, m.PlayerLevel);
+    f(r.EntranceLevel, m.EntranceLevel);
+    f(r.ExitMarkX, m.ExitMarkX);
+    f(r.ExitPassed, m.ExitPassed);
+    f(r.EntranceCell, m.EntranceCell);
+    f(r.ExitCell, m.ExitCell);
+    f(r.HazardCell, m.HazardCell);
+    f(r.TreasureCell, m.TreasureCell);
+    // Line 7.
+    f(r.ElapsedSeconds, c.ElapsedSeconds);
+    f(r.TreasureTime, m.TreasureTime);
+    f(r.ClosedCell, m.ClosedCell);
+    f(r.ClosedCellValue, m.ClosedCellValue);
+    // Line 9.
+    f(r.ApproachStep, m.ApproachStep);
+    f(r.Entered, m.Entered);
+    f(r.Exited, m.Exited);
+    f(r.Caught, m.Caught);
+    f(r.WorkCell, m.WorkCell);
+    f(r.PreviousCell, m.PreviousCell);
+    f(r.PlayerCell, m.PlayerCell);
+    // Line 18.
+    f(r.PlayerRow, m.PlayerRow);
+    f(r.StandardizedRating, s.Result.StandardizedRating);
+    f(r.MoveCount, c.MoveCount);
+    f(r.InputEnabled, m.InputEnabled);
+    // Line 19.
+    f(r.IceColumnBase, s.IceColumnBase);
+    f(r.EntranceRow, m.EntranceRow);
+    f(r.ExitRow, m.ExitRow);
+    // Lines 20 to 23: each viewpoint's counters.
+    auto &score = c.ViewpointScore;
+    f(r.OverheadExcessMoves, score[OverheadView].ExcessMoves);
+    f(r.AppleExcessMoves, score[AppleView].ExcessMoves);
+    f(r.WalkThruExcessMoves, score[WalkThruView].ExcessMoves);
+    f(r.IceFlowExcessMoves, score[IceFlowView].ExcessMoves);
+    f(r.OverheadMoves, score[OverheadView].Moves);
+    f(r.AppleMoves, score[AppleView].Moves);
+    f(r.WalkThruMoves, score[WalkThruView].Moves);
+    f(r.IceFlowMoves, score[IceFlowView].Moves);
+    f(r.OverheadTimedMoves, score[OverheadView].TimedMoves);
+    f(r.AppleTimedMoves, score[AppleView].TimedMoves);
+    f(r.WalkThruTimedMoves, score[WalkThruView].TimedMoves);
+    f(r.IceFlowTimedMoves, score[IceFlowView].TimedMoves);
+    f(r.OverheadTime, score[OverheadView].Seconds);
+    f(r.AppleTime, score[AppleView].Seconds);
+    f(r.WalkThruTime, score[WalkThruView].Seconds);
+    f(r.IceFlowTime, score[IceFlowView].Seconds);
+}
+
+// An item's type against its variable's: the same, or a Boolean item of a 16-bit flag.
+template <class Item, class Var>
+constexpr bool IsFlagItem()
+{
+    static_assert(std::is_same_v<Item, Var> || (std::is_same_v<Item, bool> && std::is_same_v<Var, std::int16_t>),
+                  "a maze file item and its variable differ in type");
+    return !std::is_same_v<Item, Var>;
+}
+
+} // namespace
+
 MazeFileRecord CaptureMazeFile(const MazeForm &f)
 {
     const GameState &s = f.State;
-    const MazeModel &m = s.Maze;
-    const RunCounters &c = s.Run;
-    const CellGeometry &g = s.Geometry;
-    const HazardState &h = s.Hazard;
     MazeFileRecord r;
 
     r.LoadedOption1 = s.Choices.Viewpoint == OverheadView;
@@ -106,71 +201,18 @@ MazeFileRecord CaptureMazeFile(const MazeForm &f)
     r.LoadedCheck2 = s.Choices.HiddenTreasure;
     r.LoadedCheck3 = s.Choices.Hazard;
     r.LoadedCheck4 = s.Choices.ViewNumbering;
-    r.MazeLength = m.MazeLength;
-    r.MazeWidth = m.MazeWidth;
-    r.MazeDepth = m.MazeDepth;
-    r.CellCount = m.CellCount;
-    r.LevelImageWidth = g.LevelImageWidth;
-    r.LevelImageHeight = g.LevelImageHeight;
-    r.LevelImageLeft = g.LevelImageLeft;
-    r.LevelImageTop = g.LevelImageTop;
-    r.TreasureColumn = m.TreasureColumn;
-    r.TreasureRow = m.TreasureRow;
-    r.TreasureLevel = m.TreasureLevel;
-    r.HazardLevel = m.HazardLevel;
-    r.HazardRow = h.HazardRow;
-    r.HazardX = h.HazardX;
-    r.HazardLeft = h.HazardLeft;
-    r.HazardTop = h.HazardTop;
-    r.ExitLevel = m.ExitLevel;
-    r.PlayerLevel = m.PlayerLevel;
-    r.EntranceLevel = m.EntranceLevel;
-    r.ExitMarkX = m.ExitMarkX;
-    r.ExitPassed = m.ExitPassed;
-    r.EntranceCell = m.EntranceCell;
-    r.ExitCell = m.ExitCell;
-    r.HazardCell = m.HazardCell;
-    r.TreasureCell = m.TreasureCell;
+    ForEachStateItem(r, s, [](auto &item, const auto &var) {
+        if constexpr (IsFlagItem<std::decay_t<decltype(item)>, std::decay_t<decltype(var)>>())
+            item = var != 0;
+        else
+            item = var;
+    });
     r.LoadedMarkerLeft = s.MarkerLeft;
     r.LoadedMarkerTop = s.MarkerTop;
     r.LoadedMarkerEnabled = f.Marker->Enabled();
     r.LoadedMarkerVisible = f.Marker->Visible();
-    r.ElapsedSeconds = c.ElapsedSeconds;
-    r.TreasureTime = m.TreasureTime;
-    r.ClosedCell = m.ClosedCell;
-    r.ClosedCellValue = m.ClosedCellValue;
-    r.ApproachStep = m.ApproachStep;
-    r.Entered = m.Entered != 0;
-    r.Exited = m.Exited != 0;
-    r.Caught = m.Caught != 0;
-    r.WorkCell = m.WorkCell;
-    r.PreviousCell = m.PreviousCell;
-    r.PlayerCell = m.PlayerCell;
     r.LoadedMazeExitEnabled = f.MazeExit.Enabled();
-    r.PlayerRow = m.PlayerRow;
-    r.StandardizedRating = s.Result.StandardizedRating;
-    r.MoveCount = c.MoveCount;
-    r.InputEnabled = m.InputEnabled != 0;
-    r.IceColumnBase = s.IceColumnBase;
-    r.EntranceRow = m.EntranceRow;
-    r.ExitRow = m.ExitRow;
-    r.OverheadExcessMoves = c.ViewpointScore[OverheadView].ExcessMoves;
-    r.AppleExcessMoves = c.ViewpointScore[AppleView].ExcessMoves;
-    r.WalkThruExcessMoves = c.ViewpointScore[WalkThruView].ExcessMoves;
-    r.IceFlowExcessMoves = c.ViewpointScore[IceFlowView].ExcessMoves;
-    r.OverheadMoves = c.ViewpointScore[OverheadView].Moves;
-    r.AppleMoves = c.ViewpointScore[AppleView].Moves;
-    r.WalkThruMoves = c.ViewpointScore[WalkThruView].Moves;
-    r.IceFlowMoves = c.ViewpointScore[IceFlowView].Moves;
-    r.OverheadTimedMoves = c.ViewpointScore[OverheadView].TimedMoves;
-    r.AppleTimedMoves = c.ViewpointScore[AppleView].TimedMoves;
-    r.WalkThruTimedMoves = c.ViewpointScore[WalkThruView].TimedMoves;
-    r.IceFlowTimedMoves = c.ViewpointScore[IceFlowView].TimedMoves;
-    r.OverheadTime = c.ViewpointScore[OverheadView].Seconds;
-    r.AppleTime = c.ViewpointScore[AppleView].Seconds;
-    r.WalkThruTime = c.ViewpointScore[WalkThruView].Seconds;
-    r.IceFlowTime = c.ViewpointScore[IceFlowView].Seconds;
-    r.Cells = m.Cells;
+    r.Cells = s.Maze.Cells;
     // Each view's own items: its state and its timers.
     f.Views.ForEach([&r](MazeView &v) { v.SaveTo(r); });
     return r;
@@ -180,60 +222,16 @@ void ApplyMazeFile(MazeForm &f, const MazeFileRecord &r)
 {
     GameState &s = f.State;
     MazeModel &m = s.Maze;
-    RunCounters &c = s.Run;
-    CellGeometry &g = s.Geometry;
-    HazardState &h = s.Hazard;
 
     // The level images of the maze shown until now (judged by its viewpoint and size).
     f.DeleteLevelImages();
 
-    m.MazeLength = r.MazeLength;
-    m.MazeWidth = r.MazeWidth;
-    m.MazeDepth = r.MazeDepth;
-    m.CellCount = r.CellCount;
-    g.LevelImageWidth = r.LevelImageWidth;
-    g.LevelImageHeight = r.LevelImageHeight;
-    g.LevelImageLeft = r.LevelImageLeft;
-    g.LevelImageTop = r.LevelImageTop;
-    m.TreasureColumn = r.TreasureColumn;
-    m.TreasureRow = r.TreasureRow;
-    m.TreasureLevel = r.TreasureLevel;
-    m.HazardLevel = r.HazardLevel;
-    h.HazardRow = r.HazardRow;
-    h.HazardX = r.HazardX;
-    h.HazardLeft = r.HazardLeft;
-    h.HazardTop = r.HazardTop;
-    m.ExitLevel = r.ExitLevel;
-    m.PlayerLevel = r.PlayerLevel;
-    m.EntranceLevel = r.EntranceLevel;
-    m.ExitMarkX = r.ExitMarkX;
-    m.ExitPassed = r.ExitPassed;
-    m.EntranceCell = r.EntranceCell;
-    m.ExitCell = r.ExitCell;
-    m.HazardCell = r.HazardCell;
-    m.TreasureCell = r.TreasureCell;
-    c.ElapsedSeconds = r.ElapsedSeconds;
-    m.TreasureTime = r.TreasureTime;
-    m.ClosedCell = r.ClosedCell;
-    m.ClosedCellValue = r.ClosedCellValue;
-    m.ApproachStep = r.ApproachStep;
-    m.Entered = Flag(r.Entered);
-    m.Exited = Flag(r.Exited);
-    m.Caught = Flag(r.Caught);
-    m.WorkCell = r.WorkCell;
-    m.PreviousCell = r.PreviousCell;
-    m.PlayerCell = r.PlayerCell;
-    m.PlayerRow = r.PlayerRow;
-    s.Result.StandardizedRating = r.StandardizedRating;
-    c.MoveCount = r.MoveCount;
-    m.InputEnabled = Flag(r.InputEnabled);
-    s.IceColumnBase = r.IceColumnBase;
-    m.EntranceRow = r.EntranceRow;
-    m.ExitRow = r.ExitRow;
-    c.ViewpointScore[OverheadView] = {r.OverheadExcessMoves, r.OverheadMoves, r.OverheadTimedMoves, r.OverheadTime};
-    c.ViewpointScore[AppleView] = {r.AppleExcessMoves, r.AppleMoves, r.AppleTimedMoves, r.AppleTime};
-    c.ViewpointScore[WalkThruView] = {r.WalkThruExcessMoves, r.WalkThruMoves, r.WalkThruTimedMoves, r.WalkThruTime};
-    c.ViewpointScore[IceFlowView] = {r.IceFlowExcessMoves, r.IceFlowMoves, r.IceFlowTimedMoves, r.IceFlowTime};
+    ForEachStateItem(r, s, [](const auto &item, auto &var) {
+        if constexpr (IsFlagItem<std::decay_t<decltype(item)>, std::decay_t<decltype(var)>>())
+            var = Flag(item);
+        else
+            var = item;
+    });
     // Each view's own items.
     f.Views.ForEach([&r](MazeView &v) { v.LoadFrom(r); });
 
@@ -253,7 +251,7 @@ void ApplyMazeFile(MazeForm &f, const MazeFileRecord &r)
     f.Spec.Check3->setChecked(r.LoadedCheck3 == 1);
     f.Spec.Check4->setChecked(r.LoadedCheck4 == 1);
 
-    c.ExcessMoves = r.OverheadExcessMoves + r.AppleExcessMoves + r.WalkThruExcessMoves + r.IceFlowExcessMoves;
+    s.Run.ExcessMoves = r.OverheadExcessMoves + r.AppleExcessMoves + r.WalkThruExcessMoves + r.IceFlowExcessMoves;
     // "Save" is offered only for a maze that came from a file.
     f.Menus.Save->setEnabled(true);
     f.Marker->Move(r.LoadedMarkerLeft, r.LoadedMarkerTop);

@@ -249,124 +249,185 @@ std::string RingText(const std::array<std::int16_t, 5>& ring)
            std::to_string(ring[4]);
 }
 
-// The header: everything that does not need the cells. Returns false on the first fault.
-bool ValidateHeader(const MazeFileRecord& r, MazeFileError& err)
+// ---------------------------------------------------------------------------
+// The header's checks: everything that does not need the cells, one check for each line that
+// has one of its own, run in file order; the first fault refuses the record. A line's check
+// may rely on every line before it having passed (the viewpoint of line 1, the dimensions of
+// line 3).
+
+// What the checks of the header share.
+struct Header {
+    const MazeFileRecord& r;
+    Checker& c;
+    int view;      // the selected viewpoint (from line 2 on)
+    int L, W, D;   // the dimensions (within the viewpoint's limits from line 4 on)
+    std::int32_t Count() const { return L * W * D; }
+};
+
+using HeaderCheck = bool (*)(const Header& h, int line);
+
+// Line 1: exactly one viewpoint.
+bool CheckViewpoint(const Header& h, int line)
 {
-    Checker c(err);
-    // Line 1: exactly one viewpoint.
+    const MazeFileRecord& r = h.r;
     const int selected = r.LoadedOption1 + r.LoadedOption2 + r.LoadedOption3 + r.LoadedOption4;
     if (selected != 1)
-        return c.Fail(1, selected == 0 ? "no viewpoint is selected." : "more than one viewpoint is selected.");
-    const int view = r.SelectedViewpoint();
+        return h.c.Fail(line, selected == 0 ? "no viewpoint is selected." : "more than one viewpoint is selected.");
+    return true;
+}
 
-    // Line 2: the options, 0 or 1, and only those the viewpoint offers.
+// Line 2: the options, 0 or 1, and only those the viewpoint offers.
+bool CheckOptions(const Header& h, int line)
+{
+    const MazeFileRecord& r = h.r;
     const std::int16_t checks[] = {r.LoadedCheck1, r.LoadedCheck2, r.LoadedCheck3, r.LoadedCheck4};
     for (std::int16_t v : checks)
-        if (v != 0 && v != 1) return c.Fail(2, "the option value " + std::to_string(v) + " is not 0 or 1.");
-    if (view == WalkThruView && r.LoadedCheck4 != 0)
-        return c.Fail(2, "View Numbering is not offered with the 3-D Walkthrough viewpoint.");
-    if (view == IceFlowView && r.LoadedCheck2 != 0)
-        return c.Fail(2, "Hidden Treasure is not offered with the 2-D Side (Type 2) viewpoint.");
+        if (v != 0 && v != 1) return h.c.Fail(line, "the option value " + std::to_string(v) + " is not 0 or 1.");
+    if (h.view == WalkThruView && r.LoadedCheck4 != 0)
+        return h.c.Fail(line, "View Numbering is not offered with the 3-D Walkthrough viewpoint.");
+    if (h.view == IceFlowView && r.LoadedCheck2 != 0)
+        return h.c.Fail(line, "Hidden Treasure is not offered with the 2-D Side (Type 2) viewpoint.");
+    return true;
+}
 
-    // Line 3: the dimensions of the viewpoint, and the cell count they give.
-    const DimensionLimits lim = LimitsFor(view);
-    const std::string forView = std::string(" for this viewpoint (") + ViewpointCaptions[view] + ").";
+// Line 3: the dimensions of the viewpoint, the cell count they give, the level image.
+bool CheckSize(const Header& h, int line)
+{
+    const MazeFileRecord& r = h.r;
+    Checker& c = h.c;
+    const DimensionLimits lim = LimitsFor(h.view);
+    const std::string forView = std::string(" for this viewpoint (") + ViewpointCaptions[h.view] + ").";
     auto dim = [&](const char* what, int v, int lo, int hi) {
         if (v >= lo && v <= hi) return true;
-        return c.Fail(3, std::string(what) + " " + std::to_string(v) + " is outside " + std::to_string(lo) + " to " +
-                             std::to_string(hi) + forView);
+        return c.Fail(line, std::string(what) + " " + std::to_string(v) + " is outside " + std::to_string(lo) + " to " +
+                                std::to_string(hi) + forView);
     };
     if (!dim("the maze length", r.MazeLength, lim.MinLength, lim.MaxLength)) return false;
     if (!dim("the maze width", r.MazeWidth, lim.MinWidth, lim.MaxWidth)) return false;
     if (!dim("the maze depth", r.MazeDepth, lim.MinDepth, lim.MaxDepth)) return false;
-    const int L = r.MazeLength, W = r.MazeWidth, D = r.MazeDepth;
-    const std::int32_t count = L * W * D;
+    const std::int32_t count = h.Count();
     if (r.CellCount != count)
-        return c.Fail(3, "the cell count " + std::to_string(r.CellCount) + " is not " + std::to_string(L) + " x " +
-                             std::to_string(W) + " x " + std::to_string(D) + " = " + std::to_string(count) + ".");
-    if (!c.Range(3, "the level image width", r.LevelImageWidth, 0, CanvasWidth)) return false;
-    if (!c.Range(3, "the level image height", r.LevelImageHeight, 0, CanvasHeight)) return false;
-    if (!c.Range(3, "the level image left", r.LevelImageLeft, 0, CanvasWidth)) return false;
-    if (!c.Range(3, "the level image top", r.LevelImageTop, 0, CanvasHeight)) return false;
+        return c.Fail(line, "the cell count " + std::to_string(r.CellCount) + " is not " + std::to_string(h.L) +
+                                " x " + std::to_string(h.W) + " x " + std::to_string(h.D) + " = " +
+                                std::to_string(count) + ".");
+    return c.Range(line, "the level image width", r.LevelImageWidth, 0, CanvasWidth) &&
+           c.Range(line, "the level image height", r.LevelImageHeight, 0, CanvasHeight) &&
+           c.Range(line, "the level image left", r.LevelImageLeft, 0, CanvasWidth) &&
+           c.Range(line, "the level image top", r.LevelImageTop, 0, CanvasHeight);
+}
 
-    // Line 4: the treasure's place (only while Hidden Treasure is ticked: without
-    // it the treasure variables keep the values of an earlier maze), and the
-    // hazard's level and row (counted from 0 or from 1 depending on the view).
+// Line 4: the treasure's place (only while Hidden Treasure is ticked: without it the treasure
+// variables keep the values of an earlier maze), and the hazard's level and row (counted from
+// 0 or from 1 depending on the view).
+bool CheckTreasureAndHazard(const Header& h, int line)
+{
+    const MazeFileRecord& r = h.r;
+    Checker& c = h.c;
     if (r.LoadedCheck2 == 1) {
-        if (!c.Range(4, "the treasure column", r.TreasureColumn, 1, L)) return false;
-        if (!c.Range(4, "the treasure row", r.TreasureRow, 1, W)) return false;
-        if (!c.Range(4, "the treasure level", r.TreasureLevel, 0, D - 1)) return false;
+        if (!c.Range(line, "the treasure column", r.TreasureColumn, 1, h.L)) return false;
+        if (!c.Range(line, "the treasure row", r.TreasureRow, 1, h.W)) return false;
+        if (!c.Range(line, "the treasure level", r.TreasureLevel, 0, h.D - 1)) return false;
     } else {
-        if (!c.Range(4, "the treasure column", r.TreasureColumn, 0, 50)) return false;
-        if (!c.Range(4, "the treasure row", r.TreasureRow, 0, 35)) return false;
-        if (!c.Range(4, "the treasure level", r.TreasureLevel, 0, 9)) return false;
+        if (!c.Range(line, "the treasure column", r.TreasureColumn, 0, 50)) return false;
+        if (!c.Range(line, "the treasure row", r.TreasureRow, 0, 35)) return false;
+        if (!c.Range(line, "the treasure level", r.TreasureLevel, 0, 9)) return false;
     }
-    if (!c.Range(4, "the hazard level", r.HazardLevel, 0, D)) return false;
-    if (!c.Range(4, "the hazard row", r.HazardRow, 0, W)) return false;
+    return c.Range(line, "the hazard level", r.HazardLevel, 0, h.D) &&
+           c.Range(line, "the hazard row", r.HazardRow, 0, h.W);
+}
 
-    // Line 5: levels, exit flag and cells.
-    if (!c.Range(5, "the entrance cell", r.EntranceCell, 1, count)) return false;
+// Line 5: levels, exit flag and cells.
+bool CheckLevelsAndCells(const Header& h, int line)
+{
+    const MazeFileRecord& r = h.r;
+    Checker& c = h.c;
+    const int L = h.L, W = h.W;
+    const std::int32_t count = h.Count();
+    if (!c.Range(line, "the entrance cell", r.EntranceCell, 1, count)) return false;
     if (CellColumn(r.EntranceCell, L) != 1)
-        return c.Fail(5, "the entrance cell " + std::to_string(r.EntranceCell) + " is not in the first column.");
-    if (!c.Range(5, "the exit cell", r.ExitCell, 1, count)) return false;
+        return c.Fail(line, "the entrance cell " + std::to_string(r.EntranceCell) + " is not in the first column.");
+    if (!c.Range(line, "the exit cell", r.ExitCell, 1, count)) return false;
     if (CellColumn(r.ExitCell, L) != L)
-        return c.Fail(5, "the exit cell " + std::to_string(r.ExitCell) + " is not in the last column.");
+        return c.Fail(line, "the exit cell " + std::to_string(r.ExitCell) + " is not in the last column.");
     if (r.ExitLevel != CellLevel(r.ExitCell, L, W))
-        return c.Fail(5, "the exit level " + std::to_string(r.ExitLevel) + " is not the level " +
-                             std::to_string(CellLevel(r.ExitCell, L, W)) + " of the exit cell.");
+        return c.Fail(line, "the exit level " + std::to_string(r.ExitLevel) + " is not the level " +
+                                std::to_string(CellLevel(r.ExitCell, L, W)) + " of the exit cell.");
     if (r.EntranceLevel != CellLevel(r.EntranceCell, L, W))
-        return c.Fail(5, "the entrance level " + std::to_string(r.EntranceLevel) + " is not the level " +
-                             std::to_string(CellLevel(r.EntranceCell, L, W)) + " of the entrance cell.");
-    if (!c.Range(5, "the player level", r.PlayerLevel, 0, D)) return false;
-    if (!c.Range(5, "the exit-passed flag", r.ExitPassed, 0, 1)) return false;
-    if (!c.Range(5, "the hazard cell", r.HazardCell, 0, count)) return false;
+        return c.Fail(line, "the entrance level " + std::to_string(r.EntranceLevel) + " is not the level " +
+                                std::to_string(CellLevel(r.EntranceCell, L, W)) + " of the entrance cell.");
+    if (!c.Range(line, "the player level", r.PlayerLevel, 0, h.D)) return false;
+    if (!c.Range(line, "the exit-passed flag", r.ExitPassed, 0, 1)) return false;
+    if (!c.Range(line, "the hazard cell", r.HazardCell, 0, count)) return false;
     if (r.LoadedCheck2 == 1) {
         const std::int32_t t = CellNumber(L, W, r.TreasureColumn, r.TreasureRow, r.TreasureLevel);
         if (r.TreasureCell != t)
-            return c.Fail(5, "the treasure cell " + std::to_string(r.TreasureCell) +
-                                 " is not the cell " + std::to_string(t) + " of the treasure's column, row and level.");
-    } else if (!c.Range(5, "the treasure cell", r.TreasureCell, 0, MaxCellCount)) {
-        return false;
+            return c.Fail(line, "the treasure cell " + std::to_string(r.TreasureCell) + " is not the cell " +
+                                    std::to_string(t) + " of the treasure's column, row and level.");
+        return true;
     }
+    return c.Range(line, "the treasure cell", r.TreasureCell, 0, MaxCellCount);
+}
 
-    // Line 7: the clock and the cell a capture closed.
-    if (!c.Time(7, "the elapsed time", r.ElapsedSeconds)) return false;
-    if (!c.Range(7, "the treasure time", r.TreasureTime, 0, std::numeric_limits<std::int16_t>::max())) return false;
-    if (!c.Range(7, "the closed cell", r.ClosedCell, 0, count)) return false;
+// Line 7: the clock and the cell a capture closed.
+bool CheckClock(const Header& h, int line)
+{
+    const MazeFileRecord& r = h.r;
+    Checker& c = h.c;
+    if (!c.Time(line, "the elapsed time", r.ElapsedSeconds)) return false;
+    if (!c.Range(line, "the treasure time", r.TreasureTime, 0, std::numeric_limits<std::int16_t>::max())) return false;
+    if (!c.Range(line, "the closed cell", r.ClosedCell, 0, h.Count())) return false;
     if (r.ClosedCellValue < 0 || r.ClosedCellValue >= CellValueLimit)
-        return c.Fail(7, "the closed cell's value " + std::to_string(r.ClosedCellValue) + " is not a cell value.");
+        return c.Fail(line, "the closed cell's value " + std::to_string(r.ClosedCellValue) + " is not a cell value.");
     if (r.ClosedCellValue & GenerationMarks)
-        return c.Fail(7, "the closed cell's value " + std::to_string(r.ClosedCellValue) +
-                             " carries a mark of the maze's generation.");
+        return c.Fail(line, "the closed cell's value " + std::to_string(r.ClosedCellValue) +
+                                " carries a mark of the maze's generation.");
+    return true;
+}
 
-    // Lines 8 and 9: the walker's facing. A walkthrough run always faces one of
-    // the four turns of the ring; a file of another view holds what the last
-    // walkthrough left (all 0 when none ran), maybe of a maze of another length.
-    const bool walk = view == WalkThruView;
-    const bool ringZero = r.FacingRing[1] == 0 && r.FacingRing[2] == 0 && r.FacingRing[3] == 0 && r.FacingRing[4] == 0;
-    if (!IsFacingTurn(r.FacingRing) && (walk || !ringZero))
-        return c.Fail(8, "the facing ring " + RingText(r.FacingRing) + " is not a turn of 1,2,3,4.");
+// Lines 8 and 9: the walker's facing. A walkthrough run always faces one of the four turns of
+// the ring; a file of another view holds what the last walkthrough left (all 0 when none ran),
+// maybe of a maze of another length.
+bool CheckFacingRing(const Header& h, int line)
+{
+    const std::array<std::int16_t, 5>& ring = h.r.FacingRing;
+    const bool ringZero = ring[1] == 0 && ring[2] == 0 && ring[3] == 0 && ring[4] == 0;
+    if (!IsFacingTurn(ring) && (h.view == WalkThruView || !ringZero))
+        return h.c.Fail(line, "the facing ring " + RingText(ring) + " is not a turn of 1,2,3,4.");
+    return true;
+}
+
+bool CheckFacingAndCells(const Header& h, int line)
+{
+    const MazeFileRecord& r = h.r;
+    Checker& c = h.c;
+    const bool walk = h.view == WalkThruView;
     auto stepOk = [&](long long s, bool zeroAllowed) {
         if (s == 0) return zeroAllowed;
         const long long a = s < 0 ? -s : s;
-        if (walk) return a == 1 || a == L;
+        if (walk) return a == 1 || a == h.L;
         return a == 1 || (a >= 3 && a <= 50);
     };
-    if (!c.Range(9, "the approach step", r.ApproachStep, -3, 1)) return false;
+    if (!c.Range(line, "the approach step", r.ApproachStep, -3, 1)) return false;
     if (!stepOk(r.FacingStep, !walk))
-        return c.Fail(9, "the facing step " + std::to_string(r.FacingStep) + " is not a step east, south, west or north.");
+        return c.Fail(line, "the facing step " + std::to_string(r.FacingStep) +
+                                " is not a step east, south, west or north.");
     if (!stepOk(r.LastFacingStep, true))
-        return c.Fail(9, "the last facing step " + std::to_string(r.LastFacingStep) +
-                             " is not 0 or a step east, south, west or north.");
+        return c.Fail(line, "the last facing step " + std::to_string(r.LastFacingStep) +
+                                " is not 0 or a step east, south, west or north.");
     if (!stepOk(r.PriorFacingStep, true))
-        return c.Fail(9, "the prior facing step " + std::to_string(r.PriorFacingStep) +
-                             " is not 0 or a step east, south, west or north.");
+        return c.Fail(line, "the prior facing step " + std::to_string(r.PriorFacingStep) +
+                                " is not 0 or a step east, south, west or north.");
+    const std::int32_t count = h.Count();
     // The walker looks out through the exit onto the cell after it, which may be CellCount + 1.
-    if (!c.Range(9, "the work cell", r.WorkCell, 0, count + 1)) return false;
-    if (!c.Range(9, "the previous cell", r.PreviousCell, 0, count)) return false;
-    if (!c.Range(9, "the player cell", r.PlayerCell, 1, count)) return false;
+    return c.Range(line, "the work cell", r.WorkCell, 0, count + 1) &&
+           c.Range(line, "the previous cell", r.PreviousCell, 0, count) &&
+           c.Range(line, "the player cell", r.PlayerCell, 1, count);
+}
 
-    // Lines 11 to 17: the recorded intervals of the ice-flow timers.
+// Lines 11 to 17: the recorded intervals of the ice-flow timers, each in its line.
+bool CheckIntervals(const Header& h, int line)
+{
+    const MazeFileRecord& r = h.r;
     const struct { int line; const char* name; std::int32_t v; } intervals[] = {
         {11, "the ManLooking interval", r.LoadedManLookingInterval},
         {13, "the MoveManRight interval", r.LoadedMoveManRightInterval},
@@ -376,24 +437,40 @@ bool ValidateHeader(const MazeFileRecord& r, MazeFileError& err)
         {17, "the Wolf2Running interval", r.LoadedWolf2RunningInterval},
     };
     for (const auto& i : intervals)
-        if (!c.Range(i.line, i.name, i.v, MinTimerInterval, MaxTimerInterval)) return false;
+        if (i.line == line && !h.c.Range(line, i.name, i.v, MinTimerInterval, MaxTimerInterval)) return false;
+    return true;
+}
 
-    // Line 18.
-    if (!c.Range(18, "the player row", r.PlayerRow, 0, W)) return false;
-    // The rating and the move count: finite here; what a run of the file's phase can hold
-    // (a scored run's results, every other run's counts from 0) is checked with the run.
-    if (!c.Finite(18, "the standardized rating", r.StandardizedRating)) return false;
-    if (!c.Finite(18, "the move count", r.MoveCount)) return false;
+// Line 18. The rating and the move count: finite here; what a run of the file's phase can hold
+// (a scored run's results, every other run's counts from 0) is checked with the run.
+bool CheckRowAndCounts(const Header& h, int line)
+{
+    const MazeFileRecord& r = h.r;
+    Checker& c = h.c;
+    return c.Range(line, "the player row", r.PlayerRow, 0, h.W) &&
+           c.Finite(line, "the standardized rating", r.StandardizedRating) &&
+           c.Finite(line, "the move count", r.MoveCount);
+}
 
-    // Line 19: the rows of the entrance and the exit.
+// Line 19: the rows of the entrance and the exit.
+bool CheckEndRows(const Header& h, int line)
+{
+    const MazeFileRecord& r = h.r;
+    const int L = h.L, W = h.W;
     if (r.EntranceRow != CellRow(r.EntranceCell, L, W))
-        return c.Fail(19, "the entrance row " + std::to_string(r.EntranceRow) + " is not the row " +
-                              std::to_string(CellRow(r.EntranceCell, L, W)) + " of the entrance cell.");
+        return h.c.Fail(line, "the entrance row " + std::to_string(r.EntranceRow) + " is not the row " +
+                                  std::to_string(CellRow(r.EntranceCell, L, W)) + " of the entrance cell.");
     if (r.ExitRow != CellRow(r.ExitCell, L, W))
-        return c.Fail(19, "the exit row " + std::to_string(r.ExitRow) + " is not the row " +
-                              std::to_string(CellRow(r.ExitCell, L, W)) + " of the exit cell.");
+        return h.c.Fail(line, "the exit row " + std::to_string(r.ExitRow) + " is not the row " +
+                                  std::to_string(CellRow(r.ExitCell, L, W)) + " of the exit cell.");
+    return true;
+}
 
-    // Lines 20 to 23: the counters of the four viewpoints.
+// Lines 20 to 23: the counters of the four viewpoints, each in its line. The weighted moves
+// (21) and adjusted seconds (23) of a scored run are checked with the run.
+bool CheckCounters(const Header& h, int line)
+{
+    const MazeFileRecord& r = h.r;
     const struct { int line; const char* name; float v; } counters[] = {
         {20, "the overhead excess moves", r.OverheadExcessMoves},
         {20, "the apple excess moves", r.AppleExcessMoves},
@@ -412,13 +489,18 @@ bool ValidateHeader(const MazeFileRecord& r, MazeFileError& err)
         {23, "the walkthrough time", r.WalkThruTime},
         {23, "the ice-flow time", r.IceFlowTime},
     };
-    // The weighted moves and adjusted seconds of a scored run are checked with the run.
+    const bool result = line == 21 || line == 23;
     for (const auto& k : counters) {
-        const bool result = k.line == 21 || k.line == 23;
-        if (!(result ? c.Finite(k.line, k.name, k.v) : c.Time(k.line, k.name, k.v))) return false;
+        if (k.line != line) continue;
+        if (!(result ? h.c.Finite(line, k.name, k.v) : h.c.Time(line, k.name, k.v))) return false;
     }
+    return true;
+}
 
-    // Line 24: the frame counters of the ice-flow animations.
+// Line 24: the frame counters of the ice-flow animations.
+bool CheckFrames(const Header& h, int line)
+{
+    const MazeFileRecord& r = h.r;
     const struct { const char* name; int v; int hi; } frames[] = {
         {"the FlowingWater frame", r.FlowingWaterFrame, 4}, {"the ManLooking frame", r.ManLookingFrame, 3},
         {"the Wolf1InPlace frame", r.Wolf1InPlaceFrame, 3}, {"the MoveManLeft frame", r.MoveManLeftFrame, 3},
@@ -427,13 +509,61 @@ bool ValidateHeader(const MazeFileRecord& r, MazeFileError& err)
         {"the Wolf1Running frame", r.Wolf1RunningFrame, 3}, {"the Wolf2Running frame", r.Wolf2RunningFrame, 3},
     };
     for (const auto& f : frames)
-        if (!c.Range(24, f.name, f.v, 0, f.hi)) return false;
+        if (!h.c.Range(line, f.name, f.v, 0, f.hi)) return false;
+    return true;
+}
 
-    // Line 25: the wolves' steps.
-    if (!c.Range(25, "the step count of wolf 1", r.Wolf1Steps, 0, std::numeric_limits<std::int16_t>::max())) return false;
-    if (!c.Range(25, "the step count of wolf 2", r.Wolf2Steps, 0, std::numeric_limits<std::int16_t>::max())) return false;
-    if (!c.Time(25, "the steps run by wolf 1", r.Wolf1StepsRun)) return false;
-    if (!c.Time(25, "the steps run by wolf 2", r.Wolf2StepsRun)) return false;
+// Line 25: the wolves' steps.
+bool CheckWolfSteps(const Header& h, int line)
+{
+    const MazeFileRecord& r = h.r;
+    Checker& c = h.c;
+    constexpr int MaxSteps = std::numeric_limits<std::int16_t>::max();
+    return c.Range(line, "the step count of wolf 1", r.Wolf1Steps, 0, MaxSteps) &&
+           c.Range(line, "the step count of wolf 2", r.Wolf2Steps, 0, MaxSteps) &&
+           c.Time(line, "the steps run by wolf 1", r.Wolf1StepsRun) &&
+           c.Time(line, "the steps run by wolf 2", r.Wolf2StepsRun);
+}
+
+// Each header line's check, by line. Lines 6 (the Marker sprite), 10 (the apple view's timers)
+// and 12 (the man's three move timers: no intervals) are checked with the run only
+// (MazeFilePositions.cpp).
+constexpr HeaderCheck HeaderChecks[MazeFileHeaderLines + 1] = {
+    nullptr,
+    CheckViewpoint,          // 1
+    CheckOptions,            // 2
+    CheckSize,               // 3
+    CheckTreasureAndHazard,  // 4
+    CheckLevelsAndCells,     // 5
+    nullptr,                 // 6
+    CheckClock,              // 7
+    CheckFacingRing,         // 8
+    CheckFacingAndCells,     // 9
+    nullptr,                 // 10
+    CheckIntervals,          // 11
+    nullptr,                 // 12
+    CheckIntervals,          // 13
+    CheckIntervals,          // 14
+    CheckIntervals,          // 15
+    CheckIntervals,          // 16
+    CheckIntervals,          // 17
+    CheckRowAndCounts,       // 18
+    CheckEndRows,            // 19
+    CheckCounters,           // 20
+    CheckCounters,           // 21
+    CheckCounters,           // 22
+    CheckCounters,           // 23
+    CheckFrames,             // 24
+    CheckWolfSteps,          // 25
+};
+
+// The header, line by line. Returns false on the first fault.
+bool ValidateHeader(const MazeFileRecord& r, MazeFileError& err)
+{
+    Checker c(err);
+    const Header h{r, c, r.SelectedViewpoint(), r.MazeLength, r.MazeWidth, r.MazeDepth};
+    for (int line = 1; line <= MazeFileHeaderLines; ++line)
+        if (const HeaderCheck check = HeaderChecks[line]; check && !check(h, line)) return false;
     return true;
 }
 
