@@ -9,11 +9,13 @@
 //     rig.View->Start();
 //     rig.View->KeyUp(39, 0);
 //
-// A view of another viewpoint: ViewRig rig(AppleView).
+// A view of another viewpoint: ViewRig rig(AppleView). rig.StartThroughHost() starts it as the
+// main window does, the other three views made on the same context hearing of the start.
 #include "engine/Canvas.h"
 #include "platform/LevelImageStore.h"
 #include "platform/LevelImages.h"
 #include "platform/PictureHolder.h"
+#include "control/ViewSet.h"
 #include "views/apple/AppleView.h"
 #include "views/iceflow/IceFlowView.h"
 #include "views/overhead/OverheadView.h"
@@ -97,6 +99,7 @@ struct ViewRig {
     GameTimer MazeExit{QStringLiteral("MazeExit"), 500};
     std::unique_ptr<ViewContext> Context;
     std::unique_ptr<MazeView> View;
+    std::vector<std::unique_ptr<MazeView>> Others;  // the other three, once StartThroughHost made them
 
     explicit ViewRig(Viewpoint viewpoint = OverheadView)
     {
@@ -131,6 +134,31 @@ struct ViewRig {
         }
     }
     GameColor At(int x, int y) const { return Canvas->Point(x, y); }
+
+    // The other three viewpoints' views on the same context (made once).
+    void MakeOthers()
+    {
+        if (!Others.empty()) return;
+        for (int v = OverheadView; v <= IceFlowView; ++v)
+            if (v != View->Id()) Others.push_back(MakeView(Viewpoint(v), *Context));
+    }
+    // Starts the view by the host's rule (StartView, control/ViewSet.h).
+    void StartThroughHost()
+    {
+        MakeOthers();
+        std::vector<MazeView *> all{View.get()};
+        for (auto &v : Others) all.push_back(v.get());
+        StartView(*View, all);
+    }
+    // A timer of one of the other views by name (nullptr when none has it).
+    GameTimer *OtherTimer(const QString &name)
+    {
+        MakeOthers();
+        for (auto &v : Others)
+            for (GameTimer *t : v->Timers())
+                if (t->Name() == name) return t;
+        return nullptr;
+    }
 };
 
 } // namespace fixture

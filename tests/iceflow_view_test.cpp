@@ -139,7 +139,7 @@ void IceFlowViewTest::runIn()
     QFETCH(int, halfSteps);
     QFETCH(int, frames);
     Rig r({.length = length, .hazard = true});
-    r.view.Start();
+    r.vr.StartThroughHost();  // the walkthrough forgets its last facing as the ice flow starts
     QCOMPARE(int(r.ice.RightHalfSteps), halfSteps);
     QCOMPARE(int(r.ice.ManX), -2);
     QCOMPARE(int(r.ice.ManTargetX), 15);
@@ -1025,8 +1025,9 @@ void IceFlowViewTest::timerGroups_data()
     const QStringList allButMelt{"ManSinking", "ManLooking", "MoveManLeft", "MoveManRight", "MoveManRear",
                                  "MoveManFront", "FlowingWater", "Wolf1Running", "Wolf2Running", "Wolf1InPlace",
                                  "Wolf2InPlace"};
-    QTest::newRow("overhead start") << int(TimerGroup::OverheadStart) << allButMelt;
-    QTest::newRow("apple start") << int(TimerGroup::AppleStart) << allButMelt;
+    // Another view's start (once the overhead and the apple view's own, which stopped the melt).
+    QTest::newRow("another view's start: all but the sinking") << int(TimerGroup::OtherViewStart)
+                                                               << QStringList{"ManSinking"};
     QStringList allButRiver = allButMelt;
     allButRiver.removeAll("FlowingWater");
     allButRiver.insert(6, "IceMeltTimer");

@@ -92,13 +92,17 @@ private slots:
         s.Choices.TrailMarking = 1;
         s.Choices.HiddenTreasure = 1;
         s.Choices.Hazard = 1;
-        rig.View->Start();
+        // The start, as the main window gives it: the other views' timers stop first (the
+        // worm's and the melt's among them).
+        for (const char *name : {"WormTimer", "IceMeltTimer"}) rig.OtherTimer(name)->SetEnabled(true);
+        rig.StartThroughHost();
         QCOMPARE(rig.At(298, 197), OverheadWallColor);
         QCOMPARE(int(s.MarkerLeft), 288);
         QCOMPARE(int(s.MarkerTop), 214);
         QCOMPARE(rig.Marker->Left(), 288);  // the sprite follows the state
         QCOMPARE(rig.Predator->Left(), int(s.Hazard.HazardLeft));
-        QVERIFY(rig.Host.stopped.contains(TimerGroup::OverheadStart));
+        QVERIFY(!rig.OtherTimer("WormTimer")->Enabled());
+        QVERIFY(!rig.OtherTimer("IceMeltTimer")->Enabled());
         QCOMPARE(rig.Menus.calls, QStringList{"EnableMainMenus"});
         QVERIFY(s.Run.Timer2Enabled);
         QCOMPARE(rig.Random.DrawCount(), size_t(4));  // only the two edge picks
@@ -134,6 +138,31 @@ private slots:
         QVERIFY(rig.Host.stopped.contains(TimerGroup::EndOfRun));
         QCOMPARE(rig.Menus.calls.last(), QStringLiteral("EnableAllMenus"));
         QCOMPARE(rig.Sound.events.last(), QStringLiteral("restart buzz"));
+    }
+
+    // The walkthrough keeps its own last facing step: it forgets it when the ice flow starts a
+    // run afresh or in the current state, and no other start touches it.
+    void walkerForgetsFacingAsTheIceFlowStarts_data()
+    {
+        QTest::addColumn<int>("starting");
+        QTest::addColumn<int>("mazeState");
+        QTest::addColumn<int>("lastFacingStep");
+        QTest::newRow("ice flow, refreshed") << int(IceFlowView) << int(Refreshed) << 0;
+        QTest::newRow("ice flow, new maze") << int(IceFlowView) << int(NewMaze) << 0;
+        QTest::newRow("ice flow, converted") << int(IceFlowView) << int(ConvertedCurrent) << 0;
+        QTest::newRow("ice flow, loaded suspended") << int(IceFlowView) << int(LoadedSuspended) << 5;
+        QTest::newRow("overhead, converted") << int(OverheadView) << int(ConvertedCurrent) << 5;
+        QTest::newRow("apple, refreshed") << int(AppleView) << int(Refreshed) << 5;
+    }
+    void walkerForgetsFacingAsTheIceFlowStarts()
+    {
+        QFETCH(int, starting);
+        QFETCH(int, mazeState);
+        ViewRig rig(WalkThruView);
+        rig.State.WalkThru.LastFacingStep = 5;
+        rig.State.Maze.MazeState = std::int16_t(mazeState);
+        rig.View->OtherViewStarts(Viewpoint(starting));
+        QTEST(int(rig.State.WalkThru.LastFacingStep), "lastFacingStep");
     }
 
     // The exit test, written once: the marker beyond the exit mark ends the run, once.

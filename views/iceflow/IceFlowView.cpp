@@ -96,12 +96,11 @@ void IceFlowMazeView::StopTimers(TimerGroup group)
         for (GameTimer *t : Timers()) t->SetEnabled(false);
         break;
     case TimerGroup::IceFlowTimers:
+    case TimerGroup::OtherViewStart:  // the sinking, once due, runs its course
         for (GameTimer *t : {&IceMeltTimer, &MoveManLeft, &MoveManRight, &MoveManFront, &MoveManRear, &FlowingWater,
                              &ManLooking, &Wolf1InPlace, &Wolf2InPlace, &Wolf1Running, &Wolf2Running})
             t->SetEnabled(false);
         break;
-    case TimerGroup::OverheadStart:
-    case TimerGroup::AppleStart: IceMeltTimer.SetEnabled(false); break;
     case TimerGroup::EndOfRun: FlowingWater.SetEnabled(false); break;
     default: break;
     }
@@ -197,7 +196,6 @@ void IceFlowMazeView::Start()
                     m.InputEnabled = 0;
                     DrawWolvesInPlace();
                 }
-                ctx.State.WalkThru.LastFacingStep = 0;
                 v.LeftHalfStepsDone = v.LeftHalfSteps = v.RightHalfStepsDone = 0;
             } else {
                 runIn = true;
@@ -219,7 +217,6 @@ void IceFlowMazeView::Start()
             v.ManColumn = 0;
             m.InputEnabled = 0;
             Enable(MoveManRight, true, 50);
-            ctx.State.WalkThru.LastFacingStep = 0;
             v.LeftHalfStepsDone = v.LeftHalfSteps = v.RightHalfStepsDone = 0;
         }
     }
