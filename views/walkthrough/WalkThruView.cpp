@@ -15,7 +15,7 @@ WalkThruMazeView::WalkThruMazeView(ViewContext &context)
 {
     GameState &s = ctx.State;
     walk_ = std::make_unique<WalkThru>(WalkThruContext{s.Maze, s.Run, s.WalkThru, s.SoundName, s.IceColumnBase,
-                                                       s.Hazard.HazardRow, s.IceFlow.ManColumn, s.Hazard.HazardX,
+                                                       s.Hazard.HazardRow, s.ManColumn, s.Hazard.HazardX,
                                                        s.PaletteDisplay, ctx.Canvas, *pictures_->StagingArea,
                                                        pictures_->Pictures, Walk, *this});
     Walk.SetHandler([this] { Walk_Timer(); });
