@@ -36,8 +36,16 @@ public:
     void Leave() override { Log("Leave"); }
     void Pause() override { Log("Pause"); }
     void RestartBuzz() override { Log("RestartBuzz"); }
-    void StopTimers(TimerGroup) override {}
+    void StopTimers(TimerGroup group) override
+    {
+        if (logsHostRule && group == TimerGroup::OtherViewStart) Log("StopTimers");
+    }
+    void OtherViewStarts(Viewpoint starting) override
+    {
+        if (logsHostRule) Log(qPrintable("OtherViewStarts " + QString::number(int(starting))));
+    }
     std::vector<GameTimer *> Timers() override { return {}; }
+    bool logsHostRule = false;  // logs the host's rule before a start too (not in the dispatch test)
 
 private:
     void Log(const char *event) { log_ << QString::number(int(id_)) + "." + event; }
@@ -226,6 +234,34 @@ private slots:
         else if (event == "Leave") f.Nav.LeaveCurrentView();
         else if (event == "RestartBuzz") f.ResumeMaze();
         QCOMPARE(log, QStringList{QString::number(viewpoint) + "." + event});
+    }
+
+    // The host's rule: before a view starts, every other view (and only another) hears which
+    // one starts and stops its own timers.
+    void hostStopsTheOtherViewsBeforeAStart_data()
+    {
+        QTest::addColumn<int>("viewpoint");
+        for (int v = OverheadView; v <= IceFlowView; ++v) QTest::addRow("%d", v) << v;
+    }
+    void hostStopsTheOtherViewsBeforeAStart()
+    {
+        QFETCH(int, viewpoint);
+        ViewRig rig;
+        QStringList log;
+        ViewSet views;
+        for (int v = OverheadView; v <= IceFlowView; ++v) {
+            auto view = std::make_unique<RecordingView>(*rig.Context, Viewpoint(v), log);
+            view->logsHostRule = true;
+            views.ReplaceForTest(v, std::move(view));
+        }
+        rig.State.Choices.Viewpoint = std::int16_t(viewpoint);
+        views.StartCurrent(rig.State);
+        QStringList expected;
+        for (int v = OverheadView; v <= IceFlowView; ++v)
+            if (v != viewpoint)
+                expected << QString("%1.OtherViewStarts %2").arg(v).arg(viewpoint) << QString("%1.StopTimers").arg(v);
+        expected << QString("%1.Start").arg(viewpoint);
+        QCOMPARE(log, expected);
     }
 
     // Each view carries its own items of a maze file from a load to the next save.
