@@ -51,8 +51,13 @@ struct RecordingMenus : MenuGroups {
     QStringList calls;
     void EnableMainMenus() override { calls << "EnableMainMenus"; }
     void DisableAllMenus() override { calls << "DisableAllMenus"; }
-    void EnableAllMenus() override { calls << "EnableAllMenus"; }
+    void EnableAllMenus() override
+    {
+        calls << "EnableAllMenus";
+        if (RunEnding) *RunEnding = 0;  // as the main window's menus end the run
+    }
     void SetConvertEnabled(bool on) override { calls << (on ? "ConvertOn" : "ConvertOff"); }
+    std::int16_t *RunEnding = nullptr;  // the state's State.RunEnding, when the rig asks for it
 };
 
 // The window's services: level images in a store of its own, the rest recorded.
