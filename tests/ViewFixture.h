@@ -23,6 +23,7 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 namespace fixture {
@@ -39,25 +40,64 @@ struct RecordingSounds : SoundEffects {
     void PlaySteps() override { events << "play steps"; }
     void PlaySilence() override { events << "play silence"; }
     void Fanfare() override { events << "play fanfare"; }
-    void PlayGet() override { events << "play get"; }
+    void PlayGet() override
+    {
+        events << "play get";
+        if (RestartsBuzz) RestartsBuzz();
+    }
     void PlayLaugh() override { events << "play laugh"; }
-    void RestartBuzz() override { events << "restart buzz"; }
+    void RestartBuzz() override
+    {
+        events << "restart buzz";
+        if (RestartsBuzz) RestartsBuzz();
+    }
     void PlaySoundFile() override { events << "play " + (SoundName ? *SoundName : QString()); }
     const QString *SoundName = nullptr;  // the state's State.SoundName
+    // What the main window's sound does for a get and a restart of the buzz (the view's own
+    // RestartBuzz), when the rig asks for it.
+    std::function<void()> RestartsBuzz;
 };
 
-// Every group of menus switched, by name.
+// Every group of menus switched, by name. Given the state, they also keep the main window's
+// menus' rules: File (and Generate with it), Convert and Help open or closed as the window's would
+// be after a start in the navigation window, and the end of a run (EnableAllMenus) clears
+// State.RunEnding.
 struct RecordingMenus : MenuGroups {
     QStringList calls;
-    void EnableMainMenus() override { calls << "EnableMainMenus"; }
-    void DisableAllMenus() override { calls << "DisableAllMenus"; }
+    GameState *State = nullptr;
+    bool FileOpen = true, ConvertOpen = true, HelpOpen = true;
+    void EnableMainMenus() override
+    {
+        calls << "EnableMainMenus";
+        OpenMainMenus();
+    }
+    void DisableAllMenus() override
+    {
+        calls << "DisableAllMenus";
+        FileOpen = ConvertOpen = HelpOpen = false;
+    }
     void EnableAllMenus() override
     {
         calls << "EnableAllMenus";
-        if (RunEnding) *RunEnding = 0;  // as the main window's menus end the run
+        if (!State) return;
+        State->RunEnding = 0;
+        HelpOpen = true;
+        OpenMainMenus();
+        if (FileOpen && State->Mode == NavigationMode) ConvertOpen = true;
     }
-    void SetConvertEnabled(bool on) override { calls << (on ? "ConvertOn" : "ConvertOff"); }
-    std::int16_t *RunEnding = nullptr;  // the state's State.RunEnding, when the rig asks for it
+    void SetConvertEnabled(bool on) override
+    {
+        calls << (on ? "ConvertOn" : "ConvertOff");
+        ConvertOpen = on;
+    }
+
+private:
+    void OpenMainMenus()
+    {
+        if (!State || FileOpen) return;
+        FileOpen = true;
+        ConvertOpen = State->Mode == NavigationMode && State->RunEnding == 0;
+    }
 };
 
 // The window's services: level images in a store of its own, the rest recorded.

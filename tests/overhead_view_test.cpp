@@ -45,7 +45,8 @@ struct Rig {
         run.TimeOfDay = [this] { return now; };
         fixture::Build(m, o.depth);
         m.MazeState = Refreshed;
-        vr.Menus.RunEnding = &vr.State.RunEnding;
+        vr.Menus.State = &vr.State;
+        m.InputEnabled = 0;  // as the navigation window leaves it before a start
         HazardTimer.SetHandler([this] { hazardTick(); });
         MazeExit.SetHandler([this] { MazeExitTick(*vr.Context, *vr.View); });
         vr.StartThroughHost();
@@ -78,17 +79,6 @@ struct Rig {
         for (float& r : draws)
             r = seeded.Rnd();
         vr.Random = ScriptedRandom(std::move(draws));
-    }
-    // Whether the Help menu is open: every menu closes with DisableAllMenus and opens again with
-    // EnableAllMenus.
-    bool helpOpen() const
-    {
-        bool open = true;
-        for (const QString& call : vr.Menus.calls) {
-            if (call == "DisableAllMenus") open = false;
-            if (call == "EnableAllMenus") open = true;
-        }
-        return open;
     }
     bool has(int cell, CellFlag k) const { return HasFlag(m.Cells[cell], k); }
     float moves() const { return run.MoveCount; }
@@ -330,7 +320,7 @@ void OverheadViewTest::exitStepEndsTheRun()
     QCOMPARE(r.run.MoveCount, 100.0f);
     QVERIFY(!r.MazeExit.Enabled());
     QCOMPARE(int(r.m.InputEnabled), 0);
-    QVERIFY(r.helpOpen());
+    QVERIFY(r.vr.Menus.HelpOpen);
     QCOMPARE(int(r.vr.State.RunEnding), 0);
 }
 
@@ -451,7 +441,7 @@ void OverheadViewTest::hazardCatchesThePlayer()
     QCOMPARE(int(r.m.HazardCell), 5);
     QCOMPARE(r.Predator.Left(), 314);
     QVERIFY(!r.HazardTimer.Enabled());
-    QVERIFY(!r.helpOpen());           // the hazard's own catch disables every menu
+    QVERIFY(!r.vr.Menus.HelpOpen);           // the hazard's own catch disables every menu
     QVERIFY(!r.Marker.Visible());
     QCOMPARE(r.Predator.Image().pixel(4, 4), qRgb(255, 0, 0));
     QVERIFY(r.vr.Sound.events.contains("play gulp"));
@@ -465,7 +455,7 @@ void OverheadViewTest::hazardCatchesThePlayer()
     QCOMPARE(rec.boxes[0].title, QString("        BETTER LUCK NEXT TIME!"));
     QCOMPARE(rec.boxes[0].text, QString("                            You lose!\r\r You have been devoured by the Circletaur!"));
     QCOMPARE(int(r.m.Caught), -1);
-    QVERIFY(r.helpOpen());
+    QVERIFY(r.vr.Menus.HelpOpen);
 }
 
 void OverheadViewTest::walkingIntoTheHazard()
@@ -477,7 +467,7 @@ void OverheadViewTest::walkingIntoTheHazard()
     r.key(Right);                      // into the hazard's cell 6
     QVERIFY(!r.Marker.Visible());
     QCOMPARE(r.Predator.Image().pixel(4, 4), BgrToRgb(OverheadTreasureColor));
-    QVERIFY(r.helpOpen());    // walking in leaves the menus as they are
+    QVERIFY(r.vr.Menus.HelpOpen);    // walking in leaves the menus as they are
     QVERIFY(r.MazeExit.Enabled());
     QCOMPARE(int(r.vr.State.RunEnding), -1);
     QVERIFY(r.MazeExit.FireForTest());
