@@ -1,7 +1,8 @@
 // The viewpoints behind their one interface: the overhead view driven without a main window
 // (a canvas, two sprites, recording sound and menus, scripted draws) on the small fixture
-// maze; the main window passing each event to the selected view only; the three views not
-// drawn yet (an empty canvas, their own timers, their items of the maze file).
+// maze; the main window passing each event to the selected view only, and having every other
+// view stop its own timers before one starts; the walkthrough's own last facing step; the
+// views' items of the maze file.
 #include <QtTest>
 
 #include <QFile>
