@@ -85,7 +85,7 @@ void Navigation::StartNavigation()
 
     f_.Menus.SaveMaze->setEnabled(true);
 
-    f_.Views.Current(f_.State).Start();
+    f_.Views.StartCurrent(f_.State);
 }
 
 void Navigation::GenerateMaze()

@@ -1,12 +1,26 @@
 #pragma once
 
-// The main window's four viewpoints, in Viewpoint order, and the one selected.
+// The main window's four viewpoints, in Viewpoint order, and the one selected; and the host's
+// rule between them when one starts.
 
 #include "views/Viewpoints.h"
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
+
+// Starts a view by the host's rule: first every other view of the game hears which one starts
+// and stops its own timers (TimerGroup::OtherViewStart); no view stops another's.
+inline void StartView(MazeView &starting, const std::vector<MazeView *> &views)
+{
+    for (MazeView *v : views) {
+        if (v == &starting) continue;
+        v->OtherViewStarts(starting.Id());
+        v->StopTimers(TimerGroup::OtherViewStart);
+    }
+    starting.Start();
+}
 
 class ViewSet {
 public:
@@ -22,6 +36,12 @@ public:
     }
     // The view of the viewpoint selected in the state.
     MazeView &Current(const GameState &state) const { return Get(state.Choices.Viewpoint); }
+    // Starts the view of the viewpoint selected in the state (StartView).
+    void StartCurrent(const GameState &state) const
+    {
+        StartView(Current(state), {views_[OverheadView].get(), views_[AppleView].get(), views_[WalkThruView].get(),
+                                   views_[IceFlowView].get()});
+    }
     void ForEach(const std::function<void(MazeView &)> &f) const
     {
         for (int v = OverheadView; v <= IceFlowView; ++v) f(*views_[v]);

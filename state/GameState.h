@@ -82,6 +82,10 @@ struct GameState {
     HazardState Hazard;
     // 99 once the player stepped out through the exit (the overhead view), else 0.
     std::int16_t IceColumnBase = 0;
+    // The player's column as the maze file keeps it (line 18), written by the view that last
+    // placed him: the ice flow's man in 16-pixel columns (IceColumnBase in cell 1; odd offsets
+    // are joints), the walkthrough's cell column at the mist's sight test.
+    std::int16_t ManColumn = 0;
     // The values of the last scored run.
     RunResult Result;
 

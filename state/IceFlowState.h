@@ -1,8 +1,9 @@
 #pragma once
 // The ice-flow view's own state (2-D Side (Type 2)): the strip's geometry, the man, the melting
 // spot's drawing, the dogs and the river, with the items the maze file keeps (its lines 18, 19,
-// 24 and 25). The melting spot's cell, row and x are the hazard's (State.Hazard), and
-// IceColumnBase, which every 2-D view's exit step sets to 99, is State.IceColumnBase.
+// 24 and 25). The melting spot's cell, row and x are the hazard's (State.Hazard); IceColumnBase,
+// which every 2-D view's exit step sets to 99, is State.IceColumnBase, and the man's column,
+// which the walkthrough's sight test writes too, is State.ManColumn.
 #include <cstdint>
 
 struct IceFlowState {
@@ -12,9 +13,9 @@ struct IceFlowState {
     std::int32_t MazePixelWidth = 0;   // 32 L
     std::int32_t MazeLeft = 0;         // 319 - 16 L
 
-    // Line 18: the x of column 0 (31), the man's place in 16-pixel columns (IceColumnBase in
-    // cell 1; odd offsets are joints) and the x of his sprite.
-    std::int16_t IceGridLeft = 0, ManColumn = 0, ManX = 0;
+    // Line 18: the x of column 0 (31) and the x of the man's sprite (his column between them
+    // is State.ManColumn).
+    std::int16_t IceGridLeft = 0, ManX = 0;
     // Line 19: the half-steps of the current move and those done; the x he is stepping into.
     std::int16_t LeftHalfSteps = 0, LeftHalfStepsDone = 0, RightHalfSteps = 0, RightHalfStepsDone = 0;
     std::int16_t ManTargetX = 0;

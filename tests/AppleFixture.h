@@ -13,6 +13,14 @@
 // (dark discs). The shortest way: 13 > 14 > down to 5 > 6 > out.
 #include "engine/Cell.h"
 #include "engine/Maze.h"
+#include "platform/Assets.h"
+#include "platform/GameTimer.h"
+#include "platform/Geometry.h"
+#include "state/GameState.h"
+
+#include <QImage>
+#include <QStringList>
+#include <functional>
 
 namespace applefixture {
 
@@ -49,6 +57,50 @@ inline void Build(MazeModel& m)
     m.TreasureLevel = 0;
     m.TreasureCell = 5;
     m.MazeState = Generated;
+}
+
+// A colour of one of the game's pictures.
+inline GameColor AssetPixel(const char *name, int x, int y)
+{
+    return RgbToBgr(QImage(AssetPath(QString::fromLatin1(name))).pixel(x, y));
+}
+
+// A run's options on the fixture maze.
+struct AppleOptions {
+    bool trail = true;
+    bool treasure = false;
+    bool hazard = false;
+    bool numbering = false;
+    // How the run starts, and what it already holds (a suspended load or a conversion).
+    std::int16_t state = Refreshed;
+    std::function<void(GameState &)> run = {};
+};
+
+// Fires a timer until it stops (at most n ticks); returns the ticks.
+inline int RunOut(GameTimer &t, int n = 200)
+{
+    int ticks = 0;
+    while (t.Enabled() && ticks < n && t.FireForTest())
+        ++ticks;
+    return ticks;
+}
+
+// The keys of a walk: U D L R (arrows), ^U ^D (with Shift), F (the fly-in flown), O (the flight
+// out flown), on a rig with key(code, shift) and the view().
+template <class Rig>
+void Walk(Rig &r, const QStringList &tokens)
+{
+    constexpr int Left = 37, Up = 38, Right = 39, Down = 40, Shift = 1;
+    for (const QString &t : tokens) {
+        if (t == "U") r.key(Up);
+        else if (t == "D") r.key(Down);
+        else if (t == "L") r.key(Left);
+        else if (t == "R") r.key(Right);
+        else if (t == "^U") r.key(Up, Shift);
+        else if (t == "^D") r.key(Down, Shift);
+        else if (t == "F") RunOut(r.view().Timer5);
+        else if (t == "O") RunOut(r.view().Timer7);
+    }
 }
 
 } // namespace applefixture

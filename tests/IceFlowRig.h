@@ -62,6 +62,7 @@ struct Rig {
     HazardState &shared = vr.State.Hazard;
     IceFlowState &ice = vr.State.IceFlow;
     std::int16_t &iceColumnBase = vr.State.IceColumnBase;
+    std::int16_t &manColumn = vr.State.ManColumn;
     std::int16_t &lastFacingStep = vr.State.WalkThru.LastFacingStep;
     std::int16_t &runEnding = vr.State.RunEnding;
     MazeFileRecord &loaded = vr.State.LoadedFile;

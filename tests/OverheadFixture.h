@@ -21,6 +21,14 @@ namespace fixture {
 
 inline constexpr std::int32_t E = 1, S = 2, N = 4, W = 8, D = 16, U = 32;
 
+// A run's options on the fixture maze (the overhead view's tests).
+struct OverheadOptions {
+    int depth = 1;
+    bool trail = true;
+    bool treasure = false;
+    bool hazard = false;
+};
+
 inline void Build(MazeModel& m, int depth)
 {
     m.MazeLength = 3;

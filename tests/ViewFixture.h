@@ -9,11 +9,13 @@
 //     rig.View->Start();
 //     rig.View->KeyUp(39, 0);
 //
-// A view of another viewpoint: ViewRig rig(AppleView).
+// A view of another viewpoint: ViewRig rig(AppleView). rig.StartThroughHost() starts it as the
+// main window does, the other three views made on the same context hearing of the start.
 #include "engine/Canvas.h"
 #include "platform/LevelImageStore.h"
 #include "platform/LevelImages.h"
 #include "platform/PictureHolder.h"
+#include "control/ViewSet.h"
 #include "views/apple/AppleView.h"
 #include "views/iceflow/IceFlowView.h"
 #include "views/overhead/OverheadView.h"
@@ -21,6 +23,7 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 namespace fixture {
@@ -37,20 +40,64 @@ struct RecordingSounds : SoundEffects {
     void PlaySteps() override { events << "play steps"; }
     void PlaySilence() override { events << "play silence"; }
     void Fanfare() override { events << "play fanfare"; }
-    void PlayGet() override { events << "play get"; }
+    void PlayGet() override
+    {
+        events << "play get";
+        if (RestartsBuzz) RestartsBuzz();
+    }
     void PlayLaugh() override { events << "play laugh"; }
-    void RestartBuzz() override { events << "restart buzz"; }
+    void RestartBuzz() override
+    {
+        events << "restart buzz";
+        if (RestartsBuzz) RestartsBuzz();
+    }
     void PlaySoundFile() override { events << "play " + (SoundName ? *SoundName : QString()); }
     const QString *SoundName = nullptr;  // the state's State.SoundName
+    // What the main window's sound does for a get and a restart of the buzz (the view's own
+    // RestartBuzz), when the rig asks for it.
+    std::function<void()> RestartsBuzz;
 };
 
-// Every group of menus switched, by name.
+// Every group of menus switched, by name. Given the state, they also keep the main window's
+// menus' rules: File (and Generate with it), Convert and Help open or closed as the window's would
+// be after a start in the navigation window, and the end of a run (EnableAllMenus) clears
+// State.RunEnding.
 struct RecordingMenus : MenuGroups {
     QStringList calls;
-    void EnableMainMenus() override { calls << "EnableMainMenus"; }
-    void DisableAllMenus() override { calls << "DisableAllMenus"; }
-    void EnableAllMenus() override { calls << "EnableAllMenus"; }
-    void SetConvertEnabled(bool on) override { calls << (on ? "ConvertOn" : "ConvertOff"); }
+    GameState *State = nullptr;
+    bool FileOpen = true, ConvertOpen = true, HelpOpen = true;
+    void EnableMainMenus() override
+    {
+        calls << "EnableMainMenus";
+        OpenMainMenus();
+    }
+    void DisableAllMenus() override
+    {
+        calls << "DisableAllMenus";
+        FileOpen = ConvertOpen = HelpOpen = false;
+    }
+    void EnableAllMenus() override
+    {
+        calls << "EnableAllMenus";
+        if (!State) return;
+        State->RunEnding = 0;
+        HelpOpen = true;
+        OpenMainMenus();
+        if (FileOpen && State->Mode == NavigationMode) ConvertOpen = true;
+    }
+    void SetConvertEnabled(bool on) override
+    {
+        calls << (on ? "ConvertOn" : "ConvertOff");
+        ConvertOpen = on;
+    }
+
+private:
+    void OpenMainMenus()
+    {
+        if (!State || FileOpen) return;
+        FileOpen = true;
+        ConvertOpen = State->Mode == NavigationMode && State->RunEnding == 0;
+    }
 };
 
 // The window's services: level images in a store of its own, the rest recorded.
@@ -97,6 +144,7 @@ struct ViewRig {
     GameTimer MazeExit{QStringLiteral("MazeExit"), 500};
     std::unique_ptr<ViewContext> Context;
     std::unique_ptr<MazeView> View;
+    std::vector<std::unique_ptr<MazeView>> Others;  // the other three, once StartThroughHost made them
 
     explicit ViewRig(Viewpoint viewpoint = OverheadView)
     {
@@ -131,6 +179,31 @@ struct ViewRig {
         }
     }
     GameColor At(int x, int y) const { return Canvas->Point(x, y); }
+
+    // The other three viewpoints' views on the same context (made once).
+    void MakeOthers()
+    {
+        if (!Others.empty()) return;
+        for (int v = OverheadView; v <= IceFlowView; ++v)
+            if (v != View->Id()) Others.push_back(MakeView(Viewpoint(v), *Context));
+    }
+    // Starts the view by the host's rule (StartView, control/ViewSet.h).
+    void StartThroughHost()
+    {
+        MakeOthers();
+        std::vector<MazeView *> all{View.get()};
+        for (auto &v : Others) all.push_back(v.get());
+        StartView(*View, all);
+    }
+    // A timer of one of the other views by name (nullptr when none has it).
+    GameTimer *OtherTimer(const QString &name)
+    {
+        MakeOthers();
+        for (auto &v : Others)
+            for (GameTimer *t : v->Timers())
+                if (t->Name() == name) return t;
+        return nullptr;
+    }
 };
 
 } // namespace fixture

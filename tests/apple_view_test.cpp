@@ -1,22 +1,16 @@
-// The apple view in the main window, on the 3 x 3 x 2 fixture: its start in every start mode,
-// the fly's flights, the keys with their counting, the worm and its catches, the honey, the
-// buzz, and the conversions to and from the overhead view. Sound, beeps, boxes, random draws
-// and the clock go through the platform's seams; timers are fired by hand.
+// The apple view without a main window, in the view rig (tests/ViewFixture.h), on the 3 x 3 x 2
+// fixture: its start in every start mode, the fly's flights, the keys with their counting, the
+// worm and its catches, the honey and its timers. Beeps, boxes and the clock go through the
+// platform's seams; sounds, menus and random draws through the rig; timers are fired by hand. The
+// view in the main window is tested in apple_game_test.cpp.
 #include <QtTest>
 
-#include <QCheckBox>
-#include <QRadioButton>
-#include <QTemporaryDir>
-#include <QtEndian>
-
 #include "AppleFixture.h"
-#include "ShortWaves.h"
-#include "control/MazeFiles.h"
-#include "control/MazeForm.h"
+#include "ViewFixture.h"
 #include "platform/Assets.h"
 #include "platform/Dialogs.h"
-#include "platform/Sound.h"
 #include "platform/System.h"
+#include "views/RunEvents.h"
 #include "views/apple/AppleView.h"
 
 using namespace tanglery;
@@ -28,83 +22,70 @@ constexpr GameColor White = 0x00FFFFFF;
 constexpr GameColor Honey = RGB(255, 153, 51);
 constexpr GameColor HoneyDrop = RGB(255, 191, 56);
 
-GameColor AssetPixel(const char *name, int x, int y)
+using applefixture::AssetPixel;
+
+// The random draws of the next rig (each test starts with one: west, with six directions).
+std::vector<float> &NextDraws()
 {
-    return RgbToBgr(QImage(AssetPath(QString::fromLatin1(name))).pixel(x, y));
+    static std::vector<float> draws;
+    return draws;
 }
 
-struct Options {
-    bool trail = true;
-    bool treasure = false;
-    bool hazard = false;
-    bool numbering = false;
-    // How the run starts, and what it already holds (a suspended load or a conversion).
-    std::int16_t state = Refreshed;
-    std::function<void(GameState &)> run = {};
-};
+using Options = applefixture::AppleOptions;
 
-// One main window in the navigation mode, started in the apple view on the fixture maze.
+// The apple view in a view rig, started on the fixture maze as the navigation window starts it;
+// the shared timers tick, the sound restarts the buzz and the menus keep their state as the main
+// window's do.
 struct Rig {
-    MazeForm f;
-    GameState &s = f.State;
-    MazeModel &m = f.State.Maze;
-    RunCounters &run = f.State.Run;
+    fixture::ViewRig vr{AppleView};
+    GameState &s = vr.State;
+    MazeModel &m = vr.State.Maze;
+    RunCounters &run = vr.State.Run;
+    Sprite &Marker = *vr.Marker;
+    Sprite &Predator = *vr.Predator;
+    GameTimer &HazardTimer = vr.HazardTimer;
+    GameTimer &MazeExit = vr.MazeExit;
+    fixture::RecordingMenus &Menus = vr.Menus;
     int now = 10 * 3600;
 
     explicit Rig(Options o = {})
     {
-        f.Spec.Option2->setChecked(true);
-        f.Spec.Check1->setChecked(o.trail);
-        f.Spec.Check2->setChecked(o.treasure);
-        f.Spec.Check3->setChecked(o.hazard);
-        f.Spec.Check4->setChecked(o.numbering);
+        s.Choices.TrailMarking = o.trail ? 1 : 0;
+        s.Choices.HiddenTreasure = o.treasure ? 1 : 0;
+        s.Choices.Hazard = o.hazard ? 1 : 0;
+        s.Choices.ViewNumbering = o.numbering ? 1 : 0;
         s.LightHoleColor = AssetPixel("LightHole.png", 5, 5);
         s.DarkHoleColor = AssetPixel("DarkHole.png", 5, 5);
         s.PaletteDisplay = -1;
-        s.UpDownColor = GameState::DesignUpDownColor;
         run.TimeOfDay = [this] { return now; };
+        vr.Random = ScriptedRandom(NextDraws());
+        vr.Menus.State = &s;
+        vr.Sound.RestartsBuzz = [this] { vr.View->RestartBuzz(); };
+        HazardTimer.SetHandler([this] { HazardTimerTick(*vr.Context, *vr.View); });
+        MazeExit.SetHandler([this] { MazeExitTick(*vr.Context, *vr.View); });
         applefixture::Build(m);
         if (o.run)
             o.run(s);
         m.MazeState = o.state;
-        f.StopAllTimers();
-        f.show();
-        f.Nav.StartNavigation();
+        m.InputEnabled = 0;  // as the navigation window leaves it before a start
+        vr.StartThroughHost();
     }
-    AppleMazeView &view() { return static_cast<AppleMazeView &>(f.Views.Get(AppleView)); }
-    GameColor at(int x, int y) const { return f.Picture1->Point(x, y); }
-    void key(int code, int shift = 0) { f.Picture1_KeyUp(code, shift); }
-    // Fires a timer until it stops (at most n ticks); returns the ticks.
-    int runOut(GameTimer &t, int n = 200)
+    AppleMazeView &view() { return static_cast<AppleMazeView &>(*vr.View); }
+    GameColor at(int x, int y) const { return vr.At(x, y); }
+    // A key released on the canvas, after the main window's common test.
+    void key(int code, int shift = 0)
     {
-        int ticks = 0;
-        while (t.Enabled() && ticks < n && t.FireForTest())
-            ++ticks;
-        return ticks;
+        if (m.Exited != -1) vr.View->KeyUp(code, shift);
     }
-    // The keys of a walk: U D L R (arrows), ^U ^D (with Shift), F (the fly-in flown), O (the
-    // flight out flown).
-    void walk(const QStringList &tokens)
-    {
-        for (const QString &t : tokens) {
-            if (t == "U") key(Up);
-            else if (t == "D") key(Down);
-            else if (t == "L") key(Left);
-            else if (t == "R") key(Right);
-            else if (t == "^U") key(Up, Shift);
-            else if (t == "^D") key(Down, Shift);
-            else if (t == "F") runOut(view().Timer5);
-            else if (t == "O") runOut(view().Timer7);
-        }
-    }
-    int left() const { return f.Marker->Left(); }
-    int top() const { return f.Marker->Top(); }
-    GameColor markerPixel(int x, int y) const { return f.Marker->Point(x, y); }
-    GameColor predatorPixel(int x, int y) const { return f.Predator->Point(x, y); }
+    int runOut(GameTimer &t, int n = 200) { return applefixture::RunOut(t, n); }
+    void walk(const QStringList &tokens) { applefixture::Walk(*this, tokens); }
+    int left() const { return Marker.Left(); }
+    int top() const { return Marker.Top(); }
+    GameColor markerPixel(int x, int y) const { return Marker.Point(x, y); }
+    GameColor predatorPixel(int x, int y) const { return Predator.Point(x, y); }
 };
 
 struct Recorder {
-    RecordingSoundSink *sound = nullptr;
     int beeps = 0;
     QList<MsgBoxRequest> boxes;
 };
@@ -119,17 +100,11 @@ QImage StorePicture(Rig &r, PictureBox *AppleForm::*which)
 
 class AppleViewTest : public QObject {
     Q_OBJECT
-    QTemporaryDir waves;
     Recorder rec;
-    ScriptedRandom *draws = nullptr;
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(waves.isValid());
-        QVERIFY(WriteShortWaves(waves.path()));
-        rec.sound = &UseRecordingSoundForTest();
-        GameSound().SetFolderForTest(waves.path());
         SetBeepRecorderForTest([this] { ++rec.beeps; });
         SetSleepRecorderForTest([](int) {});
         SetMsgBoxResponderForTest([this](const MsgBoxRequest &r) {
@@ -139,27 +114,16 @@ private slots:
     }
     void init()
     {
-        rec.sound->events.clear();
         rec.beeps = 0;
         rec.boxes.clear();
-        delete draws;
-        draws = new ScriptedRandom({0.55f});  // with six directions: west
-        SetGameRngForTest(draws);
+        NextDraws() = {0.55f};  // with six directions: west
     }
-    void cleanup() { SetGameRngForTest(nullptr); }
-    void script(std::vector<float> d)
-    {
-        delete draws;
-        draws = new ScriptedRandom(std::move(d));
-        SetGameRngForTest(draws);
-    }
+    void script(std::vector<float> d) { NextDraws() = std::move(d); }
     void cleanupTestCase()
     {
         SetBeepRecorderForTest({});
         SetSleepRecorderForTest({});
         SetMsgBoxResponderForTest({});
-        delete draws;
-        draws = nullptr;
     }
 
     // A fresh start: every cross-section kept, the whole apple with the entrance hole (and the
@@ -172,14 +136,14 @@ private slots:
         QCOMPARE(int(r.s.Geometry.MazeTop), 204);
         QCOMPARE(int(r.m.DrawProgressTotal), 4 * 18);
         for (int row = 0; row < 3; ++row)
-            QVERIFY(r.f.LevelImageFiles.Store().Exists(row));
+            QVERIFY(r.vr.Host.Store.Exists(row));
         QCOMPARE(int(r.m.PlayerRow), 1);
         QCOMPARE(int(r.s.Apple.EntranceHoleY), 204);
         QCOMPARE(int(r.s.Apple.ExitHoleY), 218);
         QCOMPARE(r.left(), 12);
         QCOMPARE(r.top(), 207);
-        QVERIFY(r.f.Marker->Visible());
-        QCOMPARE(r.f.Marker->Picture(), StorePicture(r, &AppleForm::Gnat1WhiteBackground));
+        QVERIFY(r.Marker.Visible());
+        QCOMPARE(r.Marker.Picture(), StorePicture(r, &AppleForm::Gnat1WhiteBackground));
         // The outside picture, with its holes.
         QCOMPARE(r.at(300, 150), AssetPixel("AppleOutside.png", 300, 150));
         QCOMPARE(r.at(60, 210), White);
@@ -191,15 +155,15 @@ private slots:
         QVERIFY(r.view().Buzz.Enabled());
         QCOMPARE(r.view().Buzz.Interval(), 1);
         QVERIFY(!r.view().WormTimer.Enabled());
-        QVERIFY(!r.f.HazardTimer.Enabled());
+        QVERIFY(!r.HazardTimer.Enabled());
         QVERIFY(!r.run.Timer2Enabled);
         // The worm waits in the exit cell, out of sight while the fly is outside.
         QCOMPARE(int(r.s.Hazard.HazardLeft), 328);
         QCOMPARE(int(r.s.Hazard.HazardTop), 221);
         QCOMPARE(int(r.s.Hazard.HazardRow), 1);
-        QVERIFY(!r.f.Predator->Visible());
+        QVERIFY(!r.Predator.Visible());
         // The apple draws its discs filled.
-        QCOMPARE(r.f.Picture1->FillStyle(), FillStyle::Solid);
+        QCOMPARE(r.vr.Canvas->FillStyle(), FillStyle::Solid);
     }
 
     // The keys of a walk through the fixture, with the counters after each one. The honey
@@ -272,13 +236,13 @@ private slots:
         if (keys.size() >= 7) {
             // The honey was taken in 14.
             QVERIFY(r.m.TreasureTime >= 1);
-            QVERIFY(rec.sound->events.contains("play get"));
+            QVERIFY(r.vr.Sound.events.contains("play get"));
         }
         if (keys.size() == 15) {
             QCOMPARE(int(r.m.Exited), -1);
             QVERIFY(r.view().Timer7.Enabled());
-            QVERIFY(!r.f.Menus.Convert->isEnabled());
-            QVERIFY(!r.f.MazeExit.Enabled());
+            QVERIFY(!r.Menus.ConvertOpen);
+            QVERIFY(!r.MazeExit.Enabled());
             QVERIFY(!r.run.Timer2Enabled);
             // Keys do nothing now.
             r.key(Left);
@@ -286,14 +250,14 @@ private slots:
         }
         if (keys.size() == 16) {
             QVERIFY(!r.view().Timer7.Enabled());
-            QVERIFY(r.f.MazeExit.Enabled());
-            QCOMPARE(r.f.Marker->Picture().pixel(0, 9), StorePicture(r, &AppleForm::Gnat1WhiteBackground).pixel(0, 9));
+            QVERIFY(r.MazeExit.Enabled());
+            QCOMPARE(r.Marker.Picture().pixel(0, 9), StorePicture(r, &AppleForm::Gnat1WhiteBackground).pixel(0, 9));
             // Convert opens with the other menus at the end of the run.
-            QVERIFY(!r.f.Menus.Convert->isEnabled());
-            QVERIFY(r.f.MazeExit.FireForTest());
+            QVERIFY(!r.Menus.ConvertOpen);
+            QVERIFY(r.MazeExit.FireForTest());
             QCOMPARE(rec.boxes.size(), 1);
             QCOMPARE(rec.boxes[0].title, QStringLiteral("             CONGRATULATIONS!"));
-            QVERIFY(r.f.Menus.Convert->isEnabled());
+            QVERIFY(r.Menus.ConvertOpen);
         }
     }
 
@@ -304,7 +268,7 @@ private slots:
         // After the fly-in the honey lies in 14, one level above its cell 5.
         r.walk({"R", "F"});
         QCOMPARE(r.at(316, 208), Honey);
-        QCOMPARE(r.f.Marker->Picture(), StorePicture(r, &AppleForm::Gnat1LightBrownBackground));
+        QCOMPARE(r.Marker.Picture(), StorePicture(r, &AppleForm::Gnat1LightBrownBackground));
         r.walk({"R", "R", "D"});
         // 13's dot (cyan: the way on), the honey covered, 14's dot under the step down.
         QCOMPARE(r.at(302, 209), GameColor(TrailCyan));
@@ -312,7 +276,7 @@ private slots:
         // Shift+Down marks 5 and keeps its cross-section, then shows the one in front.
         r.walk({"^D"});
         QCOMPARE(int(r.m.PlayerRow), 2);
-        const QImage kept = r.f.LevelImageFiles.Store().Load(1);
+        const QImage kept = r.vr.Host.Store.Load(1);
         const int x = 316 - r.s.Geometry.LevelImageLeft, y = 223 - r.s.Geometry.LevelImageTop;
         QCOMPARE(RgbToBgr(kept.pixel(x, y)), GameColor(TrailCyan));
         QCOMPARE(r.at(316, 223), r.s.DarkHoleColor);   // 8 opens north, and has no dot yet
@@ -326,9 +290,9 @@ private slots:
         Rig r({.treasure = true});
         auto &gnat = r.view().GnatTimer;
         QVERIFY(gnat.FireForTest());   // toggle -1: wings lowered, on white outside
-        QCOMPARE(r.f.Marker->Picture(), StorePicture(r, &AppleForm::Gnat2WhiteBackground));
+        QCOMPARE(r.Marker.Picture(), StorePicture(r, &AppleForm::Gnat2WhiteBackground));
         QVERIFY(gnat.FireForTest());
-        QCOMPARE(r.f.Marker->Picture(), StorePicture(r, &AppleForm::Gnat1WhiteBackground));
+        QCOMPARE(r.Marker.Picture(), StorePicture(r, &AppleForm::Gnat1WhiteBackground));
         r.walk({"R", "F", "R", "R"});   // in 14, the honey taken; 14 opens north: a dark disc
         QVERIFY(gnat.FireForTest());
         QCOMPARE(r.markerPixel(0, 0), r.s.DarkHoleColor);
@@ -357,15 +321,15 @@ private slots:
         QCOMPARE(r.left(), 75);
         QCOMPARE(r.at(300, 150), AssetPixel("AppleInside.png", 300, 150));
         QCOMPARE(r.at(200, 210), r.s.LightHoleColor);
-        QVERIFY(r.f.Predator->Visible());
+        QVERIFY(r.Predator.Visible());
         QVERIFY(r.view().WormTimer.Enabled());
         QCOMPARE(r.view().WormTimer.Interval(), 1);
         QVERIFY(r.view().WormTimer.FireForTest());
         QCOMPARE(r.view().WormTimer.Interval(), 250);
         // The exit cell 6 opens north: the worm on dark brown.
-        QCOMPARE(r.f.Predator->Picture(), StorePicture(r, &AppleForm::Worm1DarkBrownBackground));
+        QCOMPARE(r.Predator.Picture(), StorePicture(r, &AppleForm::Worm1DarkBrownBackground));
         QVERIFY(r.view().WormTimer.FireForTest());
-        QCOMPARE(r.f.Predator->Picture(), StorePicture(r, &AppleForm::Worm2DarkBrownBackground));
+        QCOMPARE(r.Predator.Picture(), StorePicture(r, &AppleForm::Worm2DarkBrownBackground));
         QCOMPARE(int(r.m.InputEnabled), 0);
         QCOMPARE(r.runOut(t5), 30);
         QCOMPARE(r.left(), 287);
@@ -379,27 +343,27 @@ private slots:
     {
         Rig r({.hazard = true});
         r.walk({"R", "F", "R", "R", "D"});
-        QVERIFY(r.f.HazardTimer.Enabled());
-        rec.sound->events.clear();
+        QVERIFY(r.HazardTimer.Enabled());
+        r.vr.Sound.events.clear();
         r.walk({"R"});
-        QVERIFY(!r.f.Marker->Visible());
-        QVERIFY(r.f.Predator->Visible());
-        QCOMPARE(r.f.Predator->Picture(), StorePicture(r, &AppleForm::WormFullDarkBrownBackground));
-        QCOMPARE(rec.sound->events, QStringList({"play silence", "play gulp"}));
+        QVERIFY(!r.Marker.Visible());
+        QVERIFY(r.Predator.Visible());
+        QCOMPARE(r.Predator.Picture(), StorePicture(r, &AppleForm::WormFullDarkBrownBackground));
+        QCOMPARE(r.vr.Sound.events, QStringList({"play silence", "play gulp"}));
         QVERIFY(!r.view().Buzz.Enabled());
         QVERIFY(!r.view().GnatTimer.Enabled());
         QVERIFY(!r.view().WormTimer.Enabled());
-        QVERIFY(!r.f.HazardTimer.Enabled());
+        QVERIFY(!r.HazardTimer.Enabled());
         QCOMPARE(int(r.m.InputEnabled), 0);
-        QVERIFY(r.f.MazeExit.Enabled());
-        QCOMPARE(r.f.MazeExit.Interval(), 1000);
-        QVERIFY(r.f.Menus.File->isEnabled());
-        QVERIFY(r.f.MazeExit.FireForTest());
+        QVERIFY(r.MazeExit.Enabled());
+        QCOMPARE(r.MazeExit.Interval(), 1000);
+        QVERIFY(r.Menus.FileOpen);
+        QVERIFY(r.MazeExit.FireForTest());
         QCOMPARE(int(r.m.Caught), -1);
         QCOMPARE(rec.boxes.size(), 1);
         QCOMPARE(rec.boxes[0].title, QStringLiteral("         BETTER LUCK NEXT TIME!"));
         // No buzz comes back after a lost run.
-        r.f.RestartBuzz();
+        r.vr.Sound.RestartBuzz();
         QVERIFY(!r.view().Buzz.Enabled());
     }
 
@@ -408,16 +372,16 @@ private slots:
     {
         Rig r({.hazard = true});
         r.walk({"R", "F", "R", "R", "D"});
-        QVERIFY(r.f.HazardTimer.FireForTest());   // west from 6 into 5
+        QVERIFY(r.HazardTimer.FireForTest());   // west from 6 into 5
         QCOMPARE(int(r.m.HazardCell), 5);
         QCOMPARE(int(r.s.Hazard.HazardLeft), 314);
         QCOMPARE(int(r.s.Hazard.HazardTop), 221);
-        QCOMPARE(r.f.Predator->Left(), 314);
-        QCOMPARE(r.f.Predator->Picture(), StorePicture(r, &AppleForm::WormFullLightBrownBackground));
-        QVERIFY(!r.f.Menus.File->isEnabled());
+        QCOMPARE(r.Predator.Left(), 314);
+        QCOMPARE(r.Predator.Picture(), StorePicture(r, &AppleForm::WormFullLightBrownBackground));
+        QVERIFY(!r.Menus.FileOpen);
         QVERIFY(!r.view().Buzz.Enabled());
         QVERIFY(!r.view().WormTimer.Enabled());
-        QVERIFY(r.f.MazeExit.Enabled());
+        QVERIFY(r.MazeExit.Enabled());
         QCOMPARE(int(r.m.InputEnabled), 0);
     }
 
@@ -428,12 +392,12 @@ private slots:
         script({0.4f});   // north from 6 into 3: the cross-section behind
         Rig r({.hazard = true});
         r.walk({"R", "F", "R"});
-        QVERIFY(r.f.HazardTimer.FireForTest());
+        QVERIFY(r.HazardTimer.FireForTest());
         QCOMPARE(int(r.m.HazardCell), 3);
         QCOMPARE(int(r.s.Hazard.HazardRow), 0);
-        QVERIFY(!r.f.Predator->Visible());
+        QVERIFY(!r.Predator.Visible());
         QVERIFY(r.view().WormTimer.FireForTest());
-        QVERIFY(!r.f.Predator->Visible());
+        QVERIFY(!r.Predator.Visible());
         QCOMPARE(int(r.m.InputEnabled), -1);
     }
 
@@ -448,28 +412,9 @@ private slots:
             t->SetEnabled(true);
         }
         QCOMPARE(names, QStringList({"WormTimer", "GnatTimer", "Buzz", "Timer5", "Timer7"}));
-        r.f.StopAllTimers();
+        r.view().StopTimers(TimerGroup::AllTimers);
         for (GameTimer *t : r.view().Timers())
             QVERIFY2(!t->Enabled(), qPrintable(t->Name()));
-    }
-
-    // The buzz sounds every 8500 ms, but not once the fly was caught; a pause stops it and
-    // the return brings it back after 500 ms.
-    void buzz()
-    {
-        Rig r;
-        QVERIFY(r.view().Buzz.FireForTest());
-        QCOMPARE(rec.sound->events.last(), QStringLiteral("play buzz"));
-        QCOMPARE(r.view().Buzz.Interval(), 8500);
-        r.f.PauseMaze();
-        QVERIFY(!r.view().Buzz.Enabled());
-        r.f.ResumeMaze();
-        QVERIFY(r.view().Buzz.Enabled());
-        QCOMPARE(r.view().Buzz.Interval(), 500);
-        r.m.Caught = -1;
-        rec.sound->events.clear();
-        QVERIFY(r.view().Buzz.FireForTest());
-        QVERIFY(rec.sound->events.isEmpty());
     }
 
     // A suspended load (3) and a conversion in the current state (4): the run as it stood.
@@ -520,7 +465,7 @@ private slots:
         QCOMPARE(int(r.s.Hazard.HazardLeft), 314);
         QCOMPARE(int(r.s.Hazard.HazardTop), 221);
         QCOMPARE(int(r.s.Hazard.HazardRow), 1);
-        QCOMPARE(r.f.Predator->Left(), 314);
+        QCOMPARE(r.Predator.Left(), 314);
         const bool outside = run == "not entered" || run == "flying in";
         const GameColor ground = outside ? AssetPixel("AppleOutside.png", 300, 150) : AssetPixel("AppleInside.png", 300, 150);
         QCOMPARE(r.at(300, 150), ground);
@@ -528,7 +473,7 @@ private slots:
             QCOMPARE(r.left(), 12);
             QCOMPARE(r.top(), 207);
             QCOMPARE(int(r.m.ApproachStep), -3);
-            QVERIFY(!r.f.Predator->Visible());
+            QVERIFY(!r.Predator.Visible());
             // A fly that was flying in flies in again; no key counts meanwhile.
             const bool flying = run == "flying in" && loaded;
             QCOMPARE(v.Timer5.Enabled(), flying);
@@ -543,8 +488,8 @@ private slots:
             QCOMPARE(r.top(), 207);
             QCOMPARE(int(r.m.PlayerRow), 1);
             QCOMPARE(int(r.m.PlayerLevel), 2);
-            QVERIFY(r.f.Predator->Visible());
-            QVERIFY(r.f.HazardTimer.Enabled());
+            QVERIFY(r.Predator.Visible());
+            QVERIFY(r.HazardTimer.Enabled());
             QVERIFY(v.WormTimer.Enabled());
             QVERIFY(r.run.Timer2Enabled);
             QCOMPARE(int(r.m.InputEnabled), -1);
@@ -554,60 +499,25 @@ private slots:
         } else if (run == "exited") {
             QCOMPARE(r.left(), 599);
             QCOMPARE(r.top(), 221);
-            QVERIFY(r.f.Marker->Visible());
+            QVERIFY(r.Marker.Visible());
             QCOMPARE(r.markerPixel(3, 9), HoneyDrop);
             QVERIFY(!v.GnatTimer.Enabled());
             QVERIFY(!v.Buzz.Enabled());
             QVERIFY(!v.WormTimer.Enabled());
-            QVERIFY(!r.f.HazardTimer.Enabled());
+            QVERIFY(!r.HazardTimer.Enabled());
             // A finished run keeps its time.
             QVERIFY(!r.run.Timer2Enabled);
         } else {
-            QVERIFY(!r.f.Marker->Visible());
-            QVERIFY(r.f.Predator->Visible());
-            QCOMPARE(r.f.Predator->Picture(), StorePicture(r, &AppleForm::WormFullLightBrownBackground));
+            QVERIFY(!r.Marker.Visible());
+            QVERIFY(r.Predator.Visible());
+            QCOMPARE(r.Predator.Picture(), StorePicture(r, &AppleForm::WormFullLightBrownBackground));
             QCOMPARE(int(r.m.InputEnabled), 0);
             QVERIFY(!v.GnatTimer.Enabled());
             QVERIFY(!v.Buzz.Enabled());
             QVERIFY(!v.WormTimer.Enabled());
-            QVERIFY(!r.f.HazardTimer.Enabled());
+            QVERIFY(!r.HazardTimer.Enabled());
             QVERIFY(!r.run.Timer2Enabled);
         }
-    }
-
-    // A run saved once the fly has flown out, before or after its result box, loads with the
-    // fly where its flight ended, right of the apple at x 601, and saves it there again.
-    void loadedFlightOverStaysWhereItEnded_data()
-    {
-        QTest::addColumn<bool>("resultShown");
-        QTest::newRow("its result to come") << false;
-        QTest::newRow("its result shown") << true;
-    }
-    void loadedFlightOverStaysWhereItEnded()
-    {
-        QFETCH(bool, resultShown);
-        std::string text;
-        {
-            Rig r({.treasure = true});
-            r.walk({"R", "F", "R", "R", "D", "R", "R", "O"});
-            QCOMPARE(r.left(), 601);
-            if (resultShown)
-                QVERIFY(r.f.MazeExit.FireForTest());
-            QCOMPARE(r.f.MazeExit.Enabled(), !resultShown);
-            text = WriteMazeFileText(CaptureMazeFile(r.f));
-        }
-        MazeFileRecord record;
-        MazeFileError err;
-        QVERIFY2(ReadMazeFileText(text, record, err), err.Description.c_str());
-        Rig r;
-        r.f.StopAllTimers();
-        ApplyMazeFile(r.f, record);
-        r.m.MazeState = LoadedSuspended;
-        r.f.Nav.StartNavigation();
-        QCOMPARE(r.left(), 601);
-        QCOMPARE(r.top(), 221);
-        QCOMPARE(r.f.MazeExit.Enabled(), !resultShown);
-        QCOMPARE(CaptureMazeFile(r.f).LoadedMarkerLeft, std::int16_t(601));
     }
 
     // A suspended load of a fly flying out of the apple ends its run at the next tick.
@@ -622,70 +532,10 @@ private slots:
         };
         Rig r(o);
         QVERIFY(r.view().Timer7.Enabled());
-        QVERIFY(!r.f.Menus.Convert->isEnabled());
+        QVERIFY(!r.Menus.ConvertOpen);
         QVERIFY(r.view().Timer7.FireForTest());
-        QVERIFY(r.f.MazeExit.Enabled());
+        QVERIFY(r.MazeExit.Enabled());
         QVERIFY(!r.view().Timer7.Enabled());
-    }
-
-    // In Current State to the overhead view and back, twice: the rows come back exactly, and
-    // each view draws as it needs to.
-    void conversionsKeepTheRun()
-    {
-        Rig r({.hazard = true});
-        r.walk({"R", "F", "R", "R", "D", "^D"});   // in 8, the cross-section in front
-        QCOMPARE(int(r.m.PlayerRow), 2);
-        for (int trip = 0; trip < 2; ++trip) {
-            r.f.Nav.CurrentOver_Click();
-            QCOMPARE(int(r.s.Choices.Viewpoint), int(OverheadView));
-            QCOMPARE(int(r.m.PlayerRow), 3);
-            QCOMPARE(int(r.m.PlayerLevel), 0);
-            QCOMPARE(int(r.m.PlayerCell), 8);
-            QCOMPARE(r.f.Picture1->FillStyle(), FillStyle::Transparent);
-            QVERIFY(!r.view().Buzz.Enabled());
-            QVERIFY(!r.view().WormTimer.Enabled());
-            r.f.Nav.CurrentSide_Click();
-            QCOMPARE(int(r.s.Choices.Viewpoint), int(AppleView));
-            QCOMPARE(int(r.m.PlayerRow), 2);
-            QCOMPARE(r.left(), 314);
-            QCOMPARE(r.top(), 221);
-            QCOMPARE(int(r.s.Hazard.HazardLeft), 328);
-            QCOMPARE(int(r.s.Hazard.HazardRow), 1);
-            QVERIFY(!r.f.Predator->Visible());
-            QCOMPARE(r.f.Picture1->FillStyle(), FillStyle::Solid);
-        }
-        // The trail came along: 5's dot, on the path.
-        r.walk({"^U"});
-        QCOMPARE(int(r.m.PlayerRow), 1);
-        QCOMPARE(r.at(316, 223), GameColor(TrailCyan));
-    }
-
-    // In Refreshed State to the overhead view and back: the same maze restarts from the
-    // entrance each time; the worm never wriggles in another view.
-    void refreshedConversions()
-    {
-        Rig r({.hazard = true});
-        r.walk({"R", "F", "R", "R"});
-        QVERIFY(r.view().WormTimer.Enabled());
-        r.f.Nav.RefreshedOver_Click();
-        QCOMPARE(int(r.s.Choices.Viewpoint), int(OverheadView));
-        QCOMPARE(int(r.m.Entered), 0);
-        QCOMPARE(int(r.m.PlayerRow), 2);
-        QVERIFY(!r.view().WormTimer.Enabled());
-        const int predatorLeft = r.f.Predator->Left();
-        r.view().WormTimer.SetEnabled(true);
-        QVERIFY(r.view().WormTimer.FireForTest());
-        QVERIFY(!r.view().WormTimer.Enabled());
-        QCOMPARE(r.f.Predator->Left(), predatorLeft);
-        r.f.Nav.RefreshedSide_Click();
-        QCOMPARE(int(r.s.Choices.Viewpoint), int(AppleView));
-        QCOMPARE(int(r.m.PlayerRow), 1);
-        QCOMPARE(r.left(), 12);
-        QCOMPARE(r.top(), 207);
-        QCOMPARE(int(r.run.MoveCount), 0);
-        QVERIFY(!HasFlag(r.m.Cells[14], Visited));
-        QCOMPARE(r.at(300, 150), AssetPixel("AppleOutside.png", 300, 150));
-        QVERIFY(r.view().Buzz.Enabled());
     }
 
     // Before the entry only Right acts, even where the entrance opens another way: here it also
@@ -733,7 +583,7 @@ private slots:
             }
         };
         Rig r(o);
-        const QImage shown = r.f.Picture1->Image().copy();
+        const QImage shown = r.vr.Canvas->Image().copy();
         r.walk(keys);
         QCOMPARE(int(r.m.WorkCell), entrance);
         QCOMPARE(int(r.m.PlayerCell), entrance);
@@ -746,7 +596,7 @@ private slots:
         QCOMPARE(int(r.run.ExcessMoves), 0);
         // Nothing was drawn: no trail mark, no other cross-section.
         if (keys.size() == 1)
-            QCOMPARE(r.f.Picture1->Image(), shown);
+            QCOMPARE(r.vr.Canvas->Image(), shown);
         QVERIFY(!HasFlag(r.m.Cells[entrance], Visited));
     }
 
@@ -821,7 +671,7 @@ private slots:
         script({0.55f, 0.9f, 0.7f});
         Rig r({.hazard = true});
         r.walk({"R", "F", "R"});
-        auto &hazard = r.f.HazardTimer;
+        auto &hazard = r.HazardTimer;
         auto &wriggle = r.view().WormTimer;
         const struct {
             int cell, top;
@@ -835,10 +685,10 @@ private slots:
             QCOMPARE(int(r.s.Hazard.HazardLeft), 314);
             QCOMPARE(int(r.s.Hazard.HazardTop), step.top);
             QVERIFY(wriggle.FireForTest());
-            QCOMPARE(r.f.Predator->Left(), 314);
-            QCOMPARE(r.f.Predator->Top(), step.top);
-            QVERIFY(r.f.Predator->Visible());
-            QCOMPARE(r.f.Predator->Picture(), StorePicture(r, step.picture));
+            QCOMPARE(r.Predator.Left(), 314);
+            QCOMPARE(r.Predator.Top(), step.top);
+            QVERIFY(r.Predator.Visible());
+            QCOMPARE(r.Predator.Picture(), StorePicture(r, step.picture));
         }
         QCOMPARE(int(r.m.Caught), 0);
     }
@@ -860,25 +710,6 @@ private slots:
             }
     }
 
-    // More than 1000 cells: drawn behind the Progress window, one step per cell and pass.
-    void largeMazeCountsItsDrawing()
-    {
-        Options o{.state = NewMaze};
-        o.run = [](GameState &s) {
-            s.Maze.MazeLength = 35;
-            s.Maze.MazeWidth = 10;
-            s.Maze.MazeDepth = 3;
-        };
-        SetGameRngForTest(nullptr);   // a maze of the game's own draws
-        Rig r(o);
-        QCOMPARE(int(r.m.CellCount), 1050);
-        QCOMPARE(int(r.m.DrawProgressTotal), 4 * 1050);
-        QCOMPARE(int(r.m.ProgressCount), 4 * 1050);
-        QVERIFY(r.f.isVisible());
-        QCOMPARE(int(r.s.Geometry.MazeLeft), 73);
-        for (int row = 0; row < 10; ++row)
-            QVERIFY(r.f.LevelImageFiles.Store().Exists(row));
-    }
 };
 
 QTEST_MAIN(AppleViewTest)

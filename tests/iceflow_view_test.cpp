@@ -139,7 +139,7 @@ void IceFlowViewTest::runIn()
     QFETCH(int, halfSteps);
     QFETCH(int, frames);
     Rig r({.length = length, .hazard = true});
-    r.view.Start();
+    r.vr.StartThroughHost();  // the walkthrough forgets its last facing as the ice flow starts
     QCOMPARE(int(r.ice.RightHalfSteps), halfSteps);
     QCOMPARE(int(r.ice.ManX), -2);
     QCOMPARE(int(r.ice.ManTargetX), 15);
@@ -152,7 +152,7 @@ void IceFlowViewTest::runIn()
     QCOMPARE(r.RunUntilStopped(r.MoveManRight), 50LL * frames);
     QCOMPARE(r.m.Entered, std::int16_t(-1));
     QCOMPARE(int(r.m.ApproachStep), 1);
-    QCOMPARE(int(r.ice.ManColumn), int(r.iceColumnBase));
+    QCOMPARE(int(r.manColumn), int(r.iceColumnBase));
     QCOMPARE(r.m.Cells[r.m.EntranceCell] & (FlagValue(Visited) | FlagValue(EnteredFromWest)),
              FlagValue(Visited) | FlagValue(EnteredFromWest));
     QCOMPARE(int(r.m.InputEnabled), -1);
@@ -701,7 +701,7 @@ void IceFlowViewTest::suspendedLoad()
     if (at == "walk") {
         // Half-way from cell 5 back to cell 4: the second half-step, at its third frame.
         r.m.PlayerCell = r.m.WorkCell = 4;
-        v.ManColumn = base + 1;
+        r.manColumn = base + 1;
         v.ManX = 319 - 16;
         v.ManTargetX = 319 - 32;
         v.LeftHalfSteps = 2;
@@ -711,14 +711,14 @@ void IceFlowViewTest::suspendedLoad()
         r.MoveManLeft.SetInterval(100);
     } else if (at == "standing") {
         r.m.PlayerCell = r.m.WorkCell = 5;
-        v.ManColumn = base + 2;
+        r.manColumn = base + 2;
         v.ManX = 319;
         f.LoadedManLookingEnabled = true;
     } else if (at == "runIn") {
         r.m.Entered = 0;
         r.m.ApproachStep = -3;
         r.m.PlayerCell = r.m.WorkCell = 4;
-        v.ManColumn = 8;
+        r.manColumn = 8;
         v.ManX = 126;
         v.ManTargetX = 143;
         v.RightHalfSteps = 18;
@@ -735,7 +735,7 @@ void IceFlowViewTest::suspendedLoad()
     } else {
         r.m.Caught = -1;
         r.m.PlayerCell = r.m.WorkCell = 6;
-        v.ManColumn = base + 4;
+        r.manColumn = base + 4;
         f.LoadedWolf1InPlaceEnabled = f.LoadedWolf2InPlaceEnabled = false;
     }
     if (at != "walk") r.MoveManLeft.SetInterval(100);
@@ -942,7 +942,7 @@ void IceFlowViewTest::walkCutOffStartsAgain()
     } else {
         // The man stands in the cell the key took him to, as a file written after a
         // conversion keeps him: looking around, the walk's timer off, its frame at 3.
-        r.ice.ManColumn = static_cast<std::int16_t>(r.iceColumnBase + 2 * (CellColumn(r.m.PlayerCell, 16) - 1));
+        r.manColumn = static_cast<std::int16_t>(r.iceColumnBase + 2 * (CellColumn(r.m.PlayerCell, 16) - 1));
         r.view.SetIceFlowManX();
         r.ice.ManTargetX = static_cast<std::int16_t>(r.ice.ManX + 16);
         r.ice.RightHalfSteps = r.ice.RightHalfStepsDone = 0;
@@ -1025,8 +1025,9 @@ void IceFlowViewTest::timerGroups_data()
     const QStringList allButMelt{"ManSinking", "ManLooking", "MoveManLeft", "MoveManRight", "MoveManRear",
                                  "MoveManFront", "FlowingWater", "Wolf1Running", "Wolf2Running", "Wolf1InPlace",
                                  "Wolf2InPlace"};
-    QTest::newRow("overhead start") << int(TimerGroup::OverheadStart) << allButMelt;
-    QTest::newRow("apple start") << int(TimerGroup::AppleStart) << allButMelt;
+    // Another view's start (once the overhead and the apple view's own, which stopped the melt).
+    QTest::newRow("another view's start: all but the sinking") << int(TimerGroup::OtherViewStart)
+                                                               << QStringList{"ManSinking"};
     QStringList allButRiver = allButMelt;
     allButRiver.removeAll("FlowingWater");
     allButRiver.insert(6, "IceMeltTimer");

@@ -1,7 +1,8 @@
 // The viewpoints behind their one interface: the overhead view driven without a main window
 // (a canvas, two sprites, recording sound and menus, scripted draws) on the small fixture
-// maze; the main window passing each event to the selected view only; the three views not
-// drawn yet (an empty canvas, their own timers, their items of the maze file).
+// maze; the main window passing each event to the selected view only, and having every other
+// view stop its own timers before one starts; the walkthrough's own last facing step; the
+// views' items of the maze file.
 #include <QtTest>
 
 #include <QFile>
@@ -36,8 +37,16 @@ public:
     void Leave() override { Log("Leave"); }
     void Pause() override { Log("Pause"); }
     void RestartBuzz() override { Log("RestartBuzz"); }
-    void StopTimers(TimerGroup) override {}
+    void StopTimers(TimerGroup group) override
+    {
+        if (logsHostRule && group == TimerGroup::OtherViewStart) Log("StopTimers");
+    }
+    void OtherViewStarts(Viewpoint starting) override
+    {
+        if (logsHostRule) Log(qPrintable("OtherViewStarts " + QString::number(int(starting))));
+    }
     std::vector<GameTimer *> Timers() override { return {}; }
+    bool logsHostRule = false;  // logs the host's rule before a start too (not in the dispatch test)
 
 private:
     void Log(const char *event) { log_ << QString::number(int(id_)) + "." + event; }
@@ -92,13 +101,17 @@ private slots:
         s.Choices.TrailMarking = 1;
         s.Choices.HiddenTreasure = 1;
         s.Choices.Hazard = 1;
-        rig.View->Start();
+        // The start, as the main window gives it: the other views' timers stop first (the
+        // worm's and the melt's among them).
+        for (const char *name : {"WormTimer", "IceMeltTimer"}) rig.OtherTimer(name)->SetEnabled(true);
+        rig.StartThroughHost();
         QCOMPARE(rig.At(298, 197), OverheadWallColor);
         QCOMPARE(int(s.MarkerLeft), 288);
         QCOMPARE(int(s.MarkerTop), 214);
         QCOMPARE(rig.Marker->Left(), 288);  // the sprite follows the state
         QCOMPARE(rig.Predator->Left(), int(s.Hazard.HazardLeft));
-        QVERIFY(rig.Host.stopped.contains(TimerGroup::OverheadStart));
+        QVERIFY(!rig.OtherTimer("WormTimer")->Enabled());
+        QVERIFY(!rig.OtherTimer("IceMeltTimer")->Enabled());
         QCOMPARE(rig.Menus.calls, QStringList{"EnableMainMenus"});
         QVERIFY(s.Run.Timer2Enabled);
         QCOMPARE(rig.Random.DrawCount(), size_t(4));  // only the two edge picks
@@ -134,6 +147,31 @@ private slots:
         QVERIFY(rig.Host.stopped.contains(TimerGroup::EndOfRun));
         QCOMPARE(rig.Menus.calls.last(), QStringLiteral("EnableAllMenus"));
         QCOMPARE(rig.Sound.events.last(), QStringLiteral("restart buzz"));
+    }
+
+    // The walkthrough keeps its own last facing step: it forgets it when the ice flow starts a
+    // run afresh or in the current state, and no other start touches it.
+    void walkerForgetsFacingAsTheIceFlowStarts_data()
+    {
+        QTest::addColumn<int>("starting");
+        QTest::addColumn<int>("mazeState");
+        QTest::addColumn<int>("lastFacingStep");
+        QTest::newRow("ice flow, refreshed") << int(IceFlowView) << int(Refreshed) << 0;
+        QTest::newRow("ice flow, new maze") << int(IceFlowView) << int(NewMaze) << 0;
+        QTest::newRow("ice flow, converted") << int(IceFlowView) << int(ConvertedCurrent) << 0;
+        QTest::newRow("ice flow, loaded suspended") << int(IceFlowView) << int(LoadedSuspended) << 5;
+        QTest::newRow("overhead, converted") << int(OverheadView) << int(ConvertedCurrent) << 5;
+        QTest::newRow("apple, refreshed") << int(AppleView) << int(Refreshed) << 5;
+    }
+    void walkerForgetsFacingAsTheIceFlowStarts()
+    {
+        QFETCH(int, starting);
+        QFETCH(int, mazeState);
+        ViewRig rig(WalkThruView);
+        rig.State.WalkThru.LastFacingStep = 5;
+        rig.State.Maze.MazeState = std::int16_t(mazeState);
+        rig.View->OtherViewStarts(Viewpoint(starting));
+        QTEST(int(rig.State.WalkThru.LastFacingStep), "lastFacingStep");
     }
 
     // The exit test, written once: the marker beyond the exit mark ends the run, once.
@@ -197,6 +235,34 @@ private slots:
         else if (event == "Leave") f.Nav.LeaveCurrentView();
         else if (event == "RestartBuzz") f.ResumeMaze();
         QCOMPARE(log, QStringList{QString::number(viewpoint) + "." + event});
+    }
+
+    // The host's rule: before a view starts, every other view (and only another) hears which
+    // one starts and stops its own timers.
+    void hostStopsTheOtherViewsBeforeAStart_data()
+    {
+        QTest::addColumn<int>("viewpoint");
+        for (int v = OverheadView; v <= IceFlowView; ++v) QTest::addRow("%d", v) << v;
+    }
+    void hostStopsTheOtherViewsBeforeAStart()
+    {
+        QFETCH(int, viewpoint);
+        ViewRig rig;
+        QStringList log;
+        ViewSet views;
+        for (int v = OverheadView; v <= IceFlowView; ++v) {
+            auto view = std::make_unique<RecordingView>(*rig.Context, Viewpoint(v), log);
+            view->logsHostRule = true;
+            views.ReplaceForTest(v, std::move(view));
+        }
+        rig.State.Choices.Viewpoint = std::int16_t(viewpoint);
+        views.StartCurrent(rig.State);
+        QStringList expected;
+        for (int v = OverheadView; v <= IceFlowView; ++v)
+            if (v != viewpoint)
+                expected << QString("%1.OtherViewStarts %2").arg(v).arg(viewpoint) << QString("%1.StopTimers").arg(v);
+        expected << QString("%1.Start").arg(viewpoint);
+        QCOMPARE(log, expected);
     }
 
     // Each view carries its own items of a maze file from a load to the next save.

@@ -4,7 +4,9 @@
 // The main window holds the four and passes each event to the selected one; nothing else asks
 // which viewpoint is selected. A view is built with a ViewContext: the state, the canvas, the
 // two sprites, the main window's pictures, the sound, the random source, the menu groups and
-// the window's services. It sees nothing else of the window, and it owns its own timers.
+// the window's services. It sees nothing else of the window, and it owns its own timers: no
+// view stops or starts another's. The host's one rule between them: before a view starts,
+// every other view hears which one starts and stops its own timers (TimerGroup::OtherViewStart).
 
 #include "engine/Maze.h"
 #include "engine/MazeFile.h"
@@ -70,8 +72,8 @@ enum class TimerGroup {
     Refresh,                // RefreshMaze: Buzz, Timer5, Timer7
     SameSpecifications,     // With Same Specifications: Timer5
     CurrentStateConversion, // the In Current State items and the exit sequence: Walk
-    OverheadStart,          // the overhead view's start: IceMeltTimer, WormTimer
-    AppleStart,             // the apple view's start: IceMeltTimer
+    OtherViewStart,         // another view is about to start: every timer the view owns (the
+                            // ice flow's as for IceFlowTimers: a sinking due runs its course)
     EndOfRun,               // the end-of-run tick: FlowingWater
 };
 
@@ -145,6 +147,9 @@ public:
     virtual bool BuzzRunning() const { return false; }
     // Stops the view's own timers of a group.
     virtual void StopTimers(TimerGroup group) = 0;
+    // Another view is about to start (the host's rule, with StopTimers(OtherViewStart)): what
+    // this view's own state takes from that start.
+    virtual void OtherViewStarts(Viewpoint starting) { (void)starting; }
     // Every timer the view owns.
     virtual std::vector<GameTimer *> Timers() = 0;
     // Another run is about to start (a new maze, a refresh, a load): every timer the view

@@ -94,7 +94,6 @@ void AppleMazeView::Start()
 
     // 1. Neither flight goes on into a new start (a suspended load restores them below).
     ctx.HazardTimer.SetEnabled(false);
-    ctx.Host.StopViewTimers(TimerGroup::AppleStart);
     Timer5.SetEnabled(false);
     Timer7.SetEnabled(false);
     if (ctx.Host.MainWindowVisible())
@@ -316,6 +315,7 @@ void AppleMazeView::StopTimers(TimerGroup group)
 {
     switch (group) {
     case TimerGroup::AllTimers:
+    case TimerGroup::OtherViewStart:
         for (GameTimer *t : Timers()) t->SetEnabled(false);
         break;
     case TimerGroup::NavigationStart: GnatTimer.SetEnabled(false); break;
@@ -325,7 +325,6 @@ void AppleMazeView::StopTimers(TimerGroup group)
         Timer7.SetEnabled(false);
         break;
     case TimerGroup::SameSpecifications: Timer5.SetEnabled(false); break;
-    case TimerGroup::OverheadStart: WormTimer.SetEnabled(false); break;
     default: break;
     }
 }

@@ -74,9 +74,9 @@ void IceFlowMazeView::HorizontalMove(int d)
         if (right) {
             if (v.RightStepSoundToggle) ctx.Sound.PlayOh();
             v.RightStepSoundToggle = !v.RightStepSoundToggle;
-            v.ManColumn += 1;
+            manColumn_ += 1;
         } else {
-            v.ManColumn -= 1;
+            manColumn_ -= 1;
         }
         return;
     }
@@ -88,7 +88,7 @@ void IceFlowMazeView::HorizontalMove(int d)
     done = 0;
     halfSteps = 0;
     v.ManLookingFrame = 0;
-    if (right && v.ManColumn == iceColumnBase_ + 1) ManEnters();
+    if (right && manColumn_ == iceColumnBase_ + 1) ManEnters();
     ManLooking.SetEnabled(true);
     ManLooking.SetInterval(50);
     self.SetEnabled(false);
@@ -104,7 +104,7 @@ void IceFlowMazeView::ManEnters()
     m.Entered = -1;
     m.ApproachStep = 1;
     SetCellFlag(m, m.EntranceCell, EnteredFromWest);
-    v.ManColumn -= 1;
+    manColumn_ -= 1;
     const WolfStart w = WolfStartFor(v.MazeLeft);
     v.Wolf1Steps = static_cast<std::int16_t>(w.Wolf1Steps);
     v.Wolf1X = static_cast<std::int16_t>(w.Wolf1X);

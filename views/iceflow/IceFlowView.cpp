@@ -28,7 +28,7 @@ std::unique_ptr<MazeView> MakeIceFlowView(ViewContext &context)
 IceFlowMazeView::IceFlowMazeView(ViewContext &context)
     : MazeView(context), store_(std::make_unique<IceForm>()), pictures_(store_->Pictures()), canvas_(context.Canvas),
       m_(context.State.Maze), run_(context.State.Run), hazard_(context.State.Hazard), ice_(context.State.IceFlow),
-      iceColumnBase_(context.State.IceColumnBase)
+      iceColumnBase_(context.State.IceColumnBase), manColumn_(context.State.ManColumn)
 {
     ManLooking.SetHandler([this] { ManLooking_Timer(); });
     MoveManLeft.SetHandler([this] { MoveManLeft_Timer(); });
@@ -87,7 +87,7 @@ void IceFlowMazeView::DrawWolvesInPlace()
     Draw(pictures_.Picture19, ice_.Wolf2X, WolfTop);
 }
 
-void IceFlowMazeView::SetIceFlowManX() { ice_.ManX = static_cast<std::int16_t>(ManXOf(ice_.ManColumn, ice_.IceGridLeft)); }
+void IceFlowMazeView::SetIceFlowManX() { ice_.ManX = static_cast<std::int16_t>(ManXOf(manColumn_, ice_.IceGridLeft)); }
 
 void IceFlowMazeView::StopTimers(TimerGroup group)
 {
@@ -96,12 +96,11 @@ void IceFlowMazeView::StopTimers(TimerGroup group)
         for (GameTimer *t : Timers()) t->SetEnabled(false);
         break;
     case TimerGroup::IceFlowTimers:
+    case TimerGroup::OtherViewStart:  // the sinking, once due, runs its course
         for (GameTimer *t : {&IceMeltTimer, &MoveManLeft, &MoveManRight, &MoveManFront, &MoveManRear, &FlowingWater,
                              &ManLooking, &Wolf1InPlace, &Wolf2InPlace, &Wolf1Running, &Wolf2Running})
             t->SetEnabled(false);
         break;
-    case TimerGroup::OverheadStart:
-    case TimerGroup::AppleStart: IceMeltTimer.SetEnabled(false); break;
     case TimerGroup::EndOfRun: FlowingWater.SetEnabled(false); break;
     default: break;
     }
@@ -177,7 +176,7 @@ void IceFlowMazeView::Start()
                 m.WorkCell = m.PlayerCell;
                 m.PlayerRow = static_cast<std::int16_t>((m.PlayerCell - 1) / L + 1);
                 v.RightHalfSteps = 0;
-                v.ManColumn = static_cast<std::int16_t>(iceColumnBase_ + 2 * (CellColumn(m.PlayerCell, L) - 1));
+                manColumn_ = static_cast<std::int16_t>(iceColumnBase_ + 2 * (CellColumn(m.PlayerCell, L) - 1));
                 SetIceFlowManX();
                 v.Wolf1X = static_cast<std::int16_t>(v.MazeLeft - 19);
                 v.Wolf2X = static_cast<std::int16_t>(v.Wolf1X - 25);
@@ -197,7 +196,6 @@ void IceFlowMazeView::Start()
                     m.InputEnabled = 0;
                     DrawWolvesInPlace();
                 }
-                ctx.State.WalkThru.LastFacingStep = 0;
                 v.LeftHalfStepsDone = v.LeftHalfSteps = v.RightHalfStepsDone = 0;
             } else {
                 runIn = true;
@@ -216,10 +214,9 @@ void IceFlowMazeView::Start()
             ctx.State.Result.StandardizedRating = 0;
             v.ManX = -2;
             v.ManTargetX = 15;
-            v.ManColumn = 0;
+            manColumn_ = 0;
             m.InputEnabled = 0;
             Enable(MoveManRight, true, 50);
-            ctx.State.WalkThru.LastFacingStep = 0;
             v.LeftHalfStepsDone = v.LeftHalfSteps = v.RightHalfStepsDone = 0;
         }
     }
@@ -255,7 +252,7 @@ void IceFlowMazeView::Start()
         // Saved in the moment between finding himself on the melting spot and going through the
         // ice (nothing else leaves him on the maze with none of his timers): he goes through now.
         if (hazard && !ManWalking() && !ManLooking.Enabled()) Enable(ManSinking, true, 1);
-        if (v.ManColumn >= iceColumnBase_) {
+        if (manColumn_ >= iceColumnBase_) {
             StartClock(run_);
             if (hazard) Enable(ctx.HazardTimer, true, 1);
             GiveInputBack();
@@ -296,13 +293,13 @@ void IceFlowMazeView::KeyUp(int keyCode, int shift)
 
     switch (keyCode) {
     case KeyCodeLeft:
-        if (v.ManColumn == iceColumnBase_ || m.CellFlags[OpenWest] == 0) return refuse();
+        if (manColumn_ == iceColumnBase_ || m.CellFlags[OpenWest] == 0) return refuse();
         if (MoveManLeft.Running()) return;
         SetCellFlag(m, m.WorkCell, ExitedWest);
         stepInto(-1, EnteredFromEast);
         CountTwoDMove(ctx, MoveOutcome::Moved, true);
         v.ManTargetX = static_cast<std::int16_t>(v.ManX - 16);
-        v.ManColumn -= 1;
+        manColumn_ -= 1;
         v.LeftHalfSteps = 2;
         start(MoveManLeft);
         break;
@@ -323,7 +320,7 @@ void IceFlowMazeView::KeyUp(int keyCode, int shift)
             CountTwoDMove(ctx, MoveOutcome::Moved, true);
         }
         v.ManTargetX = static_cast<std::int16_t>(v.ManX + 16);
-        v.ManColumn += 1;
+        manColumn_ += 1;
         v.RightHalfSteps = 2;
         start(MoveManRight);
         break;
@@ -394,7 +391,7 @@ void IceFlowMazeView::SaveTo(MazeFileRecord &r) const
     r.LoadedWolf2RunningEnabled = Wolf2Running.Enabled();
     r.LoadedWolf2RunningInterval = Wolf2Running.Interval();
     r.IceGridLeft = v.IceGridLeft;
-    r.ManColumn = v.ManColumn;
+    r.ManColumn = manColumn_;
     r.ManX = v.ManX;
     r.LeftHalfSteps = v.LeftHalfSteps;
     r.LeftHalfStepsDone = v.LeftHalfStepsDone;
@@ -423,7 +420,7 @@ void IceFlowMazeView::LoadFrom(const MazeFileRecord &r)
 {
     auto &v = ice_;
     v.IceGridLeft = r.IceGridLeft;
-    v.ManColumn = r.ManColumn;
+    manColumn_ = r.ManColumn;
     v.ManX = r.ManX;
     v.LeftHalfSteps = r.LeftHalfSteps;
     v.LeftHalfStepsDone = r.LeftHalfStepsDone;

@@ -99,6 +99,7 @@ private:
     HazardState &hazard_;
     IceFlowState &ice_;
     std::int16_t &iceColumnBase_;
+    std::int16_t &manColumn_;
 };
 
 // The view of the viewpoint (the views layer makes it: views/Viewpoints.cpp).

@@ -117,7 +117,6 @@ void OverheadMazeView::Start()
 
     // 1.
     ctx.HazardTimer.SetEnabled(false);
-    ctx.Host.StopViewTimers(TimerGroup::OverheadStart);
     if (ctx.Host.MainWindowVisible())
         ctx.Host.SetWaitCursor();
     // 2.

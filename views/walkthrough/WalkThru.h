@@ -51,7 +51,7 @@ struct WalkThruContext {
     QString &SoundName;             // kept after a sound has played; the outcome reads it back
     std::int16_t &IceColumnBase;    // 99 once the player has stepped out through the exit
     std::int16_t &HazardRow;        // the hazard's row, counted from 1 in this view
-    std::int16_t &ManColumn;        // the player's column at the mist's sight test
+    std::int16_t &ManColumn;        // the player's column at the mist's sight test (State.ManColumn)
     std::int16_t &HazardX;          // and the mist's (a maze file keeps both)
     const std::int16_t &PaletteDisplay;
     PictureBox &Canvas;             // Picture1

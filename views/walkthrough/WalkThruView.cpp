@@ -15,7 +15,7 @@ WalkThruMazeView::WalkThruMazeView(ViewContext &context)
 {
     GameState &s = ctx.State;
     walk_ = std::make_unique<WalkThru>(WalkThruContext{s.Maze, s.Run, s.WalkThru, s.SoundName, s.IceColumnBase,
-                                                       s.Hazard.HazardRow, s.IceFlow.ManColumn, s.Hazard.HazardX,
+                                                       s.Hazard.HazardRow, s.ManColumn, s.Hazard.HazardX,
                                                        s.PaletteDisplay, ctx.Canvas, *pictures_->StagingArea,
                                                        pictures_->Pictures, Walk, *this});
     Walk.SetHandler([this] { Walk_Timer(); });
@@ -56,8 +56,17 @@ void WalkThruMazeView::DropPendingWork() { walk_->DropStep(); }
 
 void WalkThruMazeView::StopTimers(TimerGroup group)
 {
-    if (group == TimerGroup::AllTimers || group == TimerGroup::CurrentStateConversion)
+    if (group == TimerGroup::AllTimers || group == TimerGroup::CurrentStateConversion
+        || group == TimerGroup::OtherViewStart)
         Walk.SetEnabled(false);
+}
+
+void WalkThruMazeView::OtherViewStarts(Viewpoint starting)
+{
+    // A run the ice flow starts, afresh or in the current state, keeps no facing of the
+    // walker's: a maze file saved from it holds 0 as the last facing step. A suspended load
+    // keeps the file's.
+    if (starting == IceFlowView && ctx.State.Maze.MazeState != LoadedSuspended) ctx.State.WalkThru.LastFacingStep = 0;
 }
 
 void WalkThruMazeView::UnloadPictures()

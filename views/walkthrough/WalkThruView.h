@@ -20,6 +20,7 @@ public:
     bool HazardStep() override;
     int HazardInterval() const override { return 4000; }
     void StopTimers(TimerGroup group) override;
+    void OtherViewStarts(Viewpoint starting) override;
     std::vector<GameTimer *> Timers() override { return {&Walk}; }
     // A step under way is taken to its end at once.
     void FinishMove() override;
