@@ -7,14 +7,16 @@
 //
 // Every event that depends on the viewpoint is passed once to the selected view (Views.Current());
 // nothing else asks which viewpoint is selected. The views reach the window only through the
-// context they were built with (views/MazeView.h): the window is their SoundEffects and
-// ViewHost, Menus their MenuGroups.
+// context they were built with (views/MazeView.h): the window's Sounds (GameSounds) are their
+// SoundEffects, its MainWindowHost their ViewHost, Menus their MenuGroups.
 //
 // Handlers are named after the control and the event (Exit_Click, Timer1_Timer); each is
 // defined in the file of the piece it belongs to.
 
+#include "control/GameSounds.h"
 #include "control/HelpHooks.h"
 #include "control/MainMenus.h"
+#include "control/MainWindowHost.h"
 #include "control/Navigation.h"
 #include "control/SpecificationForm.h"
 #include "control/ViewSet.h"
@@ -34,7 +36,7 @@ class QKeyEvent;
 class ProgressForm;
 class NavigationHooks;
 
-class MazeForm : public Form, public SoundEffects, public ViewHost, public HelpHost {
+class MazeForm : public Form, public HelpHost {
     Q_OBJECT
 public:
     MazeForm();
@@ -114,23 +116,8 @@ public:
     void Different_Click();
 
     // ------------------------------------------------------------------------------------
-    // Sound (control/Sounds.cpp). Callers set State.SoundName before PlaySoundFile.
-    void PlaySoundFile() override;
-    void PlayOh() override;
-    void PlayDog1() override;
-    void PlayBark1() override;
-    void PlayDog2() override;
-    void PlayBark2() override;
-    void PlayGulp() override;
-    void PlaySteps() override;
-    void PlaySilence() override;
-    void Fanfare() override;
-    void PlayGet() override;
-    void PlayLaugh() override;
-    void RestartBuzz() override;
-    void StopSound();
-    // Opens the sound output and loads the game's fourteen sounds, before the first is asked for.
-    static void LoadSounds();
+    // The selected view's buzz, started again (only the apple view has one).
+    void RestartBuzz() { Sounds.RestartBuzz(); }
 
     // ------------------------------------------------------------------------------------
     // The clock's tick (the run clock of the engine on State.Run).
@@ -212,32 +199,18 @@ public:
     // (control/ProgressAndLevelImages.cpp)
     // The Progress window while it is loaded; the exit unloads it.
     std::unique_ptr<ProgressForm> Progress;
-    void LoadProgress();
-    // Unloads the Progress window (the views then show the main window again).
-    void UnloadProgress();
-    void RepaintProgressIfErased();
-    // Level images "mzt n.bmp" of the rectangle LevelImageLeft/Top/Width/Height of Picture1,
-    // kept in the game's private level-image folder.
-    void SaveLevelImage(std::int16_t n) override;
     // The selected view shows level image n with its marks.
     void ShowLevelImage(std::int16_t n);
     void DeleteLevelImages();
     LevelImageKeeper LevelImageFiles;
 
-    // ViewHost.
-    bool MainWindowVisible() const override { return isVisible(); }
-    void SetWaitCursor() override;
-    void SetArrowCursor() override;
-    void ShowDrawingProgress() override;
-    void AdvanceDrawingProgress() override;
-    void CloseDrawingProgress() override;
-    void ShowLevelImageFile(std::int16_t n, const QImage &background) override;
-    void StopViewTimers(TimerGroup group) override;
-    QWidget *DialogParent() override { return this; }
+    // Every view's timers of a group.
+    void StopViewTimers(TimerGroup group) { host_->StopViewTimers(group); }
 
 private:
     friend class Navigation;
-    QRect LevelImageRect() const;
+    friend class MazeFormProbe; // the tests' seam (tests/MazeFormProbe.h)
+    MainWindowHost &Host() { return *host_; }
     static NavigationHooks *MakeNavigationHooks(MazeForm *form);
     static void DeleteNavigationHooks(NavigationHooks *hooks);
     // Pause and resume follow the activation of the program's windows from the window's
@@ -254,6 +227,12 @@ private:
     public:
         float Rnd() override;
     } draws_;
+    // The game's sounds (control/GameSounds.cpp), named as the game calls them; the views
+    // play them through their context.
+    GameSounds Sounds{State, *this, Views};
+    // The window's services to the views (the Progress window, the level images, the cursor,
+    // the views' timer groups).
+    std::unique_ptr<MainWindowHost> host_;
     std::unique_ptr<ViewContext> context_;
     std::unique_ptr<HelpHooks> help_;
     int helpLineY_ = 0;

@@ -76,7 +76,7 @@ void Navigation::StartNavigation()
     f_.Menus.Different->setEnabled(true);
     f_.Menus.Refreshen->setEnabled(true);
 
-    f_.setCursor(Qt::WaitCursor);
+    f_.Host().SetWaitCursor();
 
     f_.Menus.SetConvertTargets(ConvertTargetsFor(f_.SelectedViewpoint(), m.MazeLength, m.MazeWidth, m.MazeDepth,
                                               f_.State.Choices.HiddenTreasure == 1));
@@ -104,7 +104,7 @@ void Navigation::GenerateMaze()
     const std::int32_t cells = std::int32_t(m.MazeLength) * m.MazeWidth * m.MazeDepth;
     PlanningProgress *progress = nullptr;
     if (cells > PlanningWindowThreshold) {
-        f_.LoadProgress();
+        f_.Host().LoadProgress();
         progress = f_.Progress.get();
     }
     ::GenerateMaze(m, f_.State.Run, f_.Context().Random, options, progress);
@@ -126,7 +126,7 @@ void Navigation::RefreshMaze()
 {
     MazeModel &m = f_.State.Maze;
     f_.StopViewTimers(TimerGroup::Refresh);
-    f_.PlaySilence();
+    f_.Sounds.PlaySilence();
     f_.Marker->SetVisible(false);
     PlaceMarker(f_.Context(), 0, f_.State.MarkerTop);
     f_.Predator->SetVisible(false);

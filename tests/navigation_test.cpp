@@ -9,7 +9,7 @@
 
 #include "engine/ConvertRules.h"
 #include "control/MazeFiles.h"
-#include "control/MazeForm.h"
+#include "MazeFormProbe.h"
 #include "control/ProgressForm.h"
 #include "GameFixture.h"
 #include "platform/Activation.h"
@@ -612,14 +612,14 @@ private slots:
         MazeModel &m = f.State.Maze;
         m.CellCount = 1001;
         m.DrawProgressTotal = total;
-        f.ShowDrawingProgress();
+        MazeFormProbe::Host(f).ShowDrawingProgress();
         QVERIFY(f.Progress);
         QVERIFY(f.Progress->isVisible());
         QVERIFY(!f.isVisible());
         QCOMPARE(QString::fromStdString(m.ProgressText), QStringLiteral("Now Drawing...."));
         QCOMPARE(m.ProgressTextX, std::int16_t(167));
-        f.AdvanceDrawingProgress();
-        f.AdvanceDrawingProgress();
+        MazeFormProbe::Host(f).AdvanceDrawingProgress();
+        MazeFormProbe::Host(f).AdvanceDrawingProgress();
         const PictureBox &s = f.Progress->Surface();
         QCOMPARE(s.Point(34, 110) == 0x00FF0000, bar);
         if (bar) {
@@ -627,7 +627,7 @@ private slots:
             QVERIFY(s.Point(34 + 178, 110) != 0x00FF0000);
             QCOMPARE(s.Point(30, 100), GameColor(0));               // the outline in black
         }
-        f.UnloadProgress();
+        MazeFormProbe::Host(f).UnloadProgress();
         f.show();
         QVERIFY(!f.Progress);
         QVERIFY(f.Menus.File->isEnabled());
@@ -675,7 +675,7 @@ private slots:
         f.ShowLevelImage(1);
         const QImage level1 = f.Picture1->Image().copy(rect);
         f.Picture1->Box(rect.left(), rect.top(), rect.right(), rect.bottom(), 0x00123456, true);
-        f.SaveLevelImage(1);
+        MazeFormProbe::Host(f).SaveLevelImage(1);
         f.ShowLevelImage(0);
         f.ShowLevelImage(1);
         QCOMPARE(f.Picture1->Image().copy(rect).pixel(5, 5), BgrToRgb(0x00123456));
