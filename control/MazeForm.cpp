@@ -57,6 +57,15 @@ void MazeForm::SetBackgroundButtonFace()
     ClientArea()->setPalette(pal);
 }
 
+void MazeForm::ShowNavigationFrame()
+{
+    SetSizeTwips(NavigationWidthTwips, NavigationHeightTwips);
+    CenterOnScreen();
+    SetCaption(QStringLiteral("Tanglery Maze Navigation"));
+    Spec.Shape1->hide();
+    SetBackgroundButtonFace();
+}
+
 void MazeForm::PlaceInMain(QWidget *widget, int left, int top)
 {
     widget->move(MainToClient(left, top));

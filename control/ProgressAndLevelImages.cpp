@@ -109,3 +109,16 @@ void MainWindowHost::StopViewTimers(TimerGroup group)
 {
     views_.ForEach([group](MazeView &v) { v.StopTimers(group); });
 }
+
+// --- The Progress window of the planning ---
+
+PlanningProgress *MazeForm::LoadPlanningProgress()
+{
+    host_->LoadProgress();
+    return Progress.get();
+}
+
+void MazeForm::DropHiddenProgress()
+{
+    if (Progress && !Progress->isVisible()) Progress.reset();
+}

@@ -156,12 +156,12 @@ private slots:
         (viewpoint == 2 ? f.Spec.Option2 : viewpoint == 4 ? f.Spec.Option4 : f.Spec.Option1)->setChecked(true);
         f.State.Mode = navigation ? NavigationMode : SpecificationMode;
         f.State.Maze.Caught = std::int16_t(caught);
-        f.TimerNamed(QStringLiteral("Buzz"))->SetInterval(8500);
+        MazeFormProbe::TimerNamed(f, QStringLiteral("Buzz"))->SetInterval(8500);
         sink->events.clear();
         MazeFormProbe::Sounds(f).PlayGet();
         QCOMPARE(sink->events, QStringList{"play get"});
-        QCOMPARE(f.TimerNamed(QStringLiteral("Buzz"))->Enabled(), restarted);
-        QCOMPARE(f.TimerNamed(QStringLiteral("Buzz"))->Interval(), restarted ? 500 : 8500);
+        QCOMPARE(MazeFormProbe::TimerNamed(f, QStringLiteral("Buzz"))->Enabled(), restarted);
+        QCOMPARE(MazeFormProbe::TimerNamed(f, QStringLiteral("Buzz"))->Interval(), restarted ? 500 : 8500);
     }
 };
 
