@@ -25,7 +25,8 @@ MazeForm::MazeForm() : Form(FormFrame::FramedWithMenu)
     // The four viewpoints (each loads its hidden picture store, which the window's load reads
     // from), built with what they may use of the window.
     MainPictures pictures{Picture2, TreasureMarker, Picture4, PredatorFull, PredatorFullWithTreasure};
-    context_.reset(new ViewContext{State, *Picture1, *Marker, *Predator, pictures, *this, draws_, Menus, *this,
+    host_ = std::make_unique<MainWindowHost>(*this, State, Views, *Picture1, *Picture3, LevelImageFiles, Progress);
+    context_.reset(new ViewContext{State, *Picture1, *Marker, *Predator, pictures, Sounds, draws_, Menus, *host_,
                                    HazardTimer, MazeExit});
     Views.Make(*context_);
 
@@ -54,6 +55,15 @@ void MazeForm::SetBackgroundButtonFace()
     QPalette pal = ClientArea()->palette();
     pal.setColor(QPalette::Window, palette().color(QPalette::Button));
     ClientArea()->setPalette(pal);
+}
+
+void MazeForm::ShowNavigationFrame()
+{
+    SetSizeTwips(NavigationWidthTwips, NavigationHeightTwips);
+    CenterOnScreen();
+    SetCaption(QStringLiteral("Tanglery Maze Navigation"));
+    Spec.Shape1->hide();
+    SetBackgroundButtonFace();
 }
 
 void MazeForm::PlaceInMain(QWidget *widget, int left, int top)

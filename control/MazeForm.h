@@ -2,19 +2,23 @@
 
 // MazeForm: the main window of the game. It puts the pieces together: it owns the game state
 // (State), the specification form (Spec), the menu bar with its enable groups (Menus), navigation
-// (Nav), the canvas Picture1 with the two sprites, the four viewpoints (Views) and the window's shared
-// timers (Timer1, Timer2, HazardTimer, MazeExit); each view owns its own timers.
+// (Nav), the canvas Picture1 with the two sprites, the four viewpoints (Views), the window's shared
+// timers (Timer1, Timer2, HazardTimer, MazeExit), its sounds (GameSounds) and its services to the
+// views (MainWindowHost); each view owns its own timers.
 //
 // Every event that depends on the viewpoint is passed once to the selected view (Views.Current());
 // nothing else asks which viewpoint is selected. The views reach the window only through the
-// context they were built with (views/MazeView.h): the window is their SoundEffects and
-// ViewHost, Menus their MenuGroups.
+// context they were built with (views/MazeView.h): the window's GameSounds are their
+// SoundEffects, its MainWindowHost their ViewHost, Menus their MenuGroups. Navigation reaches it
+// through NavigationWindow; tests through MazeFormProbe (tests/MazeFormProbe.h).
 //
 // Handlers are named after the control and the event (Exit_Click, Timer1_Timer); each is
 // defined in the file of the piece it belongs to.
 
+#include "control/GameSounds.h"
 #include "control/HelpHooks.h"
 #include "control/MainMenus.h"
+#include "control/MainWindowHost.h"
 #include "control/Navigation.h"
 #include "control/SpecificationForm.h"
 #include "control/ViewSet.h"
@@ -34,7 +38,7 @@ class QKeyEvent;
 class ProgressForm;
 class NavigationHooks;
 
-class MazeForm : public Form, public SoundEffects, public ViewHost, public HelpHost {
+class MazeForm : public Form, public HelpHost, private NavigationWindow {
     Q_OBJECT
 public:
     MazeForm();
@@ -47,17 +51,8 @@ public:
     // The menu bar.
     MainMenus Menus{State};
 
-    // ------------------------------------------------------------------------------------
-    // Window sizes (twips, including the old frame).
-    static constexpr int SpecificationWidthTwips = 5265;
-    static constexpr int SpecificationHeightTwips = 5230;
-    static constexpr int NavigationWidthTwips = 9600;
-    static constexpr int NavigationHeightTwips = 7200;
-
     // The selected viewpoint (1..4, the Viewpoint order), 0 when no button is selected.
     int SelectedViewpoint() const override { return State.Choices.Viewpoint; }
-    // A check box's value: 1 ticked, 0 unticked.
-    static int CheckValue(const QCheckBox *box);
 
     // ------------------------------------------------------------------------------------
     // Navigation window: the canvas and the sprites (main window coordinates), hidden in
@@ -65,32 +60,17 @@ public:
     PictureBox *Picture1 = nullptr;  // CanvasWidth x CanvasHeight at (-1, 0)
     Sprite *Marker = nullptr;        // the player, at State.MarkerLeft / MarkerTop
     Sprite *Predator = nullptr;      // the hazard, at State.Hazard.HazardLeft / HazardTop
-    // Hidden picture holders of the window.
-    PictureBox *Picture2 = nullptr;                 // the player's overhead marker
-    PictureBox *TreasureMarker = nullptr;           // the player carrying the treasure
-    PictureBox *Picture4 = nullptr;                 // the Circletaur
-    PictureBox *PredatorFull = nullptr;             // the Circletaur after a catch
-    PictureBox *PredatorFullWithTreasure = nullptr; // the same, the player carried the treasure
-    PictureBox *Picture3 = nullptr;                 // off-screen staging of the level images
-
-    // Places a picture box or sprite in the main window's own coordinates (pixels).
-    void PlaceInMain(QWidget *widget, int left, int top);
 
     // ------------------------------------------------------------------------------------
-    // The window's shared timers (design intervals; Timer2 runs in the design). Each view owns
-    // its own timers (Views.FindTimer finds one by name).
-    GameTimer Timer1{QStringLiteral("Timer1"), 500};
+    // The window's shared timers of a run (design intervals; Timer2 runs in the design). Each
+    // view owns its own timers (Views.FindTimer finds one by name).
     GameTimer Timer2{QStringLiteral("Timer2"), 1000, true};
     GameTimer HazardTimer{QStringLiteral("HazardTimer"), 1000};
     GameTimer MazeExit{QStringLiteral("MazeExit"), 500};
-    // A timer of the window or of a view, by name (nullptr when none has it).
-    GameTimer *TimerNamed(const QString &name);
 
     // ------------------------------------------------------------------------------------
-    // The four viewpoints, built with the context below.
+    // The four viewpoints, built with the window's context.
     ViewSet Views;
-    // What the views were built with (a test builds views of its own on it).
-    ViewContext &Context() { return *context_; }
 
     // ------------------------------------------------------------------------------------
     // Start-up and exit (control/MazeFormLoad.cpp).
@@ -100,41 +80,18 @@ public:
     // Every request to close the window; returns true when the window may close.
     bool Form_QueryUnload();
     void Exit_Click();
-    void Marker_Click();
     // Ends the program after the exit sequence (the game's start-up sets it to quit the
     // application; tests record it instead).
     std::function<void()> OnProgramEnd;
-    // True once the exit sequence has run (the program has ended).
-    bool ProgramEnded() const { return programEnded_; }
 
     // ------------------------------------------------------------------------------------
     // Specification mode (control/Specifications.cpp).
     void ShowSpecifications();
-    void Timer1_Timer();
     void Different_Click();
 
     // ------------------------------------------------------------------------------------
-    // Sound (control/Sounds.cpp). Callers set State.SoundName before PlaySoundFile.
-    void PlaySoundFile() override;
-    void PlayOh() override;
-    void PlayDog1() override;
-    void PlayBark1() override;
-    void PlayDog2() override;
-    void PlayBark2() override;
-    void PlayGulp() override;
-    void PlaySteps() override;
-    void PlaySilence() override;
-    void Fanfare() override;
-    void PlayGet() override;
-    void PlayLaugh() override;
-    void RestartBuzz() override;
-    void StopSound();
-    // Opens the sound output and loads the game's fourteen sounds, before the first is asked for.
-    static void LoadSounds();
-
-    // ------------------------------------------------------------------------------------
-    // The clock's tick (the run clock of the engine on State.Run).
-    void Timer2_Timer();
+    // The selected view's buzz, started again (only the apple view has one).
+    void RestartBuzz() { Sounds.RestartBuzz(); }
 
     // ------------------------------------------------------------------------------------
     // Maze files (control/MazeFiles.cpp).
@@ -147,7 +104,6 @@ public:
     // The Help menu (control/MazeFormHelp.cpp): each item goes to the help hooks, when the
     // help is installed.
     void SetHelp(std::unique_ptr<HelpHooks> help);
-    HelpHooks *InstalledHelpForTest() const { return help_.get(); }
     void QuickStart_Click();
     void HelpTanglery_Click();
     void MovingQuickReference_Click();
@@ -161,40 +117,23 @@ public:
     void AboutTanglery_Click();
     void Reporting_Click();
     void Help_Click();
-    // HelpHost.
-    QWidget *Window() override { return this; }
-    void SetHelpTextBox(QWidget *box) override { HelpTextBox = box; }
-    int &HelpLineY() override { return helpLineY_; }
-    int MainWidthTwips() const override { return WidthTwips(); }
-    int MazeDepth() const override { return State.Maze.MazeDepth; }
-    // The help pop-up box while it is open (the help piece sets it): the exit question
-    // brings it to the front and the exit closes it.
-    QPointer<QWidget> HelpTextBox;
 
     // ------------------------------------------------------------------------------------
-    // The shared timers' ticks: the hazard's walk and the end of a run (views/RunEvents.cpp).
+    // The hazard's walk (views/RunEvents.cpp).
     void HazardTimer_Timer();
-    void MazeExit_Timer();
 
     // ------------------------------------------------------------------------------------
     // Navigation mode: its start, refresh, the Generate Maze and Convert Viewpoint items.
-    Navigation Nav{*this};
-    // The overhead view's start alone (a view restarted in place).
-    void StartOverheadView() { Views.Get(OverheadView).Start(); }
+    Navigation Nav{*this, State, Spec, Menus, Views};
 
     // The canvas's key release (KeyCode 37 Left .. 40 Down, Shift the mask 1 Shift, 2 Ctrl,
     // 4 Alt), passed to the selected view (control/CanvasKeys.cpp). The canvas's keys are
     // installed by the first start of navigation.
     void Picture1_KeyUp(int KeyCode, int Shift);
-    void InstallCanvasKeys();
-    bool CanvasKeysInstalled = false;
 
     // Menus, timers, pause and resume (control/Menus.cpp).
     void StopAllTimers();
-    void StopIceFlowTimers();
-    // Before another run starts (a new maze, a refresh, a load): every timer of the run and of
-    // every view stops, and what their next ticks still had to do is dropped.
-    void StopLastRun();
+    void StopIceFlowTimers() override;
     void PauseMaze() override;
     void ResumeMaze();
     // Activation of the program's own windows (message boxes, file dialogs and other programs
@@ -207,37 +146,75 @@ public:
     void File_Click();
     void Generate_Click();
     void Convert_Click();
-    void DismissHelpTextBox();
 
     // (control/ProgressAndLevelImages.cpp)
     // The Progress window while it is loaded; the exit unloads it.
     std::unique_ptr<ProgressForm> Progress;
-    void LoadProgress();
-    // Unloads the Progress window (the views then show the main window again).
-    void UnloadProgress();
-    void RepaintProgressIfErased();
-    // Level images "mzt n.bmp" of the rectangle LevelImageLeft/Top/Width/Height of Picture1,
-    // kept in the game's private level-image folder.
-    void SaveLevelImage(std::int16_t n) override;
-    // The selected view shows level image n with its marks.
-    void ShowLevelImage(std::int16_t n);
     void DeleteLevelImages();
+    // Level images "mzt n.bmp" of the canvas, kept in the game's private level-image folder.
     LevelImageKeeper LevelImageFiles;
 
-    // ViewHost.
-    bool MainWindowVisible() const override { return isVisible(); }
-    void SetWaitCursor() override;
-    void SetArrowCursor() override;
-    void ShowDrawingProgress() override;
-    void AdvanceDrawingProgress() override;
-    void CloseDrawingProgress() override;
-    void ShowLevelImageFile(std::int16_t n, const QImage &background) override;
-    void StopViewTimers(TimerGroup group) override;
-    QWidget *DialogParent() override { return this; }
-
 private:
-    friend class Navigation;
-    QRect LevelImageRect() const;
+    friend class MazeFormProbe; // the tests' seam (tests/MazeFormProbe.h)
+
+    // Window sizes (twips, including the old frame).
+    static constexpr int SpecificationWidthTwips = 5265;
+    static constexpr int SpecificationHeightTwips = 5230;
+    static constexpr int NavigationWidthTwips = 9600;
+    static constexpr int NavigationHeightTwips = 7200;
+
+    // A check box's value: 1 ticked, 0 unticked.
+    static int CheckValue(const QCheckBox *box);
+
+    // Hidden picture holders of the window.
+    PictureBox *Picture2 = nullptr;                 // the player's overhead marker
+    PictureBox *TreasureMarker = nullptr;           // the player carrying the treasure
+    PictureBox *Picture4 = nullptr;                 // the Circletaur
+    PictureBox *PredatorFull = nullptr;             // the Circletaur after a catch
+    PictureBox *PredatorFullWithTreasure = nullptr; // the same, the player carried the treasure
+    PictureBox *Picture3 = nullptr;                 // off-screen staging of the level images
+
+    // The specification form's start check.
+    GameTimer Timer1{QStringLiteral("Timer1"), 500};
+    void Timer1_Timer();
+    // The clock's tick (the run clock of the engine on State.Run).
+    void Timer2_Timer();
+    // The end of a run (views/RunEvents.cpp).
+    void MazeExit_Timer();
+    // A timer of the window or of a view, by name (nullptr when none has it).
+    GameTimer *TimerNamed(const QString &name);
+
+    void Marker_Click();
+    // True once the exit sequence has run (the program has ended).
+    bool ProgramEnded() const { return programEnded_; }
+    // The selected view shows level image n with its marks.
+    void ShowLevelImage(std::int16_t n);
+    void DismissHelpTextBox();
+    HelpHooks *InstalledHelpForTest() const { return help_.get(); }
+
+    // HelpHost.
+    QWidget *Window() override { return this; }
+    void SetHelpTextBox(QWidget *box) override { HelpTextBox = box; }
+    int &HelpLineY() override { return helpLineY_; }
+    int MainWidthTwips() const override { return WidthTwips(); }
+    int MazeDepth() const override { return State.Maze.MazeDepth; }
+    // The help pop-up box while it is open (the help piece sets it): the exit question
+    // brings it to the front and the exit closes it.
+    QPointer<QWidget> HelpTextBox;
+
+    // NavigationWindow.
+    ViewContext &Context() override { return *context_; }
+    void ShowNavigationFrame() override;
+    void PlaceInMain(QWidget *widget, int left, int top) override;
+    void InstallCanvasKeys() override;
+    void StopViewTimers(TimerGroup group) override { host_->StopViewTimers(group); }
+    // Before another run starts (a new maze, a refresh, a load): every timer of the run and of
+    // every view stops, and what their next ticks still had to do is dropped.
+    void StopLastRun() override;
+    PlanningProgress *LoadPlanningProgress() override;
+    void DropHiddenProgress() override;
+    bool CanvasKeysInstalled = false;
+
     static NavigationHooks *MakeNavigationHooks(MazeForm *form);
     static void DeleteNavigationHooks(NavigationHooks *hooks);
     // Pause and resume follow the activation of the program's windows from the window's
@@ -254,6 +231,12 @@ private:
     public:
         float Rnd() override;
     } draws_;
+    // The game's sounds (control/GameSounds.cpp), named as the game calls them; the views
+    // play them through their context.
+    GameSounds Sounds{State, *this, Views};
+    // The window's services to the views (the Progress window, the level images, the cursor,
+    // the views' timer groups).
+    std::unique_ptr<MainWindowHost> host_;
     std::unique_ptr<ViewContext> context_;
     std::unique_ptr<HelpHooks> help_;
     int helpLineY_ = 0;

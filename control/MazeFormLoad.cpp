@@ -35,7 +35,7 @@ bool MazeForm::Form_QueryUnload()
     // One question at a time: a second request while the box is up is refused.
     if (exitQuestionOpen_) return false;
     if (HelpTextBox && HelpTextBox->isVisible()) HelpTextBox->raise();
-    PlaySilence();
+    Sounds.PlaySilence();
     exitQuestionOpen_ = true;
     const MsgBoxResult answer =
         MsgBox(this, QStringLiteral("Do you really want to exit Tanglery?"), MsgBoxButtons::YesNoQuestion, Caption());
@@ -55,8 +55,8 @@ bool MazeForm::Form_QueryUnload()
     Nav.StartNavigation();
     hide();
     StopAllTimers();
-    PlaySilence();
-    StopSound();
+    Sounds.PlaySilence();
+    Sounds.StopSound();
     Timer1.SetEnabled(false);
     DeleteLevelImages();
     Views.ForEach([](MazeView &v) { v.UnloadPictures(); });

@@ -52,7 +52,7 @@ void MazeForm::DeleteNavigationHooks(NavigationHooks *hooks) { delete hooks; }
 void MazeForm::StopAllTimers()
 {
     Views.ForEach([](MazeView &v) { v.StopTimers(TimerGroup::AllTimers); });
-    PlaySilence();
+    Sounds.PlaySilence();
     HazardTimer.SetEnabled(false);
     Predator->SetEnabled(false);
     MazeExit.SetEnabled(false);
@@ -76,18 +76,13 @@ void MazeForm::StopIceFlowTimers()
     State.Maze.InputEnabled = 0;
 }
 
-void MazeForm::StopViewTimers(TimerGroup group)
-{
-    Views.ForEach([group](MazeView &v) { v.StopTimers(group); });
-}
-
 // --- Pause and resume ---
 
 void MazeForm::PauseMaze()
 {
     StopClock(State.Run, SelectedViewpoint());
     Views.Current(State).Pause();
-    PlaySilence();
+    Sounds.PlaySilence();
     HazardTimer.SetEnabled(false);
     Menus.DisableMainMenus();
 }

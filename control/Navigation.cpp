@@ -3,9 +3,9 @@
 
 #include "control/Navigation.h"
 
-#include "control/MazeForm.h"
-
-#include "control/ProgressForm.h"
+#include "control/MainMenus.h"
+#include "control/SpecificationForm.h"
+#include "control/ViewSet.h"
 #include "engine/Canvas.h"
 #include "engine/ConvertRules.h"
 #include "engine/Generate.h"
@@ -37,7 +37,7 @@ void ResetRunResult(GameState &s) { s.Result = RunResult{}; }
 
 void Navigation::StartNavigation()
 {
-    MazeModel &m = f_.State.Maze;
+    MazeModel &m = state_.Maze;
     f_.StopViewTimers(TimerGroup::NavigationStart);
     f_.StopIceFlowTimers();
     // Another run starts with nothing of the last one pending (a step half-way, the fly's
@@ -46,94 +46,89 @@ void Navigation::StartNavigation()
     if (m.MazeState != ConvertedCurrent) f_.StopLastRun();
     // The specification form keeps Generate Maze and Convert Viewpoint closed; navigation
     // opens them again when File is open (a generation closes and reopens all three anyway).
-    if (f_.State.Mode == SpecificationMode && f_.Menus.File->isEnabled()) {
-        f_.Menus.Generate->setEnabled(true);
-        f_.Menus.Convert->setEnabled(true);
+    if (state_.Mode == SpecificationMode && menus_.File->isEnabled()) {
+        menus_.Generate->setEnabled(true);
+        menus_.Convert->setEnabled(true);
     }
-    f_.State.Mode = NavigationMode;
+    state_.Mode = NavigationMode;
     // A new start: no run is ending any more.
-    f_.State.RunEnding = 0;
+    state_.RunEnding = 0;
 
-    f_.SetSizeTwips(MazeForm::NavigationWidthTwips, MazeForm::NavigationHeightTwips);
-    f_.CenterOnScreen();
-    f_.SetCaption(QStringLiteral("Tanglery Maze Navigation"));
-    f_.Spec.Shape1->hide();
-    f_.SetBackgroundButtonFace();
+    f_.ShowNavigationFrame();
 
-    f_.Picture1->hide();
-    f_.Picture1->setEnabled(true);
-    f_.PlaceInMain(f_.Picture1, CanvasLeft, CanvasTop);
-    const int border = f_.Picture1->BorderWidth();
-    f_.Picture1->SetSurfaceSize(CanvasWidth - 2 * border, CanvasHeight - 2 * border);
-    f_.Picture1->repaint();
-    f_.Picture1->show();
-    f_.Picture1->raise();
+    canvas().hide();
+    canvas().setEnabled(true);
+    f_.PlaceInMain(&canvas(), CanvasLeft, CanvasTop);
+    const int border = canvas().BorderWidth();
+    canvas().SetSurfaceSize(CanvasWidth - 2 * border, CanvasHeight - 2 * border);
+    canvas().repaint();
+    canvas().show();
+    canvas().raise();
     f_.InstallCanvasKeys(); // the canvas takes the arrow keys whichever view starts
-    f_.Marker->raise();
-    f_.Predator->raise();
+    ctx().Marker.raise();
+    ctx().Predator.raise();
 
-    f_.Menus.Same->setEnabled(true);
-    f_.Menus.Different->setEnabled(true);
-    f_.Menus.Refreshen->setEnabled(true);
+    menus_.Same->setEnabled(true);
+    menus_.Different->setEnabled(true);
+    menus_.Refreshen->setEnabled(true);
 
-    f_.setCursor(Qt::WaitCursor);
+    ctx().Host.SetWaitCursor();
 
-    f_.Menus.SetConvertTargets(ConvertTargetsFor(f_.SelectedViewpoint(), m.MazeLength, m.MazeWidth, m.MazeDepth,
-                                              f_.State.Choices.HiddenTreasure == 1));
+    menus_.SetConvertTargets(ConvertTargetsFor(state_.Choices.Viewpoint, m.MazeLength, m.MazeWidth, m.MazeDepth,
+                                              state_.Choices.HiddenTreasure == 1));
 
     if (m.MazeState < Refreshed) GenerateMaze();
 
-    f_.Menus.SaveMaze->setEnabled(true);
+    menus_.SaveMaze->setEnabled(true);
 
-    f_.Views.StartCurrent(f_.State);
+    views_.StartCurrent(state_);
 }
 
 void Navigation::GenerateMaze()
 {
-    MazeModel &m = f_.State.Maze;
-    f_.Menus.DisableMainMenus();
-    f_.Menus.Save->setEnabled(false);
-    f_.Marker->SetVisible(false);
-    PlaceMarker(f_.Context(), 0, f_.State.MarkerTop);
-    f_.Predator->SetVisible(false);
-    f_.Predator->SetLeft(0); // hidden; a view places it at the hazard's place when it starts
+    MazeModel &m = state_.Maze;
+    menus_.DisableMainMenus();
+    menus_.Save->setEnabled(false);
+    ctx().Marker.SetVisible(false);
+    PlaceMarker(ctx(), 0, state_.MarkerTop);
+    ctx().Predator.SetVisible(false);
+    ctx().Predator.SetLeft(0); // hidden; a view places it at the hazard's place when it starts
 
     GenerationOptions options;
-    options.HiddenTreasure = f_.State.Choices.HiddenTreasure == 1;
-    options.OverheadSelected = f_.State.Choices.Viewpoint == OverheadView;
+    options.HiddenTreasure = state_.Choices.HiddenTreasure == 1;
+    options.OverheadSelected = state_.Choices.Viewpoint == OverheadView;
     const std::int32_t cells = std::int32_t(m.MazeLength) * m.MazeWidth * m.MazeDepth;
     PlanningProgress *progress = nullptr;
     if (cells > PlanningWindowThreshold) {
-        f_.LoadProgress();
-        progress = f_.Progress.get();
+        progress = f_.LoadPlanningProgress();
     }
-    ::GenerateMaze(m, f_.State.Run, f_.Context().Random, options, progress);
-    ResetRunResult(f_.State);
+    ::GenerateMaze(m, state_.Run, ctx().Random, options, progress);
+    ResetRunResult(state_);
     PlaceRunAtEntrance(m);
     // Without the overhead drawing to follow, planning has put the main window back.
-    if (f_.Progress && !f_.Progress->isVisible()) f_.Progress.reset();
+    f_.DropHiddenProgress();
 }
 
 bool Navigation::MazeHeldMatchesSpecification() const
 {
-    const MazeModel &m = f_.State.Maze;
+    const MazeModel &m = state_.Maze;
     const std::int32_t cells = std::int32_t(m.MazeLength) * m.MazeWidth * m.MazeDepth;
     return cells > 0 && m.CellCount == cells && m.Cells.size() == std::size_t(cells) + 2
-           && DimensionsFit(f_.SelectedViewpoint(), m.MazeLength, m.MazeWidth, m.MazeDepth);
+           && DimensionsFit(state_.Choices.Viewpoint, m.MazeLength, m.MazeWidth, m.MazeDepth);
 }
 
 void Navigation::RefreshMaze()
 {
-    MazeModel &m = f_.State.Maze;
+    MazeModel &m = state_.Maze;
     f_.StopViewTimers(TimerGroup::Refresh);
-    f_.PlaySilence();
-    f_.Marker->SetVisible(false);
-    PlaceMarker(f_.Context(), 0, f_.State.MarkerTop);
-    f_.Predator->SetVisible(false);
-    f_.Predator->SetLeft(0); // hidden; a view places it at the hazard's place when it starts
+    ctx().Sound.PlaySilence();
+    ctx().Marker.SetVisible(false);
+    PlaceMarker(ctx(), 0, state_.MarkerTop);
+    ctx().Predator.SetVisible(false);
+    ctx().Predator.SetLeft(0); // hidden; a view places it at the hazard's place when it starts
     m.HazardCell = m.ExitCell;
     m.Caught = 0;
-    f_.Menus.DisableMainMenus();
+    menus_.DisableMainMenus();
     if (m.ClosedCell > 0 && IsMazeCell(m, m.ClosedCell)) {
         m.Cells[m.ClosedCell] = m.ClosedCellValue;
         m.ClosedCell = 0;
@@ -142,32 +137,32 @@ void Navigation::RefreshMaze()
     for (std::int32_t cell = 1; cell <= m.CellCount && std::size_t(cell) < m.Cells.size(); ++cell)
         m.Cells[cell] &= OpeningsMask;
     m.CellFlags.fill(0);
-    f_.State.IceColumnBase = 0;
+    state_.IceColumnBase = 0;
     m.PlayerLevel = m.EntranceLevel;
     m.PlayerRow = m.EntranceRow;
     m.HazardLevel = m.ExitLevel;
-    ResetRunCounters(m, f_.State.Run);
-    ResetRunResult(f_.State);
+    ResetRunCounters(m, state_.Run);
+    ResetRunResult(state_);
     PlaceRunAtEntrance(m);
-    f_.MazeExit.SetEnabled(false);
-    SetTimer2Enabled(f_.State.Run, false);
-    f_.State.Run.ElapsedSeconds = 0.0f;
+    ctx().MazeExit.SetEnabled(false);
+    SetTimer2Enabled(state_.Run, false);
+    state_.Run.ElapsedSeconds = 0.0f;
     m.MazeState = Refreshed;
     StartNavigation();
 }
 
 void Navigation::Same_Click()
 {
-    if (!DimensionsFit(f_.SelectedViewpoint(), f_.State.Maze.MazeLength, f_.State.Maze.MazeWidth, f_.State.Maze.MazeDepth))
+    if (!DimensionsFit(state_.Choices.Viewpoint, state_.Maze.MazeLength, state_.Maze.MazeWidth, state_.Maze.MazeDepth))
         return;
-    f_.HazardTimer.SetEnabled(false);
+    ctx().HazardTimer.SetEnabled(false);
     // A run that just ended waits for its end-of-run tick: the new maze must not get its box.
-    f_.MazeExit.SetEnabled(false);
+    ctx().MazeExit.SetEnabled(false);
     f_.StopViewTimers(TimerGroup::SameSpecifications);
     // The clock of the last maze must not run on into the new one before the player enters.
-    SetTimer2Enabled(f_.State.Run, false);
+    SetTimer2Enabled(state_.Run, false);
     ClearMazePicture();
-    f_.State.Maze.MazeState = NewMaze;
+    state_.Maze.MazeState = NewMaze;
     StartNavigation();
 }
 
@@ -177,12 +172,12 @@ void Navigation::Refreshen_Click()
     RefreshMaze();
 }
 
-// --- Convert Viewpoint: In Refreshed f_.State ---
+// --- Convert Viewpoint: In Refreshed State ---
 
 void Navigation::ConvertRefreshed(int target)
 {
-    if (f_.State.Mode != NavigationMode || f_.State.RunEnding != 0) return;
-    f_.Spec.Select(target);
+    if (state_.Mode != NavigationMode || state_.RunEnding != 0) return;
+    spec_.Select(target);
     if (!MazeHeldMatchesSpecification()) return;
     RefreshMaze();
 }
@@ -192,23 +187,23 @@ void Navigation::RefreshedSide_Click() { ConvertRefreshed(AppleView); }
 void Navigation::RefreshedWalkthrough_Click() { ConvertRefreshed(WalkThruView); }
 void Navigation::RefreshedIceFlow_Click() { ConvertRefreshed(IceFlowView); }
 
-// --- Convert Viewpoint: In Current f_.State ---
+// --- Convert Viewpoint: In Current State ---
 
 bool Navigation::ReadyToConvertCurrent()
 {
-    if (f_.State.Mode != NavigationMode || f_.State.RunEnding != 0) return false;
+    if (state_.Mode != NavigationMode || state_.RunEnding != 0) return false;
     // A move under way ends first, so that the run converts as its trail shows it; a step that
     // ends the run leaves nothing to convert.
-    f_.Views.Current(f_.State).FinishMove();
-    return f_.State.RunEnding == 0;
+    views_.Current(state_).FinishMove();
+    return state_.RunEnding == 0;
 }
 
 void Navigation::ConvertCurrent2D(int target)
 {
-    MazeModel &m = f_.State.Maze;
+    MazeModel &m = state_.Maze;
     if (!ReadyToConvertCurrent()) return;
     LeaveCurrentView();
-    f_.Spec.Select(target);
+    spec_.Select(target);
     f_.StopViewTimers(TimerGroup::CurrentStateConversion);
     if (m.ClosedCell > 0 && IsMazeCell(m, m.ClosedCell)) m.Cells[m.ClosedCell] = m.ClosedCellValue;
     m.MazeState = ConvertedCurrent;
@@ -221,11 +216,11 @@ void Navigation::CurrentIceFlow_Click() { ConvertCurrent2D(IceFlowView); }
 
 void Navigation::CurrentWalkthrough_Click()
 {
-    MazeModel &m = f_.State.Maze;
+    MazeModel &m = state_.Maze;
     if (!ReadyToConvertCurrent()) return;
     LeaveCurrentView();
-    f_.Spec.Select(WalkThruView);
-    WalkThruState &w = f_.State.WalkThru;
+    spec_.Select(WalkThruView);
+    WalkThruState &w = state_.WalkThru;
     w.FacingStep = 1;
     w.LastFacingStep = 0;
     f_.StopViewTimers(TimerGroup::CurrentStateConversion);
@@ -245,8 +240,8 @@ void Navigation::CurrentWalkthrough_Click()
 
 void Navigation::LeaveCurrentView()
 {
-    f_.Picture1->Box(f_.State.MarkerLeft - 2, f_.State.MarkerTop - 2, f_.State.MarkerLeft + 6, f_.State.MarkerTop + 6, White, true);
-    f_.Views.Current(f_.State).Leave();
+    canvas().Box(state_.MarkerLeft - 2, state_.MarkerTop - 2, state_.MarkerLeft + 6, state_.MarkerTop + 6, White, true);
+    views_.Current(state_).Leave();
 }
 
-void Navigation::ClearMazePicture() { f_.Picture1->Cls(); }
+void Navigation::ClearMazePicture() { canvas().Cls(); }

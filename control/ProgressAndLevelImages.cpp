@@ -1,9 +1,11 @@
-// The main window's side of the Progress window (loading it, the drawing status and bar) and
-// of the level images (save, show, delete).
+// The main window's services to the views: the Progress window (loading it, the drawing status
+// and bar), the level images (save, show, delete), the cursor and the views' timer groups.
+
+#include "control/MainWindowHost.h"
 
 #include "control/MazeForm.h"
-
 #include "control/ProgressForm.h"
+#include "control/ViewSet.h"
 #include "engine/Generate.h"
 
 namespace {
@@ -14,72 +16,82 @@ constexpr GameColor DrawingTextColor = 0x000000FF;  // red
 
 } // namespace
 
+bool MainWindowHost::MainWindowVisible() const { return window_.isVisible(); }
+
 // --- Progress window ---
 
-void MazeForm::LoadProgress()
+void MainWindowHost::LoadProgress()
 {
-    if (!Progress) Progress = std::make_unique<ProgressForm>(State.Maze, this);
+    if (!progress_) progress_ = std::make_unique<ProgressForm>(state_.Maze, &window_);
 }
 
-void MazeForm::UnloadProgress()
+void MainWindowHost::UnloadProgress()
 {
-    if (!Progress) return;
-    Progress->hide();
-    Progress.reset();
+    if (!progress_) return;
+    progress_->hide();
+    progress_.reset();
 }
 
-void MazeForm::ShowDrawingProgress()
+void MainWindowHost::ShowDrawingProgress()
 {
-    MazeModel &m = State.Maze;
-    Picture3->SetSurfaceSize(State.Geometry.LevelImageWidth, State.Geometry.LevelImageHeight);
+    MazeModel &m = state_.Maze;
+    staging_.SetSurfaceSize(state_.Geometry.LevelImageWidth, state_.Geometry.LevelImageHeight);
     if (m.CellCount <= PlanningWindowThreshold) return;
     LoadProgress();
     // After the planning of a large overhead maze the main window is hidden already and the
     // Progress window still up.
-    if (isVisible() || !Progress->isVisible()) Progress->ShowInPlaceOfMainWindow();
-    Progress->setCursor(Qt::WaitCursor);
+    if (window_.isVisible() || !progress_->isVisible()) progress_->ShowInPlaceOfMainWindow();
+    progress_->setCursor(Qt::WaitCursor);
     m.ProgressCount = 0.0f;
     m.ProgressDrawn = 0.0f;
-    Progress->ShowStatus(QString::fromLatin1(DrawingText), DrawingTextX, DrawingTextColor);
+    progress_->ShowStatus(QString::fromLatin1(DrawingText), DrawingTextX, DrawingTextColor);
     m.ProgressTextX = DrawingTextX;
     m.ProgressText = DrawingText;
 }
 
-void MazeForm::AdvanceDrawingProgress()
+void MainWindowHost::AdvanceDrawingProgress()
 {
-    MazeModel &m = State.Maze;
-    if (!Progress) return;
+    MazeModel &m = state_.Maze;
+    if (!progress_) return;
     RepaintProgressIfErased();
     // A view that has not said how much it draws gets no bar (no division by zero).
     if (m.DrawProgressTotal <= 0) return;
-    if (StepProgressBar(m, float(m.DrawProgressTotal), true)) Progress->DrawBar(m.ProgressBarLength, true);
+    if (StepProgressBar(m, float(m.DrawProgressTotal), true)) progress_->DrawBar(m.ProgressBarLength, true);
 }
 
-void MazeForm::RepaintProgressIfErased()
+void MainWindowHost::RepaintProgressIfErased()
 {
-    if (Progress) Progress->RepaintProgressIfErased();
+    if (progress_) progress_->RepaintProgressIfErased();
+}
+
+void MainWindowHost::CloseDrawingProgress()
+{
+    if (!progress_)
+        return;
+    progress_->ShowMainWindowAgain();
+    UnloadProgress();
 }
 
 // --- Level images ---
 
-QRect MazeForm::LevelImageRect() const
+QRect MainWindowHost::LevelImageRect() const
 {
-    const CellGeometry &o = State.Geometry;
+    const CellGeometry &o = state_.Geometry;
     return QRect(o.LevelImageLeft, o.LevelImageTop, o.LevelImageWidth, o.LevelImageHeight);
 }
 
-void MazeForm::SaveLevelImage(std::int16_t n)
+void MainWindowHost::SaveLevelImage(std::int16_t n)
 {
     // A file that cannot be written is kept in memory: the game goes on.
-    LevelImageFiles.Save(n, *Picture1, *Picture3, LevelImageRect());
+    levelImages_.Save(n, canvas_, staging_, LevelImageRect());
+}
+
+void MainWindowHost::ShowLevelImageFile(std::int16_t n, const QImage &background)
+{
+    levelImages_.Show(n, canvas_, staging_, background, LevelImageRect());
 }
 
 void MazeForm::ShowLevelImage(std::int16_t n) { Views.Current(State).ShowLevelImage(n); }
-
-void MazeForm::ShowLevelImageFile(std::int16_t n, const QImage &background)
-{
-    LevelImageFiles.Show(n, *Picture1, *Picture3, background, LevelImageRect());
-}
 
 void MazeForm::DeleteLevelImages()
 {
@@ -88,13 +100,25 @@ void MazeForm::DeleteLevelImages()
     LevelImageFiles.DeleteAll();
 }
 
-void MazeForm::CloseDrawingProgress()
+// --- The cursor and the views' timers ---
+
+void MainWindowHost::SetWaitCursor() { window_.setCursor(Qt::WaitCursor); }
+void MainWindowHost::SetArrowCursor() { window_.unsetCursor(); }
+
+void MainWindowHost::StopViewTimers(TimerGroup group)
 {
-    if (!Progress)
-        return;
-    Progress->ShowMainWindowAgain();
-    UnloadProgress();
+    views_.ForEach([group](MazeView &v) { v.StopTimers(group); });
 }
 
-void MazeForm::SetWaitCursor() { setCursor(Qt::WaitCursor); }
-void MazeForm::SetArrowCursor() { unsetCursor(); }
+// --- The Progress window of the planning ---
+
+PlanningProgress *MazeForm::LoadPlanningProgress()
+{
+    host_->LoadProgress();
+    return Progress.get();
+}
+
+void MazeForm::DropHiddenProgress()
+{
+    if (Progress && !Progress->isVisible()) Progress.reset();
+}

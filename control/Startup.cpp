@@ -105,7 +105,7 @@ int RunTanglery(int argc, char **argv, HelpFactory help)
     QApplication::setQuitOnLastWindowClosed(false);
     if (!CheckGameData(AssetFolders(QCoreApplication::applicationDirPath()))) return 1;
     QuitOnTerminationSignals();
-    MazeForm::LoadSounds(); // the output opens while the title shows
+    GameSounds::LoadSounds(); // the output opens while the title shows
     TangleryProgram program;
     program.Help = std::move(help);
     program.OnEnd = [] { QCoreApplication::exit(0); };

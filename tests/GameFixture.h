@@ -3,7 +3,7 @@
 // The main window after its load, in specification mode, with a fake wall clock, and the start
 // of navigation with a new maze of given dimensions, viewpoint and options.
 
-#include "control/MazeForm.h"
+#include "MazeFormProbe.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -20,7 +20,7 @@ struct Game {
     ~Game()
     {
         form.StopAllTimers();
-        form.Timer1.SetEnabled(false);
+        MazeFormProbe::Timer1(form).SetEnabled(false);
     }
 
     // Accepted dimensions and a viewpoint, then the start of navigation with a new maze. Trail
@@ -33,7 +33,7 @@ struct Game {
         if (trail) form.Spec.Check1->setChecked(*trail);
         form.Spec.Check2->setChecked(treasure);
         form.Spec.Check3->setChecked(hazard);
-        form.Timer1.SetEnabled(false);
+        MazeFormProbe::Timer1(form).SetEnabled(false);
         form.State.Maze.MazeLength = std::int16_t(length);
         form.State.Maze.MazeWidth = std::int16_t(width);
         form.State.Maze.MazeDepth = std::int16_t(depth);

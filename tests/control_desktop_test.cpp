@@ -4,7 +4,7 @@
 //
 // A scale must be set before the application object exists, so the grabs at each scale and the
 // program's identity are taken by this program run again as a child ("--child ...").
-#include "control/MazeForm.h"
+#include "MazeFormProbe.h"
 #include "control/MazeTitleForm.h"
 #include "control/ProgressForm.h"
 #include "control/Startup.h"
@@ -45,7 +45,7 @@ int RunChild(int argc, char **argv)
         const QImage image = form.grab().toImage();
         std::printf("scale %g\n", form.devicePixelRatioF());
         form.StopAllTimers();
-        form.Timer1.SetEnabled(false);
+        MazeFormProbe::Timer1(form).SetEnabled(false);
         return image.save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
     }
     if (what == "identity") {
@@ -276,7 +276,7 @@ void DesktopTest::fixedWindowsAskForNoMinimiseOrMaximise()
     MazeForm form;
     form.SetHelp(MakeHelp(form));
     form.Form_Load();
-    form.Timer1.SetEnabled(false);
+    MazeFormProbe::Timer1(form).SetEnabled(false);
     VerifyFixedWindow(&form, Qt::Window, "specification form");
 
     form.State.Maze.MazeLength = 5;

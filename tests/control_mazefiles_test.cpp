@@ -2,7 +2,7 @@
 // state, saving, the error box, and that a damaged file or a failed save changes nothing.
 
 #include "control/MazeFiles.h"
-#include "control/MazeForm.h"
+#include "MazeFormProbe.h"
 #include "platform/Dialogs.h"
 #include "child_process.h"
 #include "mazefile_samples.h"
@@ -32,8 +32,8 @@ Snapshot Take(MazeForm &f)
 {
     const MazeModel &m = f.State.Maze;
     return {m.Cells, m.MazeLength, m.MazeWidth, m.MazeDepth, m.CellCount, f.SelectedViewpoint(),
-            MazeForm::CheckValue(f.Spec.Check1) + 2 * MazeForm::CheckValue(f.Spec.Check2) + 4 * MazeForm::CheckValue(f.Spec.Check3) +
-                8 * MazeForm::CheckValue(f.Spec.Check4),
+            MazeFormProbe::CheckValue(f.Spec.Check1) + 2 * MazeFormProbe::CheckValue(f.Spec.Check2) + 4 * MazeFormProbe::CheckValue(f.Spec.Check3) +
+                8 * MazeFormProbe::CheckValue(f.Spec.Check4),
             m.MazeState, m.EntranceCell, m.PlayerCell, f.Marker->Left(), f.State.Run.ElapsedSeconds,
             f.State.Run.ExcessMoves};
 }
@@ -133,10 +133,10 @@ private slots:
         QCOMPARE(m.Cells, GoldenRecord().Cells);
         QVERIFY(form->Spec.Option1->isChecked());
         // Trail Marking and Hazard ticked, exactly those.
-        QCOMPARE(MazeForm::CheckValue(form->Spec.Check1), 1);
-        QCOMPARE(MazeForm::CheckValue(form->Spec.Check2), 0);
-        QCOMPARE(MazeForm::CheckValue(form->Spec.Check3), 1);
-        QCOMPARE(MazeForm::CheckValue(form->Spec.Check4), 0);
+        QCOMPARE(MazeFormProbe::CheckValue(form->Spec.Check1), 1);
+        QCOMPARE(MazeFormProbe::CheckValue(form->Spec.Check2), 0);
+        QCOMPARE(MazeFormProbe::CheckValue(form->Spec.Check3), 1);
+        QCOMPARE(MazeFormProbe::CheckValue(form->Spec.Check4), 0);
         QCOMPARE(form->State.Run.ExcessMoves, 0.5f);
         QCOMPARE(int(m.LoadedPastExit), 0);
         QCOMPARE(int(m.Entered), -1);
@@ -239,7 +239,7 @@ private slots:
         IceFlowAboutToSink(r);
         LoadSuspended(WriteMazeFileText(r));
         QVERIFY2(boxes.empty(), boxes.empty() ? "" : qPrintable(boxes[0].text));
-        GameTimer *sinking = form->TimerNamed(QStringLiteral("ManSinking"));
+        GameTimer *sinking = MazeFormProbe::TimerNamed(*form, QStringLiteral("ManSinking"));
         QVERIFY(sinking && sinking->Enabled());
         for (int frame = 0; frame < 9 && sinking->Enabled(); ++frame) sinking->FireForTest();
         QCOMPARE(int(form->State.Maze.Caught), -1);

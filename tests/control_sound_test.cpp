@@ -1,7 +1,7 @@
 // The sound family against the recording sink: what each procedure plays, the laugh's pause,
 // the buzz restart of the treasure sound, and silence while the main window is hidden.
 
-#include "control/MazeForm.h"
+#include "MazeFormProbe.h"
 #include "platform/Sound.h"
 #include "platform/System.h"
 
@@ -87,20 +87,20 @@ private slots:
         MazeForm f;
         f.Form_Load();
         sink->events.clear();
-        const QHash<QString, void (MazeForm::*)()> procedures = {
-            {"PlayOh", &MazeForm::PlayOh}, {"PlayDog1", &MazeForm::PlayDog1}, {"PlayBark1", &MazeForm::PlayBark1},
-            {"PlayDog2", &MazeForm::PlayDog2}, {"PlayBark2", &MazeForm::PlayBark2}, {"PlayGulp", &MazeForm::PlayGulp},
-            {"PlaySteps", &MazeForm::PlaySteps}, {"PlaySilence", &MazeForm::PlaySilence},
-            {"Fanfare", &MazeForm::Fanfare}, {"PlayGet", &MazeForm::PlayGet}, {"PlayLaugh", &MazeForm::PlayLaugh},
-            {"StopSound", &MazeForm::StopSound}};
-        (f.*procedures.value(procedure))();
+        const QHash<QString, void (GameSounds::*)()> procedures = {
+            {"PlayOh", &GameSounds::PlayOh}, {"PlayDog1", &GameSounds::PlayDog1}, {"PlayBark1", &GameSounds::PlayBark1},
+            {"PlayDog2", &GameSounds::PlayDog2}, {"PlayBark2", &GameSounds::PlayBark2}, {"PlayGulp", &GameSounds::PlayGulp},
+            {"PlaySteps", &GameSounds::PlaySteps}, {"PlaySilence", &GameSounds::PlaySilence},
+            {"Fanfare", &GameSounds::Fanfare}, {"PlayGet", &GameSounds::PlayGet}, {"PlayLaugh", &GameSounds::PlayLaugh},
+            {"StopSound", &GameSounds::StopSound}};
+        (MazeFormProbe::Sounds(f).*procedures.value(procedure))();
         QCOMPARE(sink->events, events);
         // The name stays set after playing (StopSound names nothing).
         if (procedure != "StopSound") QCOMPARE(f.State.SoundName, events.first().mid(5));
         // Hidden, the window plays nothing; the request is not kept for later.
         f.hide();
         sink->events.clear();
-        (f.*procedures.value(procedure))();
+        (MazeFormProbe::Sounds(f).*procedures.value(procedure))();
         QStringList hidden;
         for (const QString &e : events)
             if (!e.startsWith("play ")) hidden.append(e);
@@ -116,9 +116,9 @@ private slots:
         f.Form_Load();
         sink->events.clear();
         f.State.SoundName = "splash";
-        f.PlaySoundFile();
-        f.PlaySilence();
-        f.PlayGulp();
+        MazeFormProbe::Sounds(f).PlaySoundFile();
+        MazeFormProbe::Sounds(f).PlaySilence();
+        MazeFormProbe::Sounds(f).PlayGulp();
         QCOMPARE(sink->events, (QStringList{"play splash", "play silence", "play gulp"}));
     }
 
@@ -128,7 +128,7 @@ private slots:
         f.Form_Load();
         sink->events.clear();
         f.State.SoundName = "nosuchsound";
-        f.PlaySoundFile();
+        MazeFormProbe::Sounds(f).PlaySoundFile();
         QCOMPARE(sink->events, QStringList{"stop"});
     }
 
@@ -156,12 +156,12 @@ private slots:
         (viewpoint == 2 ? f.Spec.Option2 : viewpoint == 4 ? f.Spec.Option4 : f.Spec.Option1)->setChecked(true);
         f.State.Mode = navigation ? NavigationMode : SpecificationMode;
         f.State.Maze.Caught = std::int16_t(caught);
-        f.TimerNamed(QStringLiteral("Buzz"))->SetInterval(8500);
+        MazeFormProbe::TimerNamed(f, QStringLiteral("Buzz"))->SetInterval(8500);
         sink->events.clear();
-        f.PlayGet();
+        MazeFormProbe::Sounds(f).PlayGet();
         QCOMPARE(sink->events, QStringList{"play get"});
-        QCOMPARE(f.TimerNamed(QStringLiteral("Buzz"))->Enabled(), restarted);
-        QCOMPARE(f.TimerNamed(QStringLiteral("Buzz"))->Interval(), restarted ? 500 : 8500);
+        QCOMPARE(MazeFormProbe::TimerNamed(f, QStringLiteral("Buzz"))->Enabled(), restarted);
+        QCOMPARE(MazeFormProbe::TimerNamed(f, QStringLiteral("Buzz"))->Interval(), restarted ? 500 : 8500);
     }
 };
 

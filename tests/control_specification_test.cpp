@@ -1,7 +1,7 @@
 // The specification form: the entry rule of the dimension boxes, the key filter, the option
 // rules and the start check.
 
-#include "control/MazeForm.h"
+#include "MazeFormProbe.h"
 #include "platform/Dialogs.h"
 
 #include <QCheckBox>
@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(this->beeps, beeps);
         QCOMPARE(FocusedBox(*form), focus);
         if (viewNumbering >= 0) {
-            QCOMPARE(MazeForm::CheckValue(form->Spec.Check4), viewNumbering);
+            QCOMPARE(MazeFormProbe::CheckValue(form->Spec.Check4), viewNumbering);
             QVERIFY(form->Spec.Check4->isEnabled());
         }
     }
@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(form->Spec.Label6->text(), label6);
         QCOMPARE(form->Spec.Label5->text(), QStringLiteral("(3 to 35 Cells)"));
         QCOMPARE(int(form->State.MaxLength), maxLength);
-        auto state = [](QCheckBox *c) { return c->isEnabled() ? MazeForm::CheckValue(c) : (c->isChecked() ? -2 : -1); };
+        auto state = [](QCheckBox *c) { return c->isEnabled() ? MazeFormProbe::CheckValue(c) : (c->isChecked() ? -2 : -1); };
         QCOMPARE(state(form->Spec.Check2), treasure);
         QCOMPARE(state(form->Spec.Check4), numbering);
         QCOMPARE(int(form->State.Maze.MazeDepth), mazeDepth);
@@ -256,18 +256,18 @@ private slots:
     void startCheckWaitsForAllThreeBoxes()
     {
         NewForm();
-        QVERIFY(form->Timer1.Running());
+        QVERIFY(MazeFormProbe::Timer1(*form).Running());
         TypeKeys(form->Spec.Text1, "12");
         TypeKeys(form->Spec.Text2, "10");
-        QVERIFY(form->Timer1.FireForTest());
-        QVERIFY(form->Timer1.Enabled());
+        QVERIFY(MazeFormProbe::Timer1(*form).FireForTest());
+        QVERIFY(MazeFormProbe::Timer1(*form).Enabled());
         QCOMPARE(form->State.Mode, std::int16_t(SpecificationMode));
         TypeKeys(form->Spec.Text3, "2\r");
-        QVERIFY(form->Timer1.FireForTest());
-        QVERIFY(!form->Timer1.Enabled());
+        QVERIFY(MazeFormProbe::Timer1(*form).FireForTest());
+        QVERIFY(!MazeFormProbe::Timer1(*form).Enabled());
         QCOMPARE(form->State.Mode, std::int16_t(NavigationMode));
-        QCOMPARE(form->WidthTwips(), MazeForm::NavigationWidthTwips);
-        QCOMPARE(form->HeightTwips(), MazeForm::NavigationHeightTwips);
+        QCOMPARE(form->WidthTwips(), MazeFormProbe::NavigationWidthTwips);
+        QCOMPARE(form->HeightTwips(), MazeFormProbe::NavigationHeightTwips);
     }
 
     void differentSpecificationsClosesTheMazeMenus()
@@ -286,7 +286,7 @@ private slots:
         QVERIFY(!form->Menus.Convert->isEnabled());
         QVERIFY(form->Menus.File->isEnabled());
         QVERIFY(form->Menus.Help->isEnabled());
-        QVERIFY(form->Timer1.Enabled());
+        QVERIFY(MazeFormProbe::Timer1(*form).Enabled());
     }
 
     void layoutAndCaptions_data()

@@ -2,7 +2,7 @@
 // exit question.
 
 #include "views/apple/AppleForm.h"
-#include "control/MazeForm.h"
+#include "MazeFormProbe.h"
 #include "control/MazeTitleForm.h"
 #include "control/Startup.h"
 #include "platform/Assets.h"
@@ -92,11 +92,11 @@ private slots:
         QVERIFY(!f->Marker->Visible() && !f->Predator->Visible());
 
         // Timers: the start check runs, the clock (running in the design) was stopped.
-        QVERIFY(f->Timer1.Running());
-        QCOMPARE(f->Timer1.Interval(), 500);
+        QVERIFY(MazeFormProbe::Timer1(*f).Running());
+        QCOMPARE(MazeFormProbe::Timer1(*f).Interval(), 500);
         QVERIFY(!f->Timer2.Enabled());
         QVERIFY(!f->State.Run.Timer2Enabled);
-        for (GameTimer *t : {f->TimerNamed(QStringLiteral("Buzz")), &f->HazardTimer, &f->MazeExit, f->TimerNamed(QStringLiteral("Walk")), f->TimerNamed(QStringLiteral("Wolf1Running"))})
+        for (GameTimer *t : {MazeFormProbe::TimerNamed(*f, QStringLiteral("Buzz")), &f->HazardTimer, &f->MazeExit, MazeFormProbe::TimerNamed(*f, QStringLiteral("Walk")), MazeFormProbe::TimerNamed(*f, QStringLiteral("Wolf1Running"))})
             QVERIFY(!t->Enabled());
 
         // The values of the load.
@@ -186,7 +186,7 @@ private slots:
             f->State.Maze.MazeLength = 5;
             f->State.Maze.MazeWidth = 5;
             f->State.Maze.MazeDepth = 1;
-            f->Timer1.SetEnabled(false);
+            MazeFormProbe::Timer1(*f).SetEnabled(false);
             f->Nav.StartNavigation();
         }
         const QString caption = f->Caption();
@@ -200,17 +200,17 @@ private slots:
         if (!yes) {
             QVERIFY(f->isVisible());
             QCOMPARE(ends, 0);
-            QVERIFY(!f->ProgramEnded());
+            QVERIFY(!MazeFormProbe::ProgramEnded(*f));
             QCOMPARE(f->Caption(), caption);
             QVERIFY(f->Views.Get(AppleView).PicturesLoaded());
             return;
         }
         QCOMPARE(ends, 1);
-        QVERIFY(f->ProgramEnded());
+        QVERIFY(MazeFormProbe::ProgramEnded(*f));
         QVERIFY(!f->isVisible());
         QVERIFY(!f->Views.Get(AppleView).PicturesLoaded() && !f->Views.Get(IceFlowView).PicturesLoaded() && !f->Views.Get(WalkThruView).PicturesLoaded());
         QVERIFY(f->Spec.Option1->isChecked());
-        for (GameTimer *t : {&f->Timer1, &f->Timer2, f->TimerNamed(QStringLiteral("Buzz")), &f->HazardTimer, f->TimerNamed(QStringLiteral("Walk")), &f->MazeExit})
+        for (GameTimer *t : {&MazeFormProbe::Timer1(*f), &f->Timer2, MazeFormProbe::TimerNamed(*f, QStringLiteral("Buzz")), &f->HazardTimer, MazeFormProbe::TimerNamed(*f, QStringLiteral("Walk")), &f->MazeExit})
             QVERIFY(!t->Enabled());
         // The window's close box after the end asks nothing more.
         f->close();
@@ -252,12 +252,12 @@ private slots:
         f.Form_Load();
         (viewpoint == 2 ? f.Spec.Option2 : f.Spec.Option1)->setChecked(true);
         f.State.Mode = navigation ? NavigationMode : SpecificationMode;
-        f.TimerNamed(QStringLiteral("Buzz"))->SetInterval(8500);
-        f.TimerNamed(QStringLiteral("Buzz"))->SetEnabled(buzzOn);
+        MazeFormProbe::TimerNamed(f, QStringLiteral("Buzz"))->SetInterval(8500);
+        MazeFormProbe::TimerNamed(f, QStringLiteral("Buzz"))->SetEnabled(buzzOn);
         answer = MsgBoxResult::No;
         QVERIFY(!f.Form_QueryUnload());
-        QCOMPARE(f.TimerNamed(QStringLiteral("Buzz"))->Interval(), interval);
-        QCOMPARE(f.TimerNamed(QStringLiteral("Buzz"))->Enabled(), buzzOn);
+        QCOMPARE(MazeFormProbe::TimerNamed(f, QStringLiteral("Buzz"))->Interval(), interval);
+        QCOMPARE(MazeFormProbe::TimerNamed(f, QStringLiteral("Buzz"))->Enabled(), buzzOn);
     }
     void missingDataSaysWhereItLooked_data()
     {
@@ -331,7 +331,7 @@ private slots:
         f.State.Maze.MazeLength = 5;
         f.State.Maze.MazeWidth = 5;
         f.State.Maze.MazeDepth = 1;
-        f.Timer1.SetEnabled(false);
+        MazeFormProbe::Timer1(f).SetEnabled(false);
         f.Nav.StartNavigation();
         f.Marker->SetVisible(true);
         f.Marker->SetEnabled(true);

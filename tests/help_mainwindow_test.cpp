@@ -29,7 +29,7 @@ struct HelpGame : Game {
     HelpGame()
     {
         form.SetHelp(MakeHelp(form));
-        help = dynamic_cast<HelpSystem *>(form.InstalledHelpForTest());
+        help = dynamic_cast<HelpSystem *>(MazeFormProbe::InstalledHelp(form));
         form.show();
         // The window system's activation of the main window has come and gone.
         if (!QTest::qWaitForWindowActive(&form)) qFatal("main window not active");
@@ -70,7 +70,7 @@ private slots:
         g.StartRun();
         g.form.Menus.Tips->trigger();
         QVERIFY(g.help->ExistingBox());
-        QVERIFY(g.form.HelpTextBox);
+        QVERIFY(MazeFormProbe::HelpTextBox(g.form));
         QVERIFY(!g.form.State.Run.Timer2Enabled);
         const float elapsed = g.form.State.Run.ElapsedSeconds;
         g.now += 30;
@@ -80,7 +80,7 @@ private slots:
         QVERIFY(!g.form.Menus.Convert->isEnabled());
         QVERIFY(g.form.Menus.Help->isEnabled());
         Press(g.form.ClientArea(), Qt::LeftButton, QPoint(2, 2));
-        QTRY_VERIFY(!g.form.HelpTextBox);
+        QTRY_VERIFY(!MazeFormProbe::HelpTextBox(g.form));
         g.form.Form_Activate();
         QVERIFY(g.form.State.Run.Timer2Enabled);
         QVERIFY(g.form.Menus.File->isEnabled());
@@ -121,7 +121,7 @@ private slots:
         if (how == "window") Press(g.form.ClientArea(), Qt::RightButton, QPoint(2, 2));
         if (how == "frame") Press(g.form.Spec.Frame5, Qt::LeftButton, QPoint(60, 5));
         QTRY_VERIFY(!box);
-        QVERIFY(!g.form.HelpTextBox);
+        QVERIFY(!MazeFormProbe::HelpTextBox(g.form));
     }
 
     // The contextual-help window over the specification form after an abandoned run: the main

@@ -9,7 +9,7 @@
 
 #include "engine/ConvertRules.h"
 #include "control/MazeFiles.h"
-#include "control/MazeForm.h"
+#include "MazeFormProbe.h"
 #include "control/ProgressForm.h"
 #include "GameFixture.h"
 #include "platform/Activation.h"
@@ -254,15 +254,15 @@ private slots:
         MazeForm &f = g.form;
         MazeModel &m = f.State.Maze;
         m.PlayerRow = 2;
-        f.TimerNamed(QStringLiteral("Buzz"))->SetEnabled(true);
-        f.TimerNamed(QStringLiteral("GnatTimer"))->SetEnabled(true);
-        f.TimerNamed(QStringLiteral("Timer7"))->SetEnabled(true);
+        MazeFormProbe::TimerNamed(f, QStringLiteral("Buzz"))->SetEnabled(true);
+        MazeFormProbe::TimerNamed(f, QStringLiteral("GnatTimer"))->SetEnabled(true);
+        MazeFormProbe::TimerNamed(f, QStringLiteral("Timer7"))->SetEnabled(true);
         f.Nav.CurrentOver_Click();
         QVERIFY(f.Spec.Option1->isChecked());
         QCOMPARE(m.PlayerRow, std::int16_t(3));
-        QVERIFY(!f.TimerNamed(QStringLiteral("Buzz"))->Enabled());
-        QVERIFY(!f.TimerNamed(QStringLiteral("GnatTimer"))->Enabled());
-        QVERIFY(!f.TimerNamed(QStringLiteral("Timer7"))->Enabled());
+        QVERIFY(!MazeFormProbe::TimerNamed(f, QStringLiteral("Buzz"))->Enabled());
+        QVERIFY(!MazeFormProbe::TimerNamed(f, QStringLiteral("GnatTimer"))->Enabled());
+        QVERIFY(!MazeFormProbe::TimerNamed(f, QStringLiteral("Timer7"))->Enabled());
         QCOMPARE(m.MazeState, std::int16_t(ConvertedCurrent));
     }
 
@@ -339,10 +339,10 @@ private slots:
         QFETCH(QStringList, stopped);
         Game g;
         MazeForm &f = g.form;
-        GameTimer *timers[] = {&f.Timer1, &f.Timer2, f.TimerNamed(QStringLiteral("Buzz")), f.TimerNamed(QStringLiteral("GnatTimer")), f.TimerNamed(QStringLiteral("WormTimer")), f.TimerNamed(QStringLiteral("Timer5")), f.TimerNamed(QStringLiteral("Timer7")),
-                               &f.HazardTimer, &f.MazeExit, f.TimerNamed(QStringLiteral("Walk")), f.TimerNamed(QStringLiteral("ManLooking")), f.TimerNamed(QStringLiteral("MoveManLeft")),
-                               f.TimerNamed(QStringLiteral("MoveManRight")), f.TimerNamed(QStringLiteral("MoveManFront")), f.TimerNamed(QStringLiteral("MoveManRear")), f.TimerNamed(QStringLiteral("ManSinking")), f.TimerNamed(QStringLiteral("IceMeltTimer")),
-                               f.TimerNamed(QStringLiteral("FlowingWater")), f.TimerNamed(QStringLiteral("Wolf1InPlace")), f.TimerNamed(QStringLiteral("Wolf2InPlace")), f.TimerNamed(QStringLiteral("Wolf1Running")), f.TimerNamed(QStringLiteral("Wolf2Running"))};
+        GameTimer *timers[] = {&MazeFormProbe::Timer1(f), &f.Timer2, MazeFormProbe::TimerNamed(f, QStringLiteral("Buzz")), MazeFormProbe::TimerNamed(f, QStringLiteral("GnatTimer")), MazeFormProbe::TimerNamed(f, QStringLiteral("WormTimer")), MazeFormProbe::TimerNamed(f, QStringLiteral("Timer5")), MazeFormProbe::TimerNamed(f, QStringLiteral("Timer7")),
+                               &f.HazardTimer, &f.MazeExit, MazeFormProbe::TimerNamed(f, QStringLiteral("Walk")), MazeFormProbe::TimerNamed(f, QStringLiteral("ManLooking")), MazeFormProbe::TimerNamed(f, QStringLiteral("MoveManLeft")),
+                               MazeFormProbe::TimerNamed(f, QStringLiteral("MoveManRight")), MazeFormProbe::TimerNamed(f, QStringLiteral("MoveManFront")), MazeFormProbe::TimerNamed(f, QStringLiteral("MoveManRear")), MazeFormProbe::TimerNamed(f, QStringLiteral("ManSinking")), MazeFormProbe::TimerNamed(f, QStringLiteral("IceMeltTimer")),
+                               MazeFormProbe::TimerNamed(f, QStringLiteral("FlowingWater")), MazeFormProbe::TimerNamed(f, QStringLiteral("Wolf1InPlace")), MazeFormProbe::TimerNamed(f, QStringLiteral("Wolf2InPlace")), MazeFormProbe::TimerNamed(f, QStringLiteral("Wolf1Running")), MazeFormProbe::TimerNamed(f, QStringLiteral("Wolf2Running"))};
         QCOMPARE(int(std::size(timers)), 22);
         for (GameTimer *t : timers) t->SetEnabled(true);
         f.State.Run.Timer2Enabled = true;
@@ -499,7 +499,7 @@ private slots:
         g.Start(1, 5, 5, 2);
         MazeForm &f = g.form;
         auto *box = new OtherWindow;
-        f.HelpTextBox = box;
+        MazeFormProbe::HelpTextBox(f) = box;
         box->show();
         QVERIFY(!f.Menus.File->isEnabled()); // paused by the loss of activation
         switch (how) {
@@ -509,7 +509,7 @@ private slots:
         case 3: f.Convert_Click(); break;
         default: f.Form_GotFocus(); break;
         }
-        QVERIFY(!f.HelpTextBox);
+        QVERIFY(!MazeFormProbe::HelpTextBox(f));
         QVERIFY(!box->isVisible());
         QVERIFY(f.Menus.File->isEnabled());
         QVERIFY(f.Menus.Generate->isEnabled());
@@ -612,14 +612,14 @@ private slots:
         MazeModel &m = f.State.Maze;
         m.CellCount = 1001;
         m.DrawProgressTotal = total;
-        f.ShowDrawingProgress();
+        MazeFormProbe::Host(f).ShowDrawingProgress();
         QVERIFY(f.Progress);
         QVERIFY(f.Progress->isVisible());
         QVERIFY(!f.isVisible());
         QCOMPARE(QString::fromStdString(m.ProgressText), QStringLiteral("Now Drawing...."));
         QCOMPARE(m.ProgressTextX, std::int16_t(167));
-        f.AdvanceDrawingProgress();
-        f.AdvanceDrawingProgress();
+        MazeFormProbe::Host(f).AdvanceDrawingProgress();
+        MazeFormProbe::Host(f).AdvanceDrawingProgress();
         const PictureBox &s = f.Progress->Surface();
         QCOMPARE(s.Point(34, 110) == 0x00FF0000, bar);
         if (bar) {
@@ -627,7 +627,7 @@ private slots:
             QVERIFY(s.Point(34 + 178, 110) != 0x00FF0000);
             QCOMPARE(s.Point(30, 100), GameColor(0));               // the outline in black
         }
-        f.UnloadProgress();
+        MazeFormProbe::Host(f).UnloadProgress();
         f.show();
         QVERIFY(!f.Progress);
         QVERIFY(f.Menus.File->isEnabled());
@@ -654,7 +654,7 @@ private slots:
             SetMsgBoxResponderForTest([](const MsgBoxRequest &) { return MsgBoxResult::Yes; });
             QVERIFY(f.Form_QueryUnload());
             SetMsgBoxResponderForTest({});
-            QVERIFY(f.ProgramEnded());
+            QVERIFY(MazeFormProbe::ProgramEnded(f));
             for (int n = 0; n < 3; ++n) QVERIFY(!QFile::exists(QDir(folder).filePath(LevelImageStore::FileName(n))));
         }
         QCOMPARE(QDir(cwd.path()).entryList(QDir::Files), QStringList{"mzt holiday.bmp"});
@@ -672,19 +672,19 @@ private slots:
         const QRect rect(o.LevelImageLeft, o.LevelImageTop, o.LevelImageWidth, o.LevelImageHeight);
         QVERIFY(rect.width() > 0 && rect.height() > 0);
         f.Spec.Check4->setChecked(false);
-        f.ShowLevelImage(1);
+        MazeFormProbe::ShowLevelImage(f, 1);
         const QImage level1 = f.Picture1->Image().copy(rect);
         f.Picture1->Box(rect.left(), rect.top(), rect.right(), rect.bottom(), 0x00123456, true);
-        f.SaveLevelImage(1);
-        f.ShowLevelImage(0);
-        f.ShowLevelImage(1);
+        MazeFormProbe::Host(f).SaveLevelImage(1);
+        MazeFormProbe::ShowLevelImage(f, 0);
+        MazeFormProbe::ShowLevelImage(f, 1);
         QCOMPARE(f.Picture1->Image().copy(rect).pixel(5, 5), BgrToRgb(0x00123456));
         Q_UNUSED(level1);
 
         f.Spec.Check4->setChecked(true);
         f.Picture1->Cls();
         const QImage before = f.Picture1->Image().copy(0, 0, 12, 12);
-        f.ShowLevelImage(0);
+        MazeFormProbe::ShowLevelImage(f, 0);
         QVERIFY(f.Picture1->Image().copy(0, 0, 12, 12) != before);
     }
 };

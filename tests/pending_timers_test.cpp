@@ -13,7 +13,7 @@
 #include "IceFlowRig.h"
 #include "WalkFixture.h"
 #include "control/MazeFiles.h"
-#include "control/MazeForm.h"
+#include "MazeFormProbe.h"
 #include "mazefile_samples.h"
 #include "platform/Dialogs.h"
 #include "platform/Sound.h"
@@ -33,7 +33,7 @@ struct Game {
     Game()
     {
         f.Form_Load();
-        f.Timer1.SetEnabled(false);
+        MazeFormProbe::Timer1(f).SetEnabled(false);
         run.TimeOfDay = [] { return 10 * 3600 + int(GameTimer::FakeNowForTest() / 1000); };
     }
     ~Game() { f.StopAllTimers(); }
@@ -64,7 +64,7 @@ struct Game {
     {
         Start(AppleView, applefixture::Build);
         Key(Right);
-        GameTimer &flyIn = *f.TimerNamed(QStringLiteral("Timer5"));
+        GameTimer &flyIn = *MazeFormProbe::TimerNamed(f, QStringLiteral("Timer5"));
         for (int ms = 0; ms < 10000 && flyIn.Enabled(); ms += 100) Advance(100);
         for (int key : {Right, Right, Down, Right, Right}) Key(key);
         Advance(200);
@@ -201,7 +201,7 @@ private slots:
         // The first Up is the bump the file's walker faces.
         g.Key(Up);
         QCOMPARE(g.m.PlayerCell, std::int16_t(8));
-        QVERIFY(!g.f.TimerNamed(QStringLiteral("Walk"))->Enabled());
+        QVERIFY(!MazeFormProbe::TimerNamed(g.f, QStringLiteral("Walk"))->Enabled());
     }
 
     // The same with an overhead run: no 3-D view is drawn over its map, no 3-D move counted.
@@ -229,7 +229,7 @@ private slots:
     {
         Game g;
         g.FlyOut();
-        QVERIFY(g.f.TimerNamed(QStringLiteral("Timer7"))->Enabled());
+        QVERIFY(MazeFormProbe::TimerNamed(g.f, QStringLiteral("Timer7"))->Enabled());
         LoadSuspended(g, Golden(), 300);
         Game::Advance(5000);
         QVERIFY(boxes.isEmpty());
@@ -323,7 +323,7 @@ private slots:
                 manX = saved.f.State.IceFlow.ManX;
                 timer = QStringLiteral("MoveManRight");
             }
-            QVERIFY(saved.f.TimerNamed(timer)->Enabled());
+            QVERIFY(MazeFormProbe::TimerNamed(saved.f, timer)->Enabled());
             file = WriteMazeFileText(CaptureMazeFile(saved.f));
         }
         Game g;
@@ -337,7 +337,7 @@ private slots:
             Game::Advance(1);
         }
         LoadSuspended(g, file, 300);
-        GameTimer &loaded = *g.f.TimerNamed(timer);
+        GameTimer &loaded = *MazeFormProbe::TimerNamed(g.f, timer);
         QVERIFY(loaded.Enabled());
         for (int ms = 0; ms < 6000 && loaded.Enabled(); ++ms) Game::Advance(1);
         QVERIFY(!loaded.Enabled());

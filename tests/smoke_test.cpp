@@ -5,7 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 
-#include "control/MazeForm.h"
+#include "MazeFormProbe.h"
 #include "control/MazeTitleForm.h"
 #include "control/Startup.h"
 #include "platform/Sound.h"
@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(int(f->State.Maze.MazeWidth), 4);
         QCOMPARE(int(f->State.Maze.MazeDepth), 1);
 
-        QVERIFY(f->Timer1.FireForTest());
+        QVERIFY(MazeFormProbe::Timer1(*f).FireForTest());
         QCOMPARE(f->Caption(), QStringLiteral("Tanglery Maze Navigation"));
         QCOMPARE(f->State.Maze.CellCount, 20);
         QVERIFY(f->Marker->Visible());

@@ -9,7 +9,7 @@
 
 #include "WalkFixture.h"
 #include "control/MazeFiles.h"
-#include "control/MazeForm.h"
+#include "MazeFormProbe.h"
 #include "platform/Dialogs.h"
 #include "platform/Sound.h"
 #include "platform/System.h"
@@ -33,7 +33,7 @@ struct Game {
     MazeModel &m = f.State.Maze;
     RunCounters &run = f.State.Run;
     WalkThruState &w = f.State.WalkThru;
-    GameTimer &walk = *f.TimerNamed(QStringLiteral("Walk"));
+    GameTimer &walk = *MazeFormProbe::TimerNamed(f, QStringLiteral("Walk"));
     int now = 10 * 3600;
 
     explicit Game(Options o = {})

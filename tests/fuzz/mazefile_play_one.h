@@ -21,7 +21,7 @@
 #include <QAction>
 
 #include "control/MazeFiles.h"
-#include "control/MazeForm.h"
+#include "tests/MazeFormProbe.h"
 #include "engine/MazeFile.h"
 #include "platform/Dialogs.h"
 #include "platform/GameTimer.h"
@@ -49,12 +49,12 @@ public:
         GameTimer::UseFakeTimeForTest(true);
         form.State.Run.TimeOfDay = [this] { return int(10 * 3600 + (clockMs / 1000) % (24 * 3600)); };
         form.Form_Load();
-        form.Timer1.SetEnabled(false);
+        MazeFormProbe::Timer1(form).SetEnabled(false);
     }
     ~FuzzGame()
     {
         form.StopAllTimers();
-        form.Timer1.SetEnabled(false);
+        MazeFormProbe::Timer1(form).SetEnabled(false);
         GameTimer::UseFakeTimeForTest(false);
         SetFileDialogResponderForTest({});
         SetMsgBoxResponderForTest({});

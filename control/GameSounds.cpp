@@ -1,97 +1,100 @@
 // Sound playback: every effect is a wave file of the game played by name, asynchronously; a new
 // sound cuts off the one before, and nothing plays while the main window is hidden.
 
-#include "control/MazeForm.h"
+#include "control/GameSounds.h"
+
+#include "control/ViewSet.h"
 
 #include "platform/Sound.h"
 #include "platform/System.h"
 
+#include <QWidget>
 
-void MazeForm::PlaySoundFile()
+void GameSounds::PlaySoundFile()
 {
     // A request while the window is hidden is dropped, not queued.
-    if (!isVisible()) return;
+    if (!window_.isVisible()) return;
     // An empty name would stop all sound; PlaySoundFile always names a sound.
-    if (State.SoundName.isEmpty()) return;
-    GameSound().Play(State.SoundName);
+    if (state_.SoundName.isEmpty()) return;
+    GameSound().Play(state_.SoundName);
 }
 
-void MazeForm::PlayOh()
+void GameSounds::PlayOh()
 {
-    State.SoundName = QStringLiteral("oh");
+    state_.SoundName = QStringLiteral("oh");
     PlaySoundFile();
 }
 
-void MazeForm::PlayDog1()
+void GameSounds::PlayDog1()
 {
-    State.SoundName = QStringLiteral("dog1");
+    state_.SoundName = QStringLiteral("dog1");
     PlaySoundFile();
 }
 
-void MazeForm::PlayBark1()
+void GameSounds::PlayBark1()
 {
-    State.SoundName = QStringLiteral("bark1");
+    state_.SoundName = QStringLiteral("bark1");
     PlaySoundFile();
 }
 
-void MazeForm::PlayDog2()
+void GameSounds::PlayDog2()
 {
-    State.SoundName = QStringLiteral("dog2");
+    state_.SoundName = QStringLiteral("dog2");
     PlaySoundFile();
 }
 
-void MazeForm::PlayBark2()
+void GameSounds::PlayBark2()
 {
-    State.SoundName = QStringLiteral("bark2");
+    state_.SoundName = QStringLiteral("bark2");
     PlaySoundFile();
 }
 
-void MazeForm::PlayGulp()
+void GameSounds::PlayGulp()
 {
-    State.SoundName = QStringLiteral("gulp");
+    state_.SoundName = QStringLiteral("gulp");
     PlaySoundFile();
 }
 
-void MazeForm::PlaySteps()
+void GameSounds::PlaySteps()
 {
-    State.SoundName = QStringLiteral("steps");
+    state_.SoundName = QStringLiteral("steps");
     PlaySoundFile();
 }
 
-void MazeForm::PlaySilence()
+void GameSounds::PlaySilence()
 {
-    State.SoundName = QStringLiteral("silence");
+    state_.SoundName = QStringLiteral("silence");
     PlaySoundFile();
 }
 
-void MazeForm::Fanfare()
+void GameSounds::Fanfare()
 {
-    State.SoundName = QStringLiteral("fanfare");
+    state_.SoundName = QStringLiteral("fanfare");
     PlaySoundFile();
 }
 
-void MazeForm::PlayGet()
+void GameSounds::PlayGet()
 {
-    State.SoundName = QStringLiteral("get");
+    state_.SoundName = QStringLiteral("get");
     PlaySoundFile();
     RestartBuzz();
 }
 
-void MazeForm::PlayLaugh()
+void GameSounds::PlayLaugh()
 {
-    State.SoundName = QStringLiteral("laugh");
+    state_.SoundName = QStringLiteral("laugh");
     PlaySoundFile();
     // The laugh keeps playing through the pause: the sound runs on a thread of its own.
     Sleep(1000);
 }
 
-void MazeForm::RestartBuzz()
+void GameSounds::RestartBuzz()
 {
     // Only the apple view has a buzz.
-    Views.Current(State).RestartBuzz();
+    views_.Current(state_).RestartBuzz();
 }
 
-void MazeForm::LoadSounds()
+void GameSounds::LoadSounds()
 {
     GameSound().Preload({QStringLiteral("oh"), QStringLiteral("dog1"), QStringLiteral("dog2"), QStringLiteral("bark1"),
                          QStringLiteral("bark2"), QStringLiteral("gulp"), QStringLiteral("steps"),
@@ -100,7 +103,7 @@ void MazeForm::LoadSounds()
                          QStringLiteral("swoop")});
 }
 
-void MazeForm::StopSound()
+void GameSounds::StopSound()
 {
     // At once and whatever the window's state: the program is about to end.
     GameSound().StopAll();
