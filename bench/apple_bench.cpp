@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchApp.h"
+#include "tests/MazeFormProbe.h"
 #include "platform/System.h"
 
 namespace {
@@ -58,7 +59,7 @@ void AppleKeyMove(benchmark::State& state, bool acrossSections)
     bool out = true;
     for (auto _ : state) {
         f.Picture1_KeyUp(out ? there : back, shift);
-        f.Picture1->repaint();
+        MazeFormProbe::Picture1(f)->repaint();
         out = !out;
     }
     state.counters["moves"] = f.State.Run.MoveCount;

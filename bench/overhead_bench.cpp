@@ -8,6 +8,7 @@
 #include "BenchApp.h"
 #include "platform/LevelImages.h"
 #include "control/MazeForm.h"
+#include "tests/MazeFormProbe.h"
 #include "engine/Generate.h"
 #include "views/overhead/OverheadDraw.h"
 #include "views/CellGeometry.h"
@@ -97,7 +98,7 @@ void BM_OverheadKeyMove_50x35x10(benchmark::State& state)
     bool out = true;
     for (auto _ : state) {
         f.Picture1_KeyUp(out ? there : back, 0);
-        f.Picture1->repaint();
+        MazeFormProbe::Picture1(f)->repaint();
         out = !out;
     }
     state.counters["moves"] = m.PlayerCell > 0 ? f.State.Run.MoveCount : 0;

@@ -75,11 +75,11 @@ void ResumeEndOfRun(MazeForm &form)
     GameState &s = form.State;
     if (!s.LoadedFile.LoadedMazeExitEnabled || s.Mode != NavigationMode) return;
     s.RunEnding = -1;
-    form.HazardTimer.SetEnabled(false);
+    form.RunContext().HazardTimer.SetEnabled(false);
     SetTimer2Enabled(s.Run, false);
     if (s.Maze.Exited == 0 && s.Maze.Caught == 0) s.Maze.InputEnabled = 0;
     form.Menus.SetConvertEnabled(false);
-    form.MazeExit.SetEnabled(true);
+    form.RunContext().MazeExit.SetEnabled(true);
 }
 
 // A save takes the run as its trail shows it: a move under way (the walkthrough's step) ends
@@ -209,9 +209,9 @@ MazeFileRecord CaptureMazeFile(const MazeForm &f)
     });
     r.LoadedMarkerLeft = s.MarkerLeft;
     r.LoadedMarkerTop = s.MarkerTop;
-    r.LoadedMarkerEnabled = f.Marker->Enabled();
-    r.LoadedMarkerVisible = f.Marker->Visible();
-    r.LoadedMazeExitEnabled = f.MazeExit.Enabled();
+    r.LoadedMarkerEnabled = f.RunContext().Marker.Enabled();
+    r.LoadedMarkerVisible = f.RunContext().Marker.Visible();
+    r.LoadedMazeExitEnabled = f.RunContext().MazeExit.Enabled();
     r.Cells = s.Maze.Cells;
     // Each view's own items: its state and its timers.
     f.Views.ForEach([&r](MazeView &v) { v.SaveTo(r); });
@@ -254,11 +254,11 @@ void ApplyMazeFile(MazeForm &f, const MazeFileRecord &r)
     s.Run.ExcessMoves = r.OverheadExcessMoves + r.AppleExcessMoves + r.WalkThruExcessMoves + r.IceFlowExcessMoves;
     // "Save" is offered only for a maze that came from a file.
     f.Menus.Save->setEnabled(true);
-    f.Marker->Move(r.LoadedMarkerLeft, r.LoadedMarkerTop);
+    f.RunContext().Marker.Move(r.LoadedMarkerLeft, r.LoadedMarkerTop);
     s.MarkerLeft = r.LoadedMarkerLeft;
     s.MarkerTop = r.LoadedMarkerTop;
-    f.Marker->SetEnabled(r.LoadedMarkerEnabled);
-    f.Marker->SetVisible(r.LoadedMarkerVisible);
+    f.RunContext().Marker.SetEnabled(r.LoadedMarkerEnabled);
+    f.RunContext().Marker.SetVisible(r.LoadedMarkerVisible);
 }
 
 bool WriteMazeFile(MazeForm &f, MazeFileError &err)

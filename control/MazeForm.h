@@ -55,20 +55,6 @@ public:
     int SelectedViewpoint() const override { return State.Choices.Viewpoint; }
 
     // ------------------------------------------------------------------------------------
-    // Navigation window: the canvas and the sprites (main window coordinates), hidden in
-    // specification mode.
-    PictureBox *Picture1 = nullptr;  // CanvasWidth x CanvasHeight at (-1, 0)
-    Sprite *Marker = nullptr;        // the player, at State.MarkerLeft / MarkerTop
-    Sprite *Predator = nullptr;      // the hazard, at State.Hazard.HazardLeft / HazardTop
-
-    // ------------------------------------------------------------------------------------
-    // The window's shared timers of a run (design intervals; Timer2 runs in the design). Each
-    // view owns its own timers (Views.FindTimer finds one by name).
-    GameTimer Timer2{QStringLiteral("Timer2"), 1000, true};
-    GameTimer HazardTimer{QStringLiteral("HazardTimer"), 1000};
-    GameTimer MazeExit{QStringLiteral("MazeExit"), 500};
-
-    // ------------------------------------------------------------------------------------
     // The four viewpoints, built with the window's context.
     ViewSet Views;
 
@@ -88,10 +74,6 @@ public:
     // Specification mode (control/Specifications.cpp).
     void ShowSpecifications();
     void Different_Click();
-
-    // ------------------------------------------------------------------------------------
-    // The selected view's buzz, started again (only the apple view has one).
-    void RestartBuzz() { Sounds.RestartBuzz(); }
 
     // ------------------------------------------------------------------------------------
     // Maze files (control/MazeFiles.cpp).
@@ -147,15 +129,39 @@ public:
     void Generate_Click();
     void Convert_Click();
 
-    // (control/ProgressAndLevelImages.cpp)
-    // The Progress window while it is loaded; the exit unloads it.
-    std::unique_ptr<ProgressForm> Progress;
+    // What the maze files reach of a run beyond the game state (control/MazeFiles.cpp): the
+    // views' context, with the marker and the shared timers HazardTimer and MazeExit, and the
+    // level images of the maze shown until now, deleted before another is loaded.
+    ViewContext &RunContext() { return *context_; }
+    const ViewContext &RunContext() const { return *context_; }
     void DeleteLevelImages();
-    // Level images "mzt n.bmp" of the canvas, kept in the game's private level-image folder.
-    LevelImageKeeper LevelImageFiles;
 
 private:
     friend class MazeFormProbe; // the tests' seam (tests/MazeFormProbe.h)
+
+    // The selected view's buzz, started again (only the apple view has one).
+    void RestartBuzz() { Sounds.RestartBuzz(); }
+
+    // ------------------------------------------------------------------------------------
+    // Navigation window: the canvas and the sprites (main window coordinates), hidden in
+    // specification mode.
+    PictureBox *Picture1 = nullptr;  // CanvasWidth x CanvasHeight at (-1, 0)
+    Sprite *Marker = nullptr;        // the player, at State.MarkerLeft / MarkerTop
+    Sprite *Predator = nullptr;      // the hazard, at State.Hazard.HazardLeft / HazardTop
+
+    // ------------------------------------------------------------------------------------
+    // The window's shared timers of a run (design intervals; Timer2 runs in the design). Each
+    // view owns its own timers (Views.FindTimer finds one by name).
+    GameTimer Timer2{QStringLiteral("Timer2"), 1000, true};
+    GameTimer HazardTimer{QStringLiteral("HazardTimer"), 1000};
+    GameTimer MazeExit{QStringLiteral("MazeExit"), 500};
+
+    // (control/ProgressAndLevelImages.cpp)
+    // The Progress window while it is loaded; the exit unloads it.
+    std::unique_ptr<ProgressForm> Progress;
+    // Level images "mzt n.bmp" of the canvas, kept in the game's private level-image folder.
+    LevelImageKeeper LevelImageFiles;
+
 
     // Window sizes (twips, including the old frame).
     static constexpr int SpecificationWidthTwips = 5265;

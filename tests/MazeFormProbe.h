@@ -12,6 +12,19 @@ public:
     static GameSounds &Sounds(MazeForm &f) { return f.Sounds; }
     static MainWindowHost &Host(MazeForm &f) { return *f.host_; }
     static ViewContext &Context(MazeForm &f) { return *f.context_; }
+    // The canvas, the two sprites and the window's shared timers of a run.
+    static PictureBox *&Picture1(MazeForm &f) { return f.Picture1; }
+    static Sprite *&Marker(MazeForm &f) { return f.Marker; }
+    static Sprite *&Predator(MazeForm &f) { return f.Predator; }
+    static PictureBox *Picture1(const MazeForm &f) { return f.Picture1; }
+    static Sprite *Marker(const MazeForm &f) { return f.Marker; }
+    static Sprite *Predator(const MazeForm &f) { return f.Predator; }
+    static GameTimer &Timer2(MazeForm &f) { return f.Timer2; }
+    static GameTimer &HazardTimer(MazeForm &f) { return f.HazardTimer; }
+    static GameTimer &MazeExit(MazeForm &f) { return f.MazeExit; }
+    // The Progress window while it is loaded, and the level images of the maze.
+    static std::unique_ptr<ProgressForm> &Progress(MazeForm &f) { return f.Progress; }
+    static LevelImageKeeper &LevelImageFiles(MazeForm &f) { return f.LevelImageFiles; }
     // The specification form's start check.
     static GameTimer &Timer1(MazeForm &f) { return f.Timer1; }
     // A timer of the window or of a view, by name (nullptr when none has it).

@@ -13,6 +13,7 @@
 #include "AppleFixture.h"
 #include "ShortWaves.h"
 #include "control/MazeFiles.h"
+#include "MazeFormProbe.h"
 #include "control/MazeForm.h"
 #include "platform/Assets.h"
 #include "platform/Dialogs.h"
@@ -57,14 +58,14 @@ struct Rig {
         f.Nav.StartNavigation();
     }
     AppleMazeView &view() { return static_cast<AppleMazeView &>(f.Views.Get(AppleView)); }
-    GameColor at(int x, int y) const { return f.Picture1->Point(x, y); }
+    GameColor at(int x, int y) const { return MazeFormProbe::Picture1(f)->Point(x, y); }
     void key(int code, int shift = 0) { f.Picture1_KeyUp(code, shift); }
     int runOut(GameTimer &t, int n = 200) { return applefixture::RunOut(t, n); }
     void walk(const QStringList &tokens) { applefixture::Walk(*this, tokens); }
-    int left() const { return f.Marker->Left(); }
-    int top() const { return f.Marker->Top(); }
-    GameColor markerPixel(int x, int y) const { return f.Marker->Point(x, y); }
-    GameColor predatorPixel(int x, int y) const { return f.Predator->Point(x, y); }
+    int left() const { return MazeFormProbe::Marker(f)->Left(); }
+    int top() const { return MazeFormProbe::Marker(f)->Top(); }
+    GameColor markerPixel(int x, int y) const { return MazeFormProbe::Marker(f)->Point(x, y); }
+    GameColor predatorPixel(int x, int y) const { return MazeFormProbe::Predator(f)->Point(x, y); }
 };
 
 struct Recorder {
@@ -151,8 +152,8 @@ private slots:
             r.walk({"R", "F", "R", "R", "D", "R", "R", "O"});
             QCOMPARE(r.left(), 601);
             if (resultShown)
-                QVERIFY(r.f.MazeExit.FireForTest());
-            QCOMPARE(r.f.MazeExit.Enabled(), !resultShown);
+                QVERIFY(MazeFormProbe::MazeExit(r.f).FireForTest());
+            QCOMPARE(MazeFormProbe::MazeExit(r.f).Enabled(), !resultShown);
             text = WriteMazeFileText(CaptureMazeFile(r.f));
         }
         MazeFileRecord record;
@@ -165,7 +166,7 @@ private slots:
         r.f.Nav.StartNavigation();
         QCOMPARE(r.left(), 601);
         QCOMPARE(r.top(), 221);
-        QCOMPARE(r.f.MazeExit.Enabled(), !resultShown);
+        QCOMPARE(MazeFormProbe::MazeExit(r.f).Enabled(), !resultShown);
         QCOMPARE(CaptureMazeFile(r.f).LoadedMarkerLeft, std::int16_t(601));
     }
 
@@ -182,7 +183,7 @@ private slots:
             QCOMPARE(int(r.m.PlayerRow), 3);
             QCOMPARE(int(r.m.PlayerLevel), 0);
             QCOMPARE(int(r.m.PlayerCell), 8);
-            QCOMPARE(r.f.Picture1->FillStyle(), FillStyle::Transparent);
+            QCOMPARE(MazeFormProbe::Picture1(r.f)->FillStyle(), FillStyle::Transparent);
             QVERIFY(!r.view().Buzz.Enabled());
             QVERIFY(!r.view().WormTimer.Enabled());
             r.f.Nav.CurrentSide_Click();
@@ -192,8 +193,8 @@ private slots:
             QCOMPARE(r.top(), 221);
             QCOMPARE(int(r.s.Hazard.HazardLeft), 328);
             QCOMPARE(int(r.s.Hazard.HazardRow), 1);
-            QVERIFY(!r.f.Predator->Visible());
-            QCOMPARE(r.f.Picture1->FillStyle(), FillStyle::Solid);
+            QVERIFY(!MazeFormProbe::Predator(r.f)->Visible());
+            QCOMPARE(MazeFormProbe::Picture1(r.f)->FillStyle(), FillStyle::Solid);
         }
         // The trail came along: 5's dot, on the path.
         r.walk({"^U"});
@@ -213,11 +214,11 @@ private slots:
         QCOMPARE(int(r.m.Entered), 0);
         QCOMPARE(int(r.m.PlayerRow), 2);
         QVERIFY(!r.view().WormTimer.Enabled());
-        const int predatorLeft = r.f.Predator->Left();
+        const int predatorLeft = MazeFormProbe::Predator(r.f)->Left();
         r.view().WormTimer.SetEnabled(true);
         QVERIFY(r.view().WormTimer.FireForTest());
         QVERIFY(!r.view().WormTimer.Enabled());
-        QCOMPARE(r.f.Predator->Left(), predatorLeft);
+        QCOMPARE(MazeFormProbe::Predator(r.f)->Left(), predatorLeft);
         r.f.Nav.RefreshedSide_Click();
         QCOMPARE(int(r.s.Choices.Viewpoint), int(AppleView));
         QCOMPARE(int(r.m.PlayerRow), 1);
@@ -246,7 +247,7 @@ private slots:
         QVERIFY(r.f.isVisible());
         QCOMPARE(int(r.s.Geometry.MazeLeft), 73);
         for (int row = 0; row < 10; ++row)
-            QVERIFY(r.f.LevelImageFiles.Store().Exists(row));
+            QVERIFY(MazeFormProbe::LevelImageFiles(r.f).Store().Exists(row));
     }
 
 };

@@ -34,7 +34,7 @@ Snapshot Take(MazeForm &f)
     return {m.Cells, m.MazeLength, m.MazeWidth, m.MazeDepth, m.CellCount, f.SelectedViewpoint(),
             MazeFormProbe::CheckValue(f.Spec.Check1) + 2 * MazeFormProbe::CheckValue(f.Spec.Check2) + 4 * MazeFormProbe::CheckValue(f.Spec.Check3) +
                 8 * MazeFormProbe::CheckValue(f.Spec.Check4),
-            m.MazeState, m.EntranceCell, m.PlayerCell, f.Marker->Left(), f.State.Run.ElapsedSeconds,
+            m.MazeState, m.EntranceCell, m.PlayerCell, MazeFormProbe::Marker(f)->Left(), f.State.Run.ElapsedSeconds,
             f.State.Run.ExcessMoves};
 }
 
@@ -210,19 +210,19 @@ private slots:
         r.LoadedMazeExitEnabled = true;
         LoadSuspended(WriteMazeFileText(r));
         QVERIFY2(boxes.empty(), boxes.empty() ? "" : qPrintable(boxes[0].text));
-        QVERIFY(form->MazeExit.Enabled());
+        QVERIFY(MazeFormProbe::MazeExit(*form).Enabled());
         QVERIFY(!form->Menus.Convert->isEnabled());
-        QVERIFY(!form->HazardTimer.Enabled());
+        QVERIFY(!MazeFormProbe::HazardTimer(*form).Enabled());
         QVERIFY(!form->State.Run.Timer2Enabled);
         if (which == 3) {
             QCOMPARE(int(form->State.Maze.InputEnabled), 0);
             form->Picture1_KeyUp(38, 0);
             QCOMPARE(form->State.Maze.PlayerCell, r.PlayerCell);
         }
-        form->MazeExit.FireForTest();
+        MazeFormProbe::MazeExit(*form).FireForTest();
         QCOMPARE(int(boxes.size()), 1);
         QCOMPARE(boxes[0].title, title);
-        QVERIFY(!form->MazeExit.Enabled());
+        QVERIFY(!MazeFormProbe::MazeExit(*form).Enabled());
         QVERIFY(form->Menus.Convert->isEnabled());
         QCOMPARE(int(form->State.Maze.Caught), which == 3 ? -1 : 0);
         // The finished run saves.
@@ -243,8 +243,8 @@ private slots:
         QVERIFY(sinking && sinking->Enabled());
         for (int frame = 0; frame < 9 && sinking->Enabled(); ++frame) sinking->FireForTest();
         QCOMPARE(int(form->State.Maze.Caught), -1);
-        QVERIFY(form->MazeExit.Enabled());
-        form->MazeExit.FireForTest();
+        QVERIFY(MazeFormProbe::MazeExit(*form).Enabled());
+        MazeFormProbe::MazeExit(*form).FireForTest();
         QCOMPARE(int(boxes.size()), 1);
         QVERIFY2(boxes[0].text.contains(QStringLiteral("fallen through the ice")), qPrintable(boxes[0].text));
     }

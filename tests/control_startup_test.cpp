@@ -88,15 +88,15 @@ private slots:
         QVERIFY(!f->Menus.Convert->isEnabled());
         for (QAction *a : {f->Menus.File, f->Menus.LoadMaze, f->Menus.LoadSuspended, f->Menus.LoadRefreshed, f->Menus.Exit, f->Menus.Help}) QVERIFY(a->isEnabled());
         QVERIFY(f->Spec.Shape1->isVisible());
-        QVERIFY(!f->Picture1->isVisible());
-        QVERIFY(!f->Marker->Visible() && !f->Predator->Visible());
+        QVERIFY(!MazeFormProbe::Picture1(*f)->isVisible());
+        QVERIFY(!MazeFormProbe::Marker(*f)->Visible() && !MazeFormProbe::Predator(*f)->Visible());
 
         // Timers: the start check runs, the clock (running in the design) was stopped.
         QVERIFY(MazeFormProbe::Timer1(*f).Running());
         QCOMPARE(MazeFormProbe::Timer1(*f).Interval(), 500);
-        QVERIFY(!f->Timer2.Enabled());
+        QVERIFY(!MazeFormProbe::Timer2(*f).Enabled());
         QVERIFY(!f->State.Run.Timer2Enabled);
-        for (GameTimer *t : {MazeFormProbe::TimerNamed(*f, QStringLiteral("Buzz")), &f->HazardTimer, &f->MazeExit, MazeFormProbe::TimerNamed(*f, QStringLiteral("Walk")), MazeFormProbe::TimerNamed(*f, QStringLiteral("Wolf1Running"))})
+        for (GameTimer *t : {MazeFormProbe::TimerNamed(*f, QStringLiteral("Buzz")), &MazeFormProbe::HazardTimer(*f), &MazeFormProbe::MazeExit(*f), MazeFormProbe::TimerNamed(*f, QStringLiteral("Walk")), MazeFormProbe::TimerNamed(*f, QStringLiteral("Wolf1Running"))})
             QVERIFY(!t->Enabled());
 
         // The values of the load.
@@ -210,7 +210,7 @@ private slots:
         QVERIFY(!f->isVisible());
         QVERIFY(!f->Views.Get(AppleView).PicturesLoaded() && !f->Views.Get(IceFlowView).PicturesLoaded() && !f->Views.Get(WalkThruView).PicturesLoaded());
         QVERIFY(f->Spec.Option1->isChecked());
-        for (GameTimer *t : {&MazeFormProbe::Timer1(*f), &f->Timer2, MazeFormProbe::TimerNamed(*f, QStringLiteral("Buzz")), &f->HazardTimer, MazeFormProbe::TimerNamed(*f, QStringLiteral("Walk")), &f->MazeExit})
+        for (GameTimer *t : {&MazeFormProbe::Timer1(*f), &MazeFormProbe::Timer2(*f), MazeFormProbe::TimerNamed(*f, QStringLiteral("Buzz")), &MazeFormProbe::HazardTimer(*f), MazeFormProbe::TimerNamed(*f, QStringLiteral("Walk")), &MazeFormProbe::MazeExit(*f)})
             QVERIFY(!t->Enabled());
         // The window's close box after the end asks nothing more.
         f->close();
@@ -333,13 +333,13 @@ private slots:
         f.State.Maze.MazeDepth = 1;
         MazeFormProbe::Timer1(f).SetEnabled(false);
         f.Nav.StartNavigation();
-        f.Marker->SetVisible(true);
-        f.Marker->SetEnabled(true);
-        f.Marker->raise();
+        MazeFormProbe::Marker(f)->SetVisible(true);
+        MazeFormProbe::Marker(f)->SetEnabled(true);
+        MazeFormProbe::Marker(f)->raise();
         f.Spec.Text1->setEnabled(true);
         f.Spec.Text1->setFocus();
-        QTest::mouseClick(f.Marker, Qt::LeftButton, {}, QPoint(4, 4));
-        QCOMPARE(f.focusWidget(), static_cast<QWidget *>(f.Picture1));
+        QTest::mouseClick(MazeFormProbe::Marker(f), Qt::LeftButton, {}, QPoint(4, 4));
+        QCOMPARE(f.focusWidget(), static_cast<QWidget *>(MazeFormProbe::Picture1(f)));
     }
 };
 

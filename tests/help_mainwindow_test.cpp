@@ -74,7 +74,7 @@ private slots:
         QVERIFY(!g.form.State.Run.Timer2Enabled);
         const float elapsed = g.form.State.Run.ElapsedSeconds;
         g.now += 30;
-        QVERIFY(!g.form.Timer2.FireForTest());
+        QVERIFY(!MazeFormProbe::Timer2(g.form).FireForTest());
         QCOMPARE(g.form.State.Run.ElapsedSeconds, elapsed);
         QVERIFY(!g.form.Menus.File->isEnabled());
         QVERIFY(!g.form.Menus.Convert->isEnabled());
@@ -146,7 +146,7 @@ private slots:
         QVERIFY(!g.help->ExistingBox());
         g.form.Form_Activate();
         QVERIFY(!g.form.State.Run.Timer2Enabled);
-        QVERIFY(!g.form.HazardTimer.Enabled());
+        QVERIFY(!MazeFormProbe::HazardTimer(g.form).Enabled());
     }
 
     // From a maze: the navigation look, and the Moving items explain the main window's viewpoint.

@@ -118,9 +118,9 @@ private slots:
         QCOMPARE(f.Caption(), QStringLiteral("Tanglery Maze Navigation"));
         QCOMPARE(f.WidthTwips(), 9600);
         QCOMPARE(f.HeightTwips(), 7200);
-        QCOMPARE(f.Picture1->size(), QSize(634, 436));
-        QCOMPARE(f.Picture1->pos(), MainToClient(-1, 0));
-        QVERIFY(f.Picture1->isVisible());
+        QCOMPARE(MazeFormProbe::Picture1(f)->size(), QSize(634, 436));
+        QCOMPARE(MazeFormProbe::Picture1(f)->pos(), MainToClient(-1, 0));
+        QVERIFY(MazeFormProbe::Picture1(f)->isVisible());
         QCOMPARE(f.State.Maze.MazeState, std::int16_t(Generated));
         QCOMPARE(f.State.Maze.CellCount, length * 3 * depth);
         QVERIFY(f.Menus.SaveMaze->isEnabled());
@@ -152,7 +152,7 @@ private slots:
         f.State.Run.ExcessMoves = 3;
         f.State.Run.ViewpointScore[1].Moves = 17;
         StartClock(f.State.Run);
-        f.MazeExit.SetEnabled(true);
+        MazeFormProbe::MazeExit(f).SetEnabled(true);
         m.ClosedCell = 7;
         m.ClosedCellValue = openings[7];
         m.Cells[7] = 0;
@@ -173,8 +173,8 @@ private slots:
         QCOMPARE(f.State.Run.MoveCount, 0.0f);
         QCOMPARE(f.State.Run.ExcessMoves, 0.0f);
         QCOMPARE(f.State.Run.ViewpointScore[1].Moves, 0.0f);
-        QVERIFY(!f.Timer2.Enabled());
-        QVERIFY(!f.MazeExit.Enabled());
+        QVERIFY(!MazeFormProbe::Timer2(f).Enabled());
+        QVERIFY(!MazeFormProbe::MazeExit(f).Enabled());
     }
 
     // With Same Specifications: a new maze of the same size, and neither the clock of the last
@@ -186,19 +186,19 @@ private slots:
         MazeForm &f = g.form;
         f.State.Maze.Entered = -1;
         StartClock(f.State.Run);
-        f.HazardTimer.SetEnabled(true);
-        f.MazeExit.SetEnabled(true);
+        MazeFormProbe::HazardTimer(f).SetEnabled(true);
+        MazeFormProbe::MazeExit(f).SetEnabled(true);
         f.Nav.Same_Click();
-        QVERIFY(!f.MazeExit.Enabled());
+        QVERIFY(!MazeFormProbe::MazeExit(f).Enabled());
         QCOMPARE(f.State.Maze.MazeState, std::int16_t(Generated));
         QCOMPARE(f.State.Maze.CellCount, 40);
         QCOMPARE(f.State.Maze.Entered, std::int16_t(0));
-        QVERIFY(!f.Timer2.Enabled());
+        QVERIFY(!MazeFormProbe::Timer2(f).Enabled());
         QVERIFY(!f.State.Run.Timer2Enabled);
-        QVERIFY(!f.HazardTimer.Enabled());
+        QVERIFY(!MazeFormProbe::HazardTimer(f).Enabled());
         // Time passes before the player enters: nothing is counted.
         g.now += 30;
-        QVERIFY(!f.Timer2.FireForTest());
+        QVERIFY(!MazeFormProbe::Timer2(f).FireForTest());
         QCOMPARE(f.State.Run.ElapsedSeconds, 0.0f);
     }
 
@@ -339,22 +339,22 @@ private slots:
         QFETCH(QStringList, stopped);
         Game g;
         MazeForm &f = g.form;
-        GameTimer *timers[] = {&MazeFormProbe::Timer1(f), &f.Timer2, MazeFormProbe::TimerNamed(f, QStringLiteral("Buzz")), MazeFormProbe::TimerNamed(f, QStringLiteral("GnatTimer")), MazeFormProbe::TimerNamed(f, QStringLiteral("WormTimer")), MazeFormProbe::TimerNamed(f, QStringLiteral("Timer5")), MazeFormProbe::TimerNamed(f, QStringLiteral("Timer7")),
-                               &f.HazardTimer, &f.MazeExit, MazeFormProbe::TimerNamed(f, QStringLiteral("Walk")), MazeFormProbe::TimerNamed(f, QStringLiteral("ManLooking")), MazeFormProbe::TimerNamed(f, QStringLiteral("MoveManLeft")),
+        GameTimer *timers[] = {&MazeFormProbe::Timer1(f), &MazeFormProbe::Timer2(f), MazeFormProbe::TimerNamed(f, QStringLiteral("Buzz")), MazeFormProbe::TimerNamed(f, QStringLiteral("GnatTimer")), MazeFormProbe::TimerNamed(f, QStringLiteral("WormTimer")), MazeFormProbe::TimerNamed(f, QStringLiteral("Timer5")), MazeFormProbe::TimerNamed(f, QStringLiteral("Timer7")),
+                               &MazeFormProbe::HazardTimer(f), &MazeFormProbe::MazeExit(f), MazeFormProbe::TimerNamed(f, QStringLiteral("Walk")), MazeFormProbe::TimerNamed(f, QStringLiteral("ManLooking")), MazeFormProbe::TimerNamed(f, QStringLiteral("MoveManLeft")),
                                MazeFormProbe::TimerNamed(f, QStringLiteral("MoveManRight")), MazeFormProbe::TimerNamed(f, QStringLiteral("MoveManFront")), MazeFormProbe::TimerNamed(f, QStringLiteral("MoveManRear")), MazeFormProbe::TimerNamed(f, QStringLiteral("ManSinking")), MazeFormProbe::TimerNamed(f, QStringLiteral("IceMeltTimer")),
                                MazeFormProbe::TimerNamed(f, QStringLiteral("FlowingWater")), MazeFormProbe::TimerNamed(f, QStringLiteral("Wolf1InPlace")), MazeFormProbe::TimerNamed(f, QStringLiteral("Wolf2InPlace")), MazeFormProbe::TimerNamed(f, QStringLiteral("Wolf1Running")), MazeFormProbe::TimerNamed(f, QStringLiteral("Wolf2Running"))};
         QCOMPARE(int(std::size(timers)), 22);
         for (GameTimer *t : timers) t->SetEnabled(true);
         f.State.Run.Timer2Enabled = true;
         f.State.Maze.InputEnabled = -1;
-        f.Predator->SetEnabled(true);
+        MazeFormProbe::Predator(f)->SetEnabled(true);
         if (all)
             f.StopAllTimers();
         else
             f.StopIceFlowTimers();
         for (GameTimer *t : timers)
             QVERIFY2(t->Enabled() != stopped.contains(t->Name()), qPrintable(t->Name()));
-        QCOMPARE(f.Predator->Enabled(), !all);
+        QCOMPARE(MazeFormProbe::Predator(f)->Enabled(), !all);
         QCOMPARE(f.State.Maze.InputEnabled, std::int16_t(all ? -1 : 0));
     }
 
@@ -396,18 +396,18 @@ private slots:
         m.Caught = std::int16_t(caught);
         f.State.RunEnding = std::int16_t(ending);
         StartClock(f.State.Run);
-        if (hazard) f.HazardTimer.SetEnabled(true);
+        if (hazard) MazeFormProbe::HazardTimer(f).SetEnabled(true);
         g.now += 3;
         f.PauseMaze();
         QCOMPARE(f.State.Run.ElapsedSeconds, 3.0f); // brought up to date
-        QVERIFY(!f.Timer2.Enabled());
-        QVERIFY(!f.HazardTimer.Enabled());
+        QVERIFY(!MazeFormProbe::Timer2(f).Enabled());
+        QVERIFY(!MazeFormProbe::HazardTimer(f).Enabled());
         g.now += 100; // paused: not counted
         f.ResumeMaze();
-        QCOMPARE(f.Timer2.Enabled(), clockAfter);
-        QCOMPARE(f.HazardTimer.Enabled(), hazardAfter);
+        QCOMPARE(MazeFormProbe::Timer2(f).Enabled(), clockAfter);
+        QCOMPARE(MazeFormProbe::HazardTimer(f).Enabled(), hazardAfter);
         g.now += 2;
-        f.Timer2.FireForTest();
+        MazeFormProbe::Timer2(f).FireForTest();
         QCOMPARE(f.State.Run.ElapsedSeconds, clockAfter ? 5.0f : 3.0f);
     }
 
@@ -429,7 +429,7 @@ private slots:
         MazeForm &f = g.form;
         f.Picture1_KeyUp(39, 0); // the entry: the clock and the hazard run
         QCOMPARE(f.State.Maze.Entered, std::int16_t(-1));
-        QVERIFY(f.HazardTimer.Enabled() && f.Timer2.Enabled());
+        QVERIFY(MazeFormProbe::HazardTimer(f).Enabled() && MazeFormProbe::Timer2(f).Enabled());
         if (save) {
             f.State.MazeFileName = dir.filePath(QStringLiteral("run.maz"));
             MazeFileError err;
@@ -444,8 +444,8 @@ private slots:
         other.show();
         other.hide();
         f.Form_Activate();
-        QVERIFY(!f.HazardTimer.Enabled());
-        QVERIFY(!f.Timer2.Enabled());
+        QVERIFY(!MazeFormProbe::HazardTimer(f).Enabled());
+        QVERIFY(!MazeFormProbe::Timer2(f).Enabled());
         QVERIFY(f.Menus.File->isEnabled());
     }
 
@@ -458,7 +458,7 @@ private slots:
         MazeForm &f = g.form;
         f.State.Maze.Entered = -1;
         f.ResumeMaze();
-        QVERIFY(f.Timer2.Enabled());
+        QVERIFY(MazeFormProbe::Timer2(f).Enabled());
 
         bool fileWhileBoxUp = false;
         SetMsgBoxResponderForTest([&](const MsgBoxRequest &) {
@@ -468,17 +468,17 @@ private slots:
         MsgBox(&f, QStringLiteral("A box"), MsgBoxButtons::OkOnly, QStringLiteral("Box"));
         SetMsgBoxResponderForTest({});
         QVERIFY(fileWhileBoxUp);
-        QVERIFY(f.Timer2.Enabled());
+        QVERIFY(MazeFormProbe::Timer2(f).Enabled());
 
         OtherWindow other;
         other.show();
         QVERIFY(!f.Menus.File->isEnabled());
         QVERIFY(!f.Menus.Convert->isEnabled());
         QVERIFY(f.Menus.Help->isEnabled());
-        QVERIFY(!f.Timer2.Enabled());
+        QVERIFY(!MazeFormProbe::Timer2(f).Enabled());
         other.hide();
         QVERIFY(f.Menus.File->isEnabled());
-        QVERIFY(f.Timer2.Enabled());
+        QVERIFY(MazeFormProbe::Timer2(f).Enabled());
     }
 
     // A click on the main window, or opening its File, Generate Maze or Convert Viewpoint menu,
@@ -588,7 +588,7 @@ private slots:
         // The apple view: no drawing progress follows the planning.
         g.Start(2, length, width, depth);
         QCOMPARE(seen, shown);
-        QVERIFY(!f.Progress);
+        QVERIFY(!MazeFormProbe::Progress(f));
         QVERIFY(f.isVisible());
         QVERIFY(f.Menus.File->isEnabled()); // resumed when the main window came back
     }
@@ -613,14 +613,14 @@ private slots:
         m.CellCount = 1001;
         m.DrawProgressTotal = total;
         MazeFormProbe::Host(f).ShowDrawingProgress();
-        QVERIFY(f.Progress);
-        QVERIFY(f.Progress->isVisible());
+        QVERIFY(MazeFormProbe::Progress(f));
+        QVERIFY(MazeFormProbe::Progress(f)->isVisible());
         QVERIFY(!f.isVisible());
         QCOMPARE(QString::fromStdString(m.ProgressText), QStringLiteral("Now Drawing...."));
         QCOMPARE(m.ProgressTextX, std::int16_t(167));
         MazeFormProbe::Host(f).AdvanceDrawingProgress();
         MazeFormProbe::Host(f).AdvanceDrawingProgress();
-        const PictureBox &s = f.Progress->Surface();
+        const PictureBox &s = MazeFormProbe::Progress(f)->Surface();
         QCOMPARE(s.Point(34, 110) == 0x00FF0000, bar);
         if (bar) {
             QCOMPARE(s.Point(34 + 177, 110), GameColor(0x00FF0000)); // half of 354
@@ -629,7 +629,7 @@ private slots:
         }
         MazeFormProbe::Host(f).UnloadProgress();
         f.show();
-        QVERIFY(!f.Progress);
+        QVERIFY(!MazeFormProbe::Progress(f));
         QVERIFY(f.Menus.File->isEnabled());
     }
 
@@ -649,7 +649,7 @@ private slots:
             Game g;
             MazeForm &f = g.form;
             g.Start(1, 6, 5, 3);
-            const QString folder = f.LevelImageFiles.Store().Folder();
+            const QString folder = MazeFormProbe::LevelImageFiles(f).Store().Folder();
             for (int n = 0; n < 3; ++n) QVERIFY(QFile::exists(QDir(folder).filePath(LevelImageStore::FileName(n))));
             SetMsgBoxResponderForTest([](const MsgBoxRequest &) { return MsgBoxResult::Yes; });
             QVERIFY(f.Form_QueryUnload());
@@ -673,19 +673,19 @@ private slots:
         QVERIFY(rect.width() > 0 && rect.height() > 0);
         f.Spec.Check4->setChecked(false);
         MazeFormProbe::ShowLevelImage(f, 1);
-        const QImage level1 = f.Picture1->Image().copy(rect);
-        f.Picture1->Box(rect.left(), rect.top(), rect.right(), rect.bottom(), 0x00123456, true);
+        const QImage level1 = MazeFormProbe::Picture1(f)->Image().copy(rect);
+        MazeFormProbe::Picture1(f)->Box(rect.left(), rect.top(), rect.right(), rect.bottom(), 0x00123456, true);
         MazeFormProbe::Host(f).SaveLevelImage(1);
         MazeFormProbe::ShowLevelImage(f, 0);
         MazeFormProbe::ShowLevelImage(f, 1);
-        QCOMPARE(f.Picture1->Image().copy(rect).pixel(5, 5), BgrToRgb(0x00123456));
+        QCOMPARE(MazeFormProbe::Picture1(f)->Image().copy(rect).pixel(5, 5), BgrToRgb(0x00123456));
         Q_UNUSED(level1);
 
         f.Spec.Check4->setChecked(true);
-        f.Picture1->Cls();
-        const QImage before = f.Picture1->Image().copy(0, 0, 12, 12);
+        MazeFormProbe::Picture1(f)->Cls();
+        const QImage before = MazeFormProbe::Picture1(f)->Image().copy(0, 0, 12, 12);
         MazeFormProbe::ShowLevelImage(f, 0);
-        QVERIFY(f.Picture1->Image().copy(0, 0, 12, 12) != before);
+        QVERIFY(MazeFormProbe::Picture1(f)->Image().copy(0, 0, 12, 12) != before);
     }
 };
 

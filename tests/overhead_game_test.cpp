@@ -12,6 +12,7 @@
 
 #include "OverheadFixture.h"
 #include "ShortWaves.h"
+#include "MazeFormProbe.h"
 #include "control/MazeForm.h"
 #include "control/ProgressForm.h"
 #include "platform/Dialogs.h"
@@ -53,7 +54,7 @@ struct Rig {
         f.show();
         f.Nav.StartNavigation();
     }
-    GameColor at(int x, int y) const { return f.Picture1->Point(x, y); }
+    GameColor at(int x, int y) const { return MazeFormProbe::Picture1(f)->Point(x, y); }
     void key(int code, int shift = 0) { f.Picture1_KeyUp(code, shift); }
     void keys(std::initializer_list<int> codes)
     {
@@ -151,16 +152,16 @@ void OverheadGameTest::startDrawsTheSingleLevelMap()
     // Cell 3 is closed to the south: the wall between 3 and 6 stays.
     QCOMPARE(r.at(329, 222), OverheadWallColor);
     // Marker outside the entrance, hazard none; no trail before the entry.
-    QCOMPARE(r.f.Marker->Left(), 288);
-    QCOMPARE(r.f.Marker->Top(), 214);
-    QVERIFY(r.f.Marker->Visible());
+    QCOMPARE(MazeFormProbe::Marker(r.f)->Left(), 288);
+    QCOMPARE(MazeFormProbe::Marker(r.f)->Top(), 214);
+    QVERIFY(MazeFormProbe::Marker(r.f)->Visible());
     QCOMPARE(r.at(290, 216), White);
     QCOMPARE(int(r.m.ExitMarkX), 323 + 13);
     // A single-level run is timed from the display.
     QVERIFY(r.run.Timer2Enabled);
-    QVERIFY(r.f.Timer2.Enabled());
+    QVERIFY(MazeFormProbe::Timer2(r.f).Enabled());
     QCOMPARE(int(r.m.InputEnabled), -1);
-    QVERIFY(r.f.Picture1->hasFocus() || !r.f.isActiveWindow());
+    QVERIFY(MazeFormProbe::Picture1(r.f)->hasFocus() || !r.f.isActiveWindow());
 }
 
 void OverheadGameTest::keyReleaseOnTheCanvas()
@@ -168,30 +169,30 @@ void OverheadGameTest::keyReleaseOnTheCanvas()
     Rig r;
     // A held key repeats: only its release without auto-repeat acts.
     QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, QString(), true);
-    QApplication::sendEvent(r.f.Picture1, &repeat);
+    QApplication::sendEvent(MazeFormProbe::Picture1(r.f), &repeat);
     QCOMPARE(int(r.m.Entered), 0);
-    QTest::keyRelease(r.f.Picture1, Qt::Key_Right);
+    QTest::keyRelease(MazeFormProbe::Picture1(r.f), Qt::Key_Right);
     QCOMPARE(int(r.m.Entered), -1);
-    QTest::keyRelease(r.f.Picture1, Qt::Key_Right);
+    QTest::keyRelease(MazeFormProbe::Picture1(r.f), Qt::Key_Right);
     QCOMPARE(int(r.m.PlayerCell), 5);
     // Tab does not take the keys away from the canvas.
-    r.f.Picture1->setFocus();
-    QTest::keyClick(r.f.Picture1, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget() == r.f.Picture1 || QApplication::focusWidget() == nullptr, true);
+    MazeFormProbe::Picture1(r.f)->setFocus();
+    QTest::keyClick(MazeFormProbe::Picture1(r.f), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget() == MazeFormProbe::Picture1(r.f) || QApplication::focusWidget() == nullptr, true);
 }
 
 void OverheadGameTest::resumeWhileTheRunEnds()
 {
     Rig r({.depth = 1, .trail = true, .treasure = false, .hazard = true});
     r.keys({Right, Right, Right});     // into the Circletaur's cell 6
-    QVERIFY(r.f.MazeExit.Enabled());
+    QVERIFY(MazeFormProbe::MazeExit(r.f).Enabled());
     QCOMPARE(int(r.m.Caught), 0);      // set only by the end of the run, a second later
     // A pause and resume in that second restarts neither the clock nor the hazard.
     r.f.PauseMaze();
     r.f.ResumeMaze();
-    QVERIFY(!r.f.HazardTimer.Enabled());
+    QVERIFY(!MazeFormProbe::HazardTimer(r.f).Enabled());
     QVERIFY(!r.run.Timer2Enabled);
-    QVERIFY(r.f.MazeExit.Enabled());
+    QVERIFY(MazeFormProbe::MazeExit(r.f).Enabled());
 }
 
 void OverheadGameTest::endOfRun_data()
@@ -254,9 +255,9 @@ void OverheadGameTest::endOfRun()
     r.run.ViewpointScore[viewpoint].Seconds = r.run.ElapsedSeconds;
     r.m.InputEnabled = -1;
     rec.sound->events.clear();
-    r.f.MazeExit.SetInterval(1500);
-    r.f.MazeExit.SetEnabled(true);
-    QVERIFY(r.f.MazeExit.FireForTest());
+    MazeFormProbe::MazeExit(r.f).SetInterval(1500);
+    MazeFormProbe::MazeExit(r.f).SetEnabled(true);
+    QVERIFY(MazeFormProbe::MazeExit(r.f).FireForTest());
     QStringList sounds = rec.sound->events;
     sounds.removeAll("play silence");
     QTEST(sounds, "sounds");
@@ -265,15 +266,15 @@ void OverheadGameTest::endOfRun()
     QTEST(rec.boxes[0].text.split('\r').first(), "firstLine");
     QTEST(int(r.m.InputEnabled), "input");
     QCOMPARE(int(r.m.Caught), (r.f.Spec.Check3->isChecked() && r.m.Exited == 0) ? -1 : 0);
-    QCOMPARE(r.f.MazeExit.Interval(), 500);
-    QVERIFY(!r.f.MazeExit.Enabled());
+    QCOMPARE(MazeFormProbe::MazeExit(r.f).Interval(), 500);
+    QVERIFY(!MazeFormProbe::MazeExit(r.f).Enabled());
     QVERIFY(r.f.Menus.File->isEnabled() && r.f.Menus.Help->isEnabled());
 }
 
 void OverheadGameTest::exitSequenceDrawsAndDeletes()
 {
     Rig r({.depth = 2});
-    QVERIFY(r.f.LevelImageFiles.Store().Exists(1));
+    QVERIFY(MazeFormProbe::LevelImageFiles(r.f).Store().Exists(1));
     bool ended = false;
     r.f.OnProgramEnd = [&] { ended = true; };
     QVERIFY(r.f.Form_QueryUnload());
@@ -283,8 +284,8 @@ void OverheadGameTest::exitSequenceDrawsAndDeletes()
     QCOMPARE(int(r.m.MazeDepth), 3);
     QCOMPARE(r.m.CellCount, 27);
     for (int n = 0; n < 3; ++n)
-        QVERIFY(!r.f.LevelImageFiles.Store().Exists(n));
-    QVERIFY(!r.f.HazardTimer.Enabled() && !r.run.Timer2Enabled);
+        QVERIFY(!MazeFormProbe::LevelImageFiles(r.f).Store().Exists(n));
+    QVERIFY(!MazeFormProbe::HazardTimer(r.f).Enabled() && !r.run.Timer2Enabled);
 }
 
 void OverheadGameTest::largeMazeDrawnBehindTheProgressWindow()
@@ -309,9 +310,9 @@ void OverheadGameTest::largeMazeDrawnBehindTheProgressWindow()
     QCOMPARE(f.State.Maze.DrawProgressTotal, 2002);
     QCOMPARE(f.State.Maze.ProgressCount, 2002.0f);
     QVERIFY(f.isVisible());
-    QVERIFY(!f.Progress || !f.Progress->isVisible());
+    QVERIFY(!MazeFormProbe::Progress(f) || !MazeFormProbe::Progress(f)->isVisible());
     for (int n = 0; n < 7; ++n)
-        QVERIFY(f.LevelImageFiles.Store().Exists(n));
+        QVERIFY(MazeFormProbe::LevelImageFiles(f).Store().Exists(n));
     QCOMPARE(int(f.State.Maze.PlayerLevel), int(f.State.Maze.EntranceLevel));
 }
 

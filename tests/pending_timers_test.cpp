@@ -213,9 +213,9 @@ private slots:
         Game::Advance(1);
         LoadSuspended(g, Golden(), 700);
         QVERIFY(g.f.Spec.Option1->isChecked());
-        const QImage map = g.f.Picture1->Image();
+        const QImage map = MazeFormProbe::Picture1(g.f)->Image();
         Game::Advance(3000);
-        QCOMPARE(g.f.Picture1->Image(), map);
+        QCOMPARE(MazeFormProbe::Picture1(g.f)->Image(), map);
         QCOMPARE(g.run.WalkThruMoves(), 0.0f);
         QCOMPARE(g.run.WalkThruTimedMoves(), 0.0f);
         QCOMPARE(g.run.MoveCount, 3.0f);
@@ -235,8 +235,8 @@ private slots:
         QVERIFY(boxes.isEmpty());
         QCOMPARE(g.m.Caught, std::int16_t(0));
         QCOMPARE(g.m.Exited, std::int16_t(0));
-        QCOMPARE(g.f.Marker->Left(), 302);
-        QCOMPARE(g.f.Marker->Top(), 226);
+        QCOMPARE(MazeFormProbe::Marker(g.f)->Left(), 302);
+        QCOMPARE(MazeFormProbe::Marker(g.f)->Top(), 226);
         QCOMPARE(g.run.MoveCount, 3.0f);
     }
 
@@ -247,7 +247,7 @@ private slots:
         Game g;
         LoadSuspended(g, Golden(false), 0);
         for (int key : {Right, Right, Up, Right}) g.Key(key);
-        QVERIFY(g.f.MazeExit.Enabled());
+        QVERIFY(MazeFormProbe::MazeExit(g.f).Enabled());
         LoadSuspended(g, Golden(), 200);
         Game::Advance(2000);
         QVERIFY(boxes.isEmpty());
@@ -279,16 +279,16 @@ private slots:
             SetGameRngForTest(nullptr);  // a maze of the game's own draws
             g.f.Nav.Same_Click();
         }
-        const quint64 drawn = g.f.Picture1->Revision();
+        const quint64 drawn = MazeFormProbe::Picture1(g.f)->Revision();
         Game::Advance(3000);
-        QCOMPARE(g.f.Picture1->Revision(), drawn);  // no view of the step drawn over the new start
+        QCOMPARE(MazeFormProbe::Picture1(g.f)->Revision(), drawn);  // no view of the step drawn over the new start
         QCOMPARE(g.m.ApproachStep, std::int16_t(-3));
         QCOMPARE(g.m.PlayerCell, g.m.EntranceCell);
         QVERIFY(TrailLess(g.m));
         QCOMPARE(g.run.MoveCount, 0.0f);
         QCOMPARE(g.run.WalkThruTimedMoves(), 0.0f);
         QCOMPARE(g.m.InputEnabled, std::int16_t(-1));
-        QCOMPARE(g.f.MazeExit.Interval(), 500);
+        QCOMPARE(MazeFormProbe::MazeExit(g.f).Interval(), 500);
     }
 
     // The timers a file gives back run after the load, whatever was pending before it (a 3-D
@@ -331,7 +331,7 @@ private slots:
         if (exitPending) {
             for (int i = 0; i < 5; ++i) g.Step();  // to the exit cell, and out
             QCOMPARE(g.m.Exited, std::int16_t(-1));
-            QVERIFY(g.f.MazeExit.Enabled());
+            QVERIFY(MazeFormProbe::MazeExit(g.f).Enabled());
         } else {
             g.Key(Up);
             Game::Advance(1);
@@ -345,9 +345,9 @@ private slots:
         QCOMPARE(g.run.WalkThruMoves(), 0.0f);
         if (viewpoint == AppleView) {
             // Right of the apple; the end of the run as the flight gives it.
-            QVERIFY(g.f.Marker->Left() > 590);
-            QVERIFY(g.f.MazeExit.Enabled());
-            QCOMPARE(g.f.MazeExit.Interval(), 500);
+            QVERIFY(MazeFormProbe::Marker(g.f)->Left() > 590);
+            QVERIFY(MazeFormProbe::MazeExit(g.f).Enabled());
+            QCOMPARE(MazeFormProbe::MazeExit(g.f).Interval(), 500);
             Game::Advance(500);
             QCOMPARE(boxes.size(), 1);
         } else {

@@ -406,12 +406,12 @@ private slots:
             const PlayViewpoint &current = PlayViewpointOf(f.State.Choices.Viewpoint);
             const MazeModel &m = f.State.Maze;
             const int roll = int(pick() % 1000);
-            if (f.MazeExit.Enabled() && chance(60)) {
+            if (MazeFormProbe::MazeExit(f).Enabled() && chance(60)) {
                 log.push_back("end of run");
-                f.MazeExit.FireForTest();
-            } else if (f.HazardTimer.Enabled() && roll < 150) {
+                MazeFormProbe::MazeExit(f).FireForTest();
+            } else if (MazeFormProbe::HazardTimer(f).Enabled() && roll < 150) {
                 log.push_back("hazard step");
-                f.HazardTimer.FireForTest();
+                MazeFormProbe::HazardTimer(f).FireForTest();
                 current.settle(g);
             } else if (roll < 800 && current.playable) {
                 Key key = current.keys[pick() % current.keys.size()];

@@ -62,11 +62,11 @@ private slots:
         QVERIFY(MazeFormProbe::Timer1(*f).FireForTest());
         QCOMPARE(f->Caption(), QStringLiteral("Tanglery Maze Navigation"));
         QCOMPARE(f->State.Maze.CellCount, 20);
-        QVERIFY(f->Marker->Visible());
-        QCOMPARE(f->Marker->Left(), int(f->State.MarkerLeft));
+        QVERIFY(MazeFormProbe::Marker(*f)->Visible());
+        QCOMPARE(MazeFormProbe::Marker(*f)->Left(), int(f->State.MarkerLeft));
         // The maze is drawn: its north-west wall corner is black on the white ground.
         const CellGeometry &g = f->State.Geometry;
-        QCOMPARE(f->Picture1->Point(g.MazeLeft - 1, g.MazeTop - 1), GameColor(0));
+        QCOMPARE(MazeFormProbe::Picture1(*f)->Point(g.MazeLeft - 1, g.MazeTop - 1), GameColor(0));
         QVERIFY(f->Menus.File->isEnabled() && f->Menus.Generate->isEnabled());
 
         // The Help menu goes to the help the start-up installed.

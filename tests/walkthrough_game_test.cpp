@@ -145,7 +145,7 @@ void WalkthroughGameTest::keysWalkTheHalls()
 {
     Game g;
     QCOMPARE(g.m.ApproachStep, std::int16_t(-3));
-    QVERIFY(!g.f.Marker->Visible() && !g.f.Predator->Visible());
+    QVERIFY(!MazeFormProbe::Marker(g.f)->Visible() && !MazeFormProbe::Predator(g.f)->Visible());
     // Shift with a key, and Down, do nothing; Left outside only laughs.
     g.f.Picture1_KeyUp(Up, 1);
     g.Key(40);
@@ -165,8 +165,8 @@ void WalkthroughGameTest::keysWalkTheHalls()
     QCOMPARE(sound->events, (QStringList{"play laugh", "sleep 1000"}));
     QCOMPARE(g.m.PlayerCell, std::int16_t(8));
     // The canvas shows a hall: the sky above, the floor below, walls at the sides.
-    QCOMPARE(g.f.Picture1->Point(315, 5), 0x00FFFF00u);
-    QCOMPARE(g.f.Picture1->Point(315, 428) == 0x00FFFF00u, false);
+    QCOMPARE(MazeFormProbe::Picture1(g.f)->Point(315, 5), 0x00FFFF00u);
+    QCOMPARE(MazeFormProbe::Picture1(g.f)->Point(315, 428) == 0x00FFFF00u, false);
 }
 
 void WalkthroughGameTest::hazardTicksDuringAStep()
@@ -174,22 +174,22 @@ void WalkthroughGameTest::hazardTicksDuringAStep()
     Game g({false, true});
     g.m.HazardCell = 3;  // far off, in row 1
     g.Enter();
-    QVERIFY(g.f.HazardTimer.Enabled());
+    QVERIFY(MazeFormProbe::HazardTimer(g.f).Enabled());
     // A tick between the key and each of the step's ticks leaves the view and the keys alone.
     g.Key(Up);
     for (int i = 0; i < 3; ++i) {
-        const quint64 drawn = g.f.Picture1->Revision();
-        QVERIFY(g.f.HazardTimer.FireForTest());
+        const quint64 drawn = MazeFormProbe::Picture1(g.f)->Revision();
+        QVERIFY(MazeFormProbe::HazardTimer(g.f).FireForTest());
         QCOMPARE(g.m.InputEnabled, std::int16_t(0));
-        QCOMPARE(g.f.Picture1->Revision(), drawn);
+        QCOMPARE(MazeFormProbe::Picture1(g.f)->Revision(), drawn);
         g.walk.FireForTest();
     }
     QCOMPARE(g.m.PlayerCell, std::int16_t(8));
     QCOMPARE(g.m.InputEnabled, std::int16_t(-1));
     // Between keys a tick moves the hazard and gives the keys back.
-    QVERIFY(g.f.HazardTimer.FireForTest());
+    QVERIFY(MazeFormProbe::HazardTimer(g.f).FireForTest());
     QCOMPARE(g.m.InputEnabled, std::int16_t(-1));
-    QCOMPARE(g.f.HazardTimer.Interval(), 4000);
+    QCOMPARE(MazeFormProbe::HazardTimer(g.f).Interval(), 4000);
 }
 
 void WalkthroughGameTest::lostInTheMist_data()
@@ -220,11 +220,11 @@ void WalkthroughGameTest::lostInTheMist()
     QCOMPARE(g.m.Caught, std::int16_t(-1));
     QCOMPARE(g.m.ClosedCell, std::int16_t(9));
     QVERIFY(!g.f.Menus.Help->isEnabled());
-    QVERIFY(g.f.MazeExit.Enabled());
-    QCOMPARE(g.f.MazeExit.Interval(), 500);  // as it holds
-    QVERIFY(!g.f.HazardTimer.Enabled());
+    QVERIFY(MazeFormProbe::MazeExit(g.f).Enabled());
+    QCOMPARE(MazeFormProbe::MazeExit(g.f).Interval(), 500);  // as it holds
+    QVERIFY(!MazeFormProbe::HazardTimer(g.f).Enabled());
     sound->events.clear();
-    QVERIFY(g.f.MazeExit.FireForTest());
+    QVERIFY(MazeFormProbe::MazeExit(g.f).FireForTest());
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, title);
     QCOMPARE(boxes[0].text, text);
@@ -233,7 +233,7 @@ void WalkthroughGameTest::lostInTheMist()
     // Inside the mist the keys still act: the walker turns and sees veiled walls.
     g.Key(Left);
     QCOMPARE(g.w.FacingRing[1], std::int16_t(4));
-    QCOMPARE(g.f.Picture1->Point(101, 100), White);
+    QCOMPARE(MazeFormProbe::Picture1(g.f)->Point(101, 100), White);
     sound->events.clear();
     g.Key(Up);
     QCOMPARE(sound->events, (QStringList{"play laugh", "sleep 1000"}));
@@ -253,17 +253,17 @@ void WalkthroughGameTest::outThroughTheExit()
     QCOMPARE(g.m.PlayerCell, g.m.ExitCell);
     QVERIFY(g.m.TreasureTime >= 1);
     g.now += 40;  // 40 seconds in the maze
-    g.f.Timer2.FireForTest();
+    MazeFormProbe::Timer2(g.f).FireForTest();
     g.Step();
     QCOMPARE(g.m.Exited, std::int16_t(-1));
     QVERIFY(!g.run.Timer2Enabled);
     QCOMPARE(g.run.ElapsedSeconds, 38.0f);
-    QCOMPARE(g.f.MazeExit.Interval(), 1500);
+    QCOMPARE(MazeFormProbe::MazeExit(g.f).Interval(), 1500);
     // Keys are refused from now on.
-    const quint64 drawn = g.f.Picture1->Revision();
+    const quint64 drawn = MazeFormProbe::Picture1(g.f)->Revision();
     g.Key(Left);
-    QCOMPARE(g.f.Picture1->Revision(), drawn);
-    QVERIFY(g.f.MazeExit.FireForTest());
+    QCOMPARE(MazeFormProbe::Picture1(g.f)->Revision(), drawn);
+    QVERIFY(MazeFormProbe::MazeExit(g.f).FireForTest());
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, QStringLiteral("         BETTER LUCK NEXT TIME!"));  // found at once, out slowly
     QCOMPARE(g.m.InputEnabled, std::int16_t(0));
@@ -319,7 +319,7 @@ void WalkthroughGameTest::savedAndLoadedSuspended()
     QCOMPARE(h.m.ApproachStep, std::int16_t(1));
     // The run goes on timing, and the hazard walks again.
     QVERIFY(h.run.Timer2Enabled);
-    QVERIFY(h.f.HazardTimer.Enabled());
+    QVERIFY(MazeFormProbe::HazardTimer(h.f).Enabled());
     QCOMPARE(h.m.InputEnabled, std::int16_t(-1));
     // The first Up is a bump: the cell is closed to the north.
     sound->events.clear();
@@ -339,18 +339,18 @@ void WalkthroughGameTest::resumedFacingWestOnTheEntrance()
     g.Enter();
     g.Key(Right);
     g.Key(Right);  // west, on the entrance cell
-    const QImage view = g.f.Picture1->Image();
+    const QImage view = MazeFormProbe::Picture1(g.f)->Image();
     g.Key(Up);  // a bump: the entrance is no way out
     const MazeFileRecord saved = CaptureMazeFile(g.f);
     QCOMPARE(saved.LastFacingStep, std::int16_t(-1));
     QCOMPARE(saved.PriorFacingStep, std::int16_t(-1));
 
     Game h;
-    h.f.Picture1->Cls();
+    MazeFormProbe::Picture1(h.f)->Cls();
     sound->events.clear();
     LoadSuspended(h, saved);
     QCOMPARE(h.m.PlayerCell, g.m.EntranceCell);
-    QCOMPARE(h.f.Picture1->Image(), view);
+    QCOMPARE(MazeFormProbe::Picture1(h.f)->Image(), view);
     QVERIFY(!sound->events.contains(QStringLiteral("play laugh")));
     QCOMPARE(h.run.ExcessMoves, g.run.ExcessMoves);
     QCOMPARE(h.run.WalkThruExcessMoves(), saved.WalkThruExcessMoves);
@@ -376,7 +376,7 @@ void WalkthroughGameTest::sightTestKeepsTheColumns()
     g.Step();  // cell 8: row 2, column 2
     QCOMPARE(g.w.MistShown, std::int16_t(0));
     SetGameRngForTest(&west);
-    QVERIFY(g.f.HazardTimer.FireForTest());
+    QVERIFY(MazeFormProbe::HazardTimer(g.f).FireForTest());
     SetGameRngForTest(nullptr);
     QCOMPARE(g.m.HazardCell, std::int16_t(4));  // column 4, still out of sight
     QCOMPARE(g.w.MistShown, std::int16_t(0));
