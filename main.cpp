@@ -1,3 +1,5 @@
+// The program: the command line, the clean-up of the level images of killed games, then the
+// game with its help.
 #include "control/CommandLine.h"
 #include "control/Startup.h"
 #include "help/HelpSystem.h"

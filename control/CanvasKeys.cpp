@@ -1,5 +1,6 @@
-// Key navigation of the 2-D views: the canvas's key handler, its dispatch by viewpoint, and
-// the overhead view's moves with their counting (members of MazeForm).
+// The canvas's keys: a Qt key turned into the old key code and shift mask, the keyboard focus
+// kept on the canvas, and each key's release passed to the selected view (none once the player
+// has left through the exit).
 #include "control/MazeForm.h"
 
 #include "platform/Dialogs.h"

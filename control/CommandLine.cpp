@@ -1,3 +1,5 @@
+// The command line's answers: the usage text of --help, the version line of --version, the
+// one-line refusal of any other argument (its control bytes escaped), and a failed write.
 #include "control/CommandLine.h"
 
 #include "engine/Product.h"

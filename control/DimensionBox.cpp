@@ -1,3 +1,5 @@
+// The dimension box: its own text with Enter's CR LF kept but not shown, the caret between the
+// two, typing through OnKeyPress, paste, Delete, and no input method or context menu.
 #include "control/DimensionBox.h"
 
 #include <QClipboard>

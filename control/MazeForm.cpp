@@ -1,3 +1,5 @@
+// MazeForm's construction: the game's font, the menus, the specification form, the canvas with
+// its two sprites and picture holders, the four viewpoints, and the window's shared timers.
 #include "control/MazeForm.h"
 
 #include "control/ProgressForm.h"

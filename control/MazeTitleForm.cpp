@@ -1,3 +1,5 @@
+// The title window: its picture, its load centred on the screen, and its one tick, which goes on
+// to the main window or refuses a display without a palette (the refusal box's title and text).
 #include "control/MazeTitleForm.h"
 
 #include "platform/Assets.h"

@@ -1,3 +1,5 @@
+// The Progress window: its picture (decoded once), its place on the screen, the wait for its
+// first expose, taking the main window's place, the status text and the bar, and their repaint.
 #include "control/ProgressForm.h"
 
 #include "platform/Activation.h"

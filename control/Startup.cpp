@@ -1,3 +1,5 @@
+// The game's start: the application with its look, font and identity, the check of its pictures
+// and sounds, and TangleryProgram taking the title window to the main window and to the end.
 #include "control/Startup.h"
 
 #include "control/MazeForm.h"

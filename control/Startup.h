@@ -1,5 +1,8 @@
 #pragma once
 
+// The game's start: RunTanglery, the check of its pictures and sounds, and TangleryProgram, which
+// takes the title window to the main window and ends the program.
+
 #include "control/HelpHooks.h"
 
 #include <QStringList>

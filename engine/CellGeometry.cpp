@@ -1,3 +1,5 @@
+// The pixel geometry of the overhead map and of the apple's cross-sections, and the canvas
+// pixel of a cell.
 #include "engine/CellGeometry.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// The Convert Viewpoint targets a maze allows, from its viewpoint, its size and the hidden
+// treasure.
 #include "engine/ConvertRules.h"
 
 ConvertTargets ConvertTargetsFor(int viewpoint, int length, int /*width*/, int depth, bool hiddenTreasure)

@@ -1,3 +1,6 @@
+// Maze generation: the growth from a start cell in each of its three orders (with the frontier
+// index of the random order), the neighbour scans, the planning bar's steps, the exit and the
+// entrance, and the new plan of a straight entrance row.
 #include "engine/Generate.h"
 
 #include <array>

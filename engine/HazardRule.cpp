@@ -1,3 +1,5 @@
+// The hazard's direction rule: the cell a direction leads to, the directions a cell allows, and
+// the uniform draw among them.
 #include "engine/HazardRule.h"
 
 namespace tanglery {

@@ -1,3 +1,5 @@
+// The maze model's helpers: each viewpoint's dimension limits, the decode of a cell's flags,
+// setting and clearing one, and the start and trail marks of every move.
 #include "engine/Maze.h"
 
 DimensionLimits LimitsFor(int viewpoint)

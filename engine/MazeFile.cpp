@@ -1,3 +1,5 @@
+// The maze file's text: the item reader and its number forms, the checks of the header and of
+// the cells (one spanning tree), the error texts, and the writer of a record.
 #include "engine/MazeFile.h"
 
 #include "engine/Canvas.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// The game's random draws: the RandomSource interface, PickOf for a pick of n, and the scripted
+// and seeded generators of the tests and benchmarks.
+
 #include <cstddef>
 #include <cstdint>
 #include <random>

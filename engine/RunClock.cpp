@@ -1,3 +1,5 @@
+// The run clock: the time of day and its text, the clock's start, ticks and stop adding every
+// second since the last reading, and the reset of a run's counters.
 #include "engine/RunClock.h"
 
 #include <chrono>

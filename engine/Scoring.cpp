@@ -1,3 +1,5 @@
+// The end of a run: the scored result and its number texts, the treasure time, which end a run
+// had, and the boxes of a catch and of an escape in each viewpoint.
 #include "engine/Scoring.h"
 
 #include <bit>

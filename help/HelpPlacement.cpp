@@ -1,3 +1,5 @@
+// The help boxes' placement: the anchor Position gives for the main window's caption, SetLeft,
+// SetTop, and a box placed by its text's table.
 #include "help/HelpPlacement.h"
 
 TwipsBox PositionAnchor(const PlacementScene &scene)

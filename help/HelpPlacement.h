@@ -1,10 +1,9 @@
 #pragma once
 
-// The placement members of the main window (Position, SetLeft, SetTop, PositionLeft,
-// PositionTop) as pure arithmetic on rectangles in twips, computed in floating point. The
-// anchor is the contextual-help window's rectangle; Position sizes and centres it on the
-// screen by the main window's caption (nothing is clamped: a small screen gives negative
-// places).
+// The arithmetic of the help's placement members (HelpSystem's Position, SetLeft, SetTop,
+// PositionLeft, PositionTop) on rectangles in twips, computed in floating point. The anchor is
+// the contextual-help window's rectangle; Position sizes and centres it on the screen by the
+// main window's caption (nothing is clamped: a small screen gives negative places).
 
 #include "help/HelpTopic.h"
 

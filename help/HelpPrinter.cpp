@@ -1,3 +1,5 @@
+// The help printer: the TM mark and its spots after the product word, the layout helpers, and
+// a topic's title and paragraphs printed into the pop-up box.
 #include "help/HelpPrinter.h"
 
 #include "engine/Product.h"

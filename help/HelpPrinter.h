@@ -2,7 +2,8 @@
 
 // The layout helpers of a help text (StartPopUp, StartBody, NextLine, SkipHalfLine) with their
 // print line HelpLineY, and the one printer that prints a HelpTopic from its table into the
-// pop-up box's surface. The main window and the contextual-help window each own one printer,
+// pop-up box's surface. The help keeps one printer for the main window (HelpSystem's
+// MainPrinter, on the main window's HelpLineY) and the contextual-help window one of its own,
 // so each keeps its own HelpLineY.
 
 #include "help/HelpTopic.h"

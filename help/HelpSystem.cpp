@@ -1,3 +1,5 @@
+// HelpSystem: the pop-up box and the contextual-help window made when first needed, the
+// placement members, the main window's topics, and the handlers of its Help menu.
 #include "help/HelpSystem.h"
 
 #include "engine/Maze.h"

@@ -1,3 +1,6 @@
+// The contextual-help window: the tables of its copied controls and menus, their presses and
+// clicks printing their texts, the anchor, its blinking caption, its two looks and its
+// introduction.
 #include "help/TangleryHelp.h"
 
 #include "help/HelpSystem.h"

@@ -1,3 +1,5 @@
+// The help pop-up box: its size and place in twips, its showing, its unload on a left press or
+// a loss of the focus, and the short wait that lets a press keep it.
 #include "help/TangleryHelpText.h"
 
 #include "platform/Activation.h"

@@ -1,3 +1,5 @@
+// Activation's register of the game's own windows, their history, and the shows, hides and
+// activations it turns into changes of the active window.
 #include "platform/Activation.h"
 
 #include <QEvent>

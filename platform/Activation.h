@@ -1,5 +1,8 @@
 #pragma once
 
+// Activation: which of the game's own windows is the active one, told the moment it changes, so
+// that a run pauses and resumes with the main window.
+
 #include <QObject>
 #include <QPointer>
 #include <QWidget>

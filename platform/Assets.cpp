@@ -1,3 +1,5 @@
+// Where the game's pictures and sounds are read from (the source tree's assets for a program of
+// the build tree, installed data otherwise), the list of their names, and the missing ones.
 #include "platform/Assets.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,5 @@
+// The game's identity on the desktop: its X11 instance name, its application and organisation
+// names, its desktop entry's name, and its built-in icon at every size.
 #include "platform/Desktop.h"
 
 #include <QApplication>

@@ -1,5 +1,8 @@
 #pragma once
 
+// Message boxes, the system beep and the common file dialogs with the old flags and the error
+// number of a cancel, over Qt, each with its test seam.
+
 #include <QString>
 #include <functional>
 

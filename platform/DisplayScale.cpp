@@ -1,3 +1,5 @@
+// Whole-number display scales: Qt's rounding policy, 96 dots per inch, and the scale factors
+// given in the environment rounded to whole numbers.
 #include "platform/DisplayScale.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,5 @@
+// Whole-file reading and replacing on the system calls: the hidden temporary file beside the
+// target, links followed, the file-size signal held back, the synced swap, and the error numbers.
 #include "platform/FileAccess.h"
 
 #include "engine/MazeFile.h"

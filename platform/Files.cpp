@@ -1,3 +1,4 @@
+// The whole-file reading and replacing of FileAccess.h for the paths the dialogs give.
 #include "platform/Files.h"
 
 #include <QDir>

@@ -1,3 +1,5 @@
+// The game's fonts: the 11-pixel "MS Sans Serif" strike registered as pixel outlines, the old
+// names mapped to their stand-ins, the "Wingdings 3" arrows, and text measured and drawn.
 #include "platform/Fonts.h"
 
 #include "platform/PixelOutlineFont.h"

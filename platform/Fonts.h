@@ -1,5 +1,8 @@
 #pragma once
 
+// The old fonts' stand-ins: the pixel-outline "MS Sans Serif", Liberation Sans for "Arial",
+// DejaVu Sans arrows for "Wingdings 3", and the game's text measured and drawn in them.
+
 #include <QFont>
 #include <QPointF>
 #include <QString>

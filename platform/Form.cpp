@@ -1,3 +1,5 @@
+// Form: its frames and window flags, its size in twips kept as menus come, the blank caption,
+// centring on the screen, and the close question.
 #include "platform/Form.h"
 
 #include <QCloseEvent>

@@ -1,5 +1,8 @@
 #pragma once
 
+// Form, a top-level window of the game: a caption, an outer size in twips with the old frame,
+// a client area for controls and sprites; and the flags of a window of fixed size.
+
 #include "platform/Geometry.h"
 
 #include <QMainWindow>

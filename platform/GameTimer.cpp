@@ -1,3 +1,5 @@
+// GameTimer: the live timers, their countdowns, the ticks held or running, and the fake clock
+// that tests move on.
 #include "platform/GameTimer.h"
 
 #include <QTimer>

@@ -1,5 +1,8 @@
 #pragma once
 
+// GameTimer, the game's interval timer with the old semantics, HoldTicks, which holds every
+// tick while a box or dialog is up, and the test seams with their fake clock.
+
 #include <QString>
 #include <functional>
 #include <vector>

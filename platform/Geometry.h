@@ -1,5 +1,8 @@
 #pragma once
 
+// The old desktop's geometry and colours: twips and pixels, the game's &H00BBGGRR colours and
+// Qt's, the old frame's allowance, and the main window's own coordinates.
+
 #include <QColor>
 #include <QPoint>
 #include <QRect>

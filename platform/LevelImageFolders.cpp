@@ -1,3 +1,5 @@
+// The level images' private folders: the mark of the process that made one, and the removal of
+// the folders of killed games once they are provably theirs and the process is gone.
 #include "platform/LevelImageFolders.h"
 
 #include <QDir>

@@ -1,3 +1,5 @@
+// LevelImageStore: its private folder, the 24-bit BMP writer and reader, opening a file that
+// never writes through a link or over a file it did not make, and deleting its own files.
 #include "platform/LevelImageStore.h"
 
 #include "platform/LevelImageFolders.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// LevelImageStore, the level and cross-section images "mzt n.bmp" in a private folder of the
+// running game, and LevelImages(), the game's store.
+
 #include <QByteArray>
 #include <QImage>
 #include <QHash>

@@ -1,3 +1,5 @@
+// LevelImageKeeper: a level staged through Picture3 and saved (kept in memory when its file
+// cannot be written), shown again on the canvas, and deleted; and which views keep level images.
 #include "platform/LevelImages.h"
 
 bool LevelImageKeeper::Save(int n, PictureBox &picture1, PictureBox &picture3, const QRect &rect)

@@ -1,3 +1,5 @@
+// PictureBox: its surface and picture, the stamped lines, boxes, circles and points, the scaled
+// and raster-op copies of PaintPicture, printing, painting, and its key and mouse events.
 #include "platform/PictureBox.h"
 
 #include "platform/Fonts.h"

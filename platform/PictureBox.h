@@ -1,5 +1,8 @@
 #pragma once
 
+// PictureBox, the old picture box: a drawing surface that keeps what is drawn on it over an
+// optional picture, with the old drawing calls, picture copies and printing.
+
 #include "platform/Geometry.h"
 
 #include <QFont>

@@ -1,3 +1,4 @@
+// PictureHolder: a hidden, self-sizing picture box loaded with one of the game's pictures.
 #include "platform/PictureHolder.h"
 
 #include "platform/Assets.h"

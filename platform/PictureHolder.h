@@ -1,5 +1,7 @@
 #pragma once
 
+// PictureHolder, a hidden picture box that holds one picture of the game's assets.
+
 #include "platform/PictureBox.h"
 
 #include <QString>

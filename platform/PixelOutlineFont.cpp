@@ -1,3 +1,5 @@
+// The pixel-outline font: the strike's glyphs read back as pixels, the bold widening, and the
+// TrueType tables (glyphs as few rectangles, names, character map) written from them.
 #include "platform/PixelOutlineFont.h"
 
 #include <QGlyphRun>

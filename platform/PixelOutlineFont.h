@@ -1,5 +1,8 @@
 #pragma once
 
+// The pixel-outline font: a bitmap strike captured as pixels, emboldened the old display's way,
+// and written as a TrueType font of pixel squares.
+
 #include <QByteArray>
 #include <QPoint>
 #include <QString>

@@ -1,3 +1,4 @@
+// ShapeOutline's painting: the four edges of its rectangle in its colour and width.
 #include "platform/ShapeOutline.h"
 
 #include <QPainter>

@@ -1,5 +1,8 @@
 #pragma once
 
+// ShapeOutline, the old shape control as a rectangle outline: the red frame of the
+// specification form and of its copy in the contextual-help window.
+
 #include "platform/Geometry.h"
 
 #include <QWidget>

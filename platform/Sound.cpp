@@ -1,3 +1,5 @@
+// The sound layer: the wave header check, SoundPlayer's play, stop, preload and request log,
+// and the game's player with its recording seam for tests.
 #include "platform/Sound.h"
 
 #include "platform/Assets.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// The sound layer: the sinks sounds go to, the wave header check, SoundPlayer, which plays the
+// game's named wave files, and the game's player.
+
 #include <QObject>
 #include <QString>
 #include <QStringList>

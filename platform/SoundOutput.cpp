@@ -1,3 +1,5 @@
+// SoundOutput: the voice mixed on SDL's audio thread, each file converted once to the output
+// format, and the device opened and retried on the output's own thread with ALSA kept quiet.
 #include "platform/SoundOutput.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,8 @@
 #pragma once
 
+// SoundOutput, the game's real sound output: one SDL device kept open and fed by a single voice,
+// with its output format and options.
+
 #include "platform/Sound.h"
 
 #include <QByteArray>

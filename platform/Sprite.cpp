@@ -1,3 +1,4 @@
+// Sprite: its place in the main window's coordinates and its visibility.
 #include "platform/Sprite.h"
 
 Sprite::Sprite(QWidget *clientArea) : PictureBox(clientArea)

@@ -1,3 +1,5 @@
+// The old system services: Sleep, the palette size, the game's random generator, Str's number
+// texts, CInt and CLng, and the time of day, with their test seams.
 #include "platform/System.h"
 
 #include <QDateTime>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The old runtime's system services: the blocking Sleep, the palette query, the game's seeded
+// random generator, Str, CInt and CLng, and the wall clock, each with its test seam.
+
 #include "engine/Random.h"
 
 #include <QString>

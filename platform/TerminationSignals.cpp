@@ -1,3 +1,5 @@
+// SIGTERM, SIGINT and SIGHUP turned into a quit of the event loop through a pipe, and SIGXFSZ
+// ignored.
 #include "platform/TerminationSignals.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,6 @@
+// Maze generation: the pick of n, a perfect maze with its entrance and exit for every size and
+// order, the indexed form matching the literal one draw for draw, the hidden treasure, the
+// replanned straight row, the planning bar, and sizes out of range refused.
 #include <QtTest>
 
 #include <deque>

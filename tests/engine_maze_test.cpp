@@ -1,3 +1,5 @@
+// The maze model: cell numbering and neighbour steps, each viewpoint's limits, the decode of a
+// cell, the trail rule, and random walks that keep the path the tree path.
 #include <QtTest>
 
 #include <deque>

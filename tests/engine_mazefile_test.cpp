@@ -1,3 +1,6 @@
+// The maze file in the engine: the golden file and the corpus, round trips of every item and of
+// generated mazes, the short number form, the reader's tolerance, damaged, oversized and
+// non-finite files, the closed cell, the positions accepted, and the error table.
 #include <QtTest>
 
 #include <cmath>

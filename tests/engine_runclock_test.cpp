@@ -1,3 +1,5 @@
+// The run clock: the elapsed time of each tick in total and per viewpoint, a stopped clock,
+// ticks held for any length (across the minute, the hour and midnight), and the counters' reset.
 #include <QtTest>
 
 #include "engine/Maze.h"

@@ -1,3 +1,5 @@
+// The scoring of runs with more excess moves than moves: no viewpoint's rating falls below 0,
+// and more bumps never score higher.
 #include <QtTest>
 
 #include "engine/Scoring.h"

@@ -1,3 +1,6 @@
+// Navigation in the main window: the Convert targets, refresh, the menus through a run, the
+// groups of timers, pause and resume, the help box dismissed, the Progress window during
+// generation and drawing, and the level images.
 #include <QtTest>
 
 #include <QAction>

@@ -5,9 +5,9 @@
 // record, and that record must write the same text again. A save and a suspended load in the
 // middle of play must bring back the same run.
 //
-// To take a viewpoint into play, fill in its row of PlayViewpoints(): the keys a player uses,
-// what lets its animations finish after a key (its own timers, ticked through their test
-// seam), and whether it is playable yet. Its size classes come from its limits.
+// Each viewpoint's row of PlayViewpoints() says how it is played: the keys a player uses, the
+// key through each opening, and what lets its animations finish after a key (its own timers,
+// ticked through their test seam). Its size classes come from its limits.
 
 #include "GameFixture.h"
 #include "control/MazeFiles.h"

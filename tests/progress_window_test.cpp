@@ -1,3 +1,5 @@
+// The Progress window: its picture and geometry, the planning threshold, the bar drawn to its
+// full length and shown as drawn, its repaint once erased, and the level images it goes with.
 #include <QtTest>
 
 #include <QDir>

@@ -1,8 +1,7 @@
 // The viewpoints behind their one interface: the overhead view driven without a main window
 // (a canvas, two sprites, recording sound and menus, scripted draws) on the small fixture
-// maze; the main window passing each event to the selected view only, and having every other
-// view stop its own timers before one starts; the walkthrough's own last facing step; the
-// views' items of the maze file.
+// maze; the exit test the views share; the main window passing each event to the selected
+// view only; the ice-flow and walkthrough views carrying their items of a maze file.
 #include <QtTest>
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// MakeView: the view of each viewpoint, made by its room.
 #include "views/Viewpoints.h"
 
 #include "views/apple/AppleView.h"

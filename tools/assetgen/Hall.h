@@ -1,5 +1,8 @@
 #pragma once
 
+// The walkthrough's pictures for the asset generator (HallPicture, each written as
+// "Hall" + Name + ".png") and the checks of the layout the game relies on.
+
 #include <QImage>
 #include <QString>
 #include <string>

@@ -1,3 +1,5 @@
+// Maze art of the title and progress pictures: the walls with their entrance and exit gaps, and
+// the trail boxes with their joins.
 #include "MazeArt.h"
 
 #include <QRect>

@@ -1,8 +1,9 @@
 #pragma once
 
+// Drawing of overhead-style mazes for the title and the progress window.
+
 #include "Raster.h"
 
-// Drawing of overhead-style mazes for the title, the progress window and the icon.
 namespace MazeArt {
 
 struct Layout {

@@ -1,3 +1,5 @@
+// The Progress window's picture: the heading and its line set to their exact ink boxes, the
+// frame of the bar, and a small maze emblem on either side.
 #include "MazeArt.h"
 #include "Pictures.h"
 #include "Raster.h"

@@ -1,3 +1,5 @@
+// The raster helpers: boxes and pixels, the seeded generator, the backtracked mazes and their
+// paths, text as ink masks, justified text, and PNG saving.
 #include "Raster.h"
 
 #include <QPainter>

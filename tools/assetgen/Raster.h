@@ -1,5 +1,8 @@
 #pragma once
 
+// The asset generator's pixel-exact drawing helpers: boxes, a seeded generator, small perfect
+// mazes, text as ink masks and justified text.
+
 #include <QColor>
 #include <QFont>
 #include <QImage>

@@ -1,3 +1,5 @@
+// The game's fourteen sounds: the voices spoken by espeak-ng and shaped with sox, the effects
+// synthesised here, each levelled, ended in silence, checked and written.
 #include "Sounds.h"
 #include "Synth.h"
 #include "Wave.h"

@@ -1,3 +1,5 @@
+// The small pictures: the apple view's light and dark holes, and the overhead view's disc
+// sprites (the player's marker with and without the treasure, the hazard's three).
 #include "Pictures.h"
 #include "Raster.h"
 

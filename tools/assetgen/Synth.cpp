@@ -1,3 +1,5 @@
+// The instruments of the sound effects: curves, additive tones, brass, the bell, the bark, the
+// howl and the bubble.
 #include "Synth.h"
 
 #include <algorithm>

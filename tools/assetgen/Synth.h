@@ -1,5 +1,8 @@
 #pragma once
 
+// The asset generator's instruments: smooth curves, additive tones, brass notes, bells, barks,
+// howls and bubbles.
+
 #include "Wave.h"
 
 #include <functional>

@@ -1,3 +1,5 @@
+// The title picture: a maze with an explorer's cyan way and yellow dead ends, the name
+// "Tanglery" in red bold italics with its TM mark, and the player's disc at the exit.
 #include "MazeArt.h"
 #include "Pictures.h"
 #include "Raster.h"

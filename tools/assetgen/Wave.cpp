@@ -1,3 +1,5 @@
+// The sound buffers' mixing and levels, noise, the biquad filters, the reverb, fades and trims,
+// 16-bit wave files, and running an external program.
 #include "Wave.h"
 
 #include <QFile>

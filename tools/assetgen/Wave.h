@@ -1,5 +1,8 @@
 #pragma once
 
+// The asset generator's sound buffers (mono Wave at 22050 Hz) and the pieces the effects are
+// built from: noise, filters, reverb, fades, trims, wave files and external programs.
+
 #include <QString>
 #include <cmath>
 #include <cstdint>

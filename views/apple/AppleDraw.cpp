@@ -1,3 +1,5 @@
+// The apple view's drawing: a cross-section's tunnels, holes, trail and honey, the openings in
+// the skin, the sprites' grounds by colour, and the steps of the fly's two flights.
 #include "views/apple/AppleDraw.h"
 
 #include "engine/Cell.h"

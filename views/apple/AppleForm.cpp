@@ -1,3 +1,5 @@
+// The apple view's picture store loads the holes, the apple's inside and outside, and the fly's
+// and the worm's frames on each ground.
 #include "views/apple/AppleForm.h"
 
 #include "platform/PictureHolder.h"

@@ -1,3 +1,5 @@
+// The ice-flow view's picture store loads its pictures and hands them to the view as
+// IceFlowPictures.
 #include "views/iceflow/IceForm.h"
 
 #include "platform/PictureHolder.h"

@@ -1,3 +1,5 @@
+// The overhead map's drawing: the wide lines, a cell's openings and stairs, its trail box with
+// its joins, the level's grid, and the treasure dot.
 #include "views/overhead/OverheadDraw.h"
 
 #include "engine/Cell.h"

@@ -1,3 +1,5 @@
+// The walker's facing rules: a cell's openings turned into the walker's frame, the two turns,
+// the ring, the step of a facing, and the end of a row.
 #include "views/walkthrough/Facing.h"
 
 namespace walkthru {

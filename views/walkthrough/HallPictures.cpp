@@ -1,3 +1,4 @@
+// The hall pictures loaded from the assets, and the check that each has its size.
 #include "views/walkthrough/HallPictures.h"
 
 #include "platform/Assets.h"

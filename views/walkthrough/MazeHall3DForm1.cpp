@@ -1,3 +1,4 @@
+// The walkthrough's picture store loads the hall pictures and makes its staging picture.
 #include "views/walkthrough/MazeHall3DForm1.h"
 
 MazeHall3DForm1::MazeHall3DForm1() : Pictures(HallPictures::Load())
