@@ -4,23 +4,22 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <functional>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <functional>
 
 #include "control/MazeForm.h"
 #include "platform/Sound.h"
 #include "platform/System.h"
 
-inline QApplication& App()
+inline QApplication &App()
 {
     static int argc = 1;
     static char name[] = "tanglery-bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = [] {
-        auto* a = new QApplication(argc, argv);
+    static char *argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication *app = [] {
+        auto *a = new QApplication(argc, argv);
         UseRecordingSoundForTest();
         return a;
     }();
@@ -29,7 +28,7 @@ inline QApplication& App()
 
 // The viewpoint's button, Trail Marking, Hidden Treasure and Hazard ticked, no View Numbering,
 // the dimensions, and a new maze to come.
-inline void Specify(MazeForm& f, QRadioButton* viewpoint, int length, int width, int depth)
+inline void Specify(MazeForm &f, QRadioButton *viewpoint, int length, int width, int depth)
 {
     viewpoint->setChecked(true);
     f.Spec.Check1->setChecked(true);
@@ -46,7 +45,7 @@ inline void Specify(MazeForm& f, QRadioButton* viewpoint, int length, int width,
 
 // A view's start, measured: each run specifies a new maze, generates it and starts the view
 // (the timers it starts are stopped outside the measure).
-inline void MeasureStarts(benchmark::State& state, const std::function<void(MazeForm&)>& specify)
+inline void MeasureStarts(benchmark::State &state, const std::function<void(MazeForm &)> &specify)
 {
     App();
     MazeForm f;

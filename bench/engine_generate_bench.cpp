@@ -14,7 +14,7 @@ struct Size {
     int length, width, depth;
 };
 
-void RunGenerate(benchmark::State& state, Size size, int order, GenerationForm form)
+void RunGenerate(benchmark::State &state, Size size, int order, GenerationForm form)
 {
     MazeModel m;
     m.MazeLength = static_cast<std::int16_t>(size.length);
@@ -34,7 +34,7 @@ void RunGenerate(benchmark::State& state, Size size, int order, GenerationForm f
 
 // A recursive backtracker with an explicit stack: from the top cell, carve
 // to a random uncarved neighbour, or step back when there is none.
-void Backtracker(benchmark::State& state, Size size)
+void Backtracker(benchmark::State &state, Size size)
 {
     const int L = size.length, W = size.width, D = size.depth;
     const int count = L * W * D, perLevel = L * W;
@@ -42,7 +42,7 @@ void Backtracker(benchmark::State& state, Size size)
     std::vector<int> stack;
     stack.reserve(count);
     SeededRandom seeded(12345);
-    RandomSource& rnd = seeded;
+    RandomSource &rnd = seeded;
     for (auto _ : state) {
         cells.assign(count + 2, UncarvedValue);
         stack.clear();
@@ -88,14 +88,14 @@ std::string SizeName(Size s)
 
 const int registered = [] {
     const Size sizes[] = {{3, 3, 1}, {50, 35, 1}, {50, 35, 10}};
-    const char* orders[] = {"RandomEntry", "NewestFirst", "OldestFirst"};
-    for (const Size& s : sizes) {
+    const char *orders[] = {"RandomEntry", "NewestFirst", "OldestFirst"};
+    for (const Size &s : sizes) {
         for (int order = 0; order < 3; ++order)
             benchmark::RegisterBenchmark(("GenerateMaze/" + std::string(orders[order]) + "/" + SizeName(s)).c_str(),
                                          RunGenerate, s, order, GenerationForm::Indexed)
                 ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("GenerateMaze/RandomEntryLiteral/" + SizeName(s)).c_str(), RunGenerate,
-                                     s, int(RandomEntry), GenerationForm::Literal)
+        benchmark::RegisterBenchmark(("GenerateMaze/RandomEntryLiteral/" + SizeName(s)).c_str(), RunGenerate, s,
+                                     int(RandomEntry), GenerationForm::Literal)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("Backtracker/" + SizeName(s)).c_str(), Backtracker, s)
             ->Unit(benchmark::kMicrosecond);

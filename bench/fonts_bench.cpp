@@ -10,7 +10,7 @@
 
 namespace {
 
-void BM_SansSerifOutlines(benchmark::State& state)
+void BM_SansSerifOutlines(benchmark::State &state)
 {
     App();
     QFile file(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
@@ -22,7 +22,8 @@ void BM_SansSerifOutlines(benchmark::State& state)
     for (auto _ : state) {
         const PixelStrike regular = CapturePixelStrike(strike);
         for (const bool bold : {false, true}) {
-            const QByteArray font = BuildPixelOutlineFont(bold ? Emboldened(regular) : regular, 11, QStringLiteral("Bench"), bold);
+            const QByteArray font =
+                BuildPixelOutlineFont(bold ? Emboldened(regular) : regular, 11, QStringLiteral("Bench"), bold);
             benchmark::DoNotOptimize(font.data());
         }
     }

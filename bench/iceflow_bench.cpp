@@ -43,7 +43,8 @@ struct IceBench : AppFirst {
         m.Cells.assign(std::size_t(m.CellCount) + 2, 0);
         for (int c = 1; c <= m.CellCount; ++c) {
             const int col = (c - 1) % L + 1;
-            std::int32_t v = FlagValue(Visited) | FlagValue(OnPath) | FlagValue(ExitedEast) | FlagValue(EnteredFromWest);
+            std::int32_t v =
+                FlagValue(Visited) | FlagValue(OnPath) | FlagValue(ExitedEast) | FlagValue(EnteredFromWest);
             if (col > 1 && (col - 1) % 3 != 0) v |= FlagValue(OpenWest);
             if (col < L && col % 3 != 0) v |= FlagValue(OpenEast);
             m.Cells[std::size_t(c)] = v;

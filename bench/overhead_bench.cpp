@@ -6,26 +6,26 @@
 #include <QRadioButton>
 
 #include "BenchApp.h"
-#include "platform/LevelImages.h"
 #include "control/MazeForm.h"
-#include "tests/MazeFormProbe.h"
 #include "engine/Generate.h"
-#include "views/overhead/OverheadDraw.h"
-#include "views/CellGeometry.h"
+#include "platform/LevelImages.h"
 #include "platform/Sound.h"
 #include "platform/System.h"
+#include "tests/MazeFormProbe.h"
+#include "views/CellGeometry.h"
+#include "views/overhead/OverheadDraw.h"
 
 namespace {
 
-void BM_OverheadStart_50x35x10(benchmark::State& state)
+void BM_OverheadStart_50x35x10(benchmark::State &state)
 {
-    MeasureStarts(state, [](MazeForm& f) { Specify(f, f.Spec.Option1, 50, 35, 10); });
+    MeasureStarts(state, [](MazeForm &f) { Specify(f, f.Spec.Option1, 50, 35, 10); });
 }
 BENCHMARK(BM_OverheadStart_50x35x10)->Unit(benchmark::kMillisecond);
 
 // The same start without the Progress window: generation, then every level drawn (grid,
 // openings, the trail pass) and kept as a level image, as the view's start does it.
-void BM_OverheadGenerateDrawKeep_50x35x10(benchmark::State& state)
+void BM_OverheadGenerateDrawKeep_50x35x10(benchmark::State &state)
 {
     App();
     PictureBox canvas, staging;
@@ -78,23 +78,30 @@ void BM_OverheadGenerateDrawKeep_50x35x10(benchmark::State& state)
 }
 BENCHMARK(BM_OverheadGenerateDrawKeep_50x35x10)->Unit(benchmark::kMillisecond);
 
-void BM_OverheadKeyMove_50x35x10(benchmark::State& state)
+void BM_OverheadKeyMove_50x35x10(benchmark::State &state)
 {
     App();
     MazeForm f;
     f.show();
     GameRandomGenerator().Randomize(12345u);
     Specify(f, f.Spec.Option1, 50, 35, 10);
-    f.Spec.Check3->setChecked(false);   // no hazard in the way
+    f.Spec.Check3->setChecked(false); // no hazard in the way
     f.Nav.StartNavigation();
-    auto& m = f.State.Maze;
-    f.Picture1_KeyUp(39, 0);        // the entry
+    auto &m = f.State.Maze;
+    f.Picture1_KeyUp(39, 0); // the entry
     // Back and forth between the entrance cell and its open neighbour.
     int there = 0, back = 0;
     const auto v = m.Cells[m.PlayerCell];
-    if (v & 1) { there = 39; back = 37; }
-    else if (v & 2) { there = 40; back = 38; }
-    else { there = 38; back = 40; }
+    if (v & 1) {
+        there = 39;
+        back = 37;
+    } else if (v & 2) {
+        there = 40;
+        back = 38;
+    } else {
+        there = 38;
+        back = 40;
+    }
     bool out = true;
     for (auto _ : state) {
         f.Picture1_KeyUp(out ? there : back, 0);

@@ -9,7 +9,7 @@
 
 namespace {
 
-void BM_PlayRequest(benchmark::State& state)
+void BM_PlayRequest(benchmark::State &state)
 {
     App();
     SoundOutputOptions options;

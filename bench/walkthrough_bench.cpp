@@ -82,7 +82,8 @@ void MeasureView(benchmark::State &state, std::int16_t frame)
     const HallPictures pictures = HallPictures::Load();
     GameTimer walk(QStringLiteral("Walk"), 1250);
     QuietHost host;
-    WalkThru view(WalkThruContext{m, run, w, sound, iceColumnBase, hazardRow, manColumn, hazardX, palette, canvas, staging, pictures, walk, host});
+    WalkThru view(WalkThruContext{m, run, w, sound, iceColumnBase, hazardRow, manColumn, hazardX, palette, canvas,
+                                  staging, pictures, walk, host});
     BuildLongCorridors(m);
     // In row 3, second column, facing east, the corridor's own trail arrows underfoot.
     m.Entered = -1;

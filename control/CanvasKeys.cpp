@@ -3,11 +3,11 @@
 // has left through the exit).
 #include "control/MazeForm.h"
 
+#include "engine/MoveCounting.h"
+#include "engine/Scoring.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
-#include "engine/MoveCounting.h"
 #include "state/OverheadState.h"
-#include "engine/Scoring.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -34,8 +34,7 @@ int OldKeyCode(int qtKey)
     case Qt::Key_Alt: return 18;
     default: break;
     }
-    if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
-        return qtKey;
+    if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)) return qtKey;
     return 0;
 }
 
@@ -55,10 +54,10 @@ public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
+            auto *key = static_cast<QKeyEvent *>(event);
             if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
                 key->accept();
                 return true;
@@ -72,25 +71,21 @@ protected:
 
 void MazeForm::InstallCanvasKeys()
 {
-    if (CanvasKeysInstalled)
-        return;
+    if (CanvasKeysInstalled) return;
     CanvasKeysInstalled = true;
     Picture1->setFocusPolicy(Qt::StrongFocus);
     Picture1->installEventFilter(new CanvasFocusGuard(Picture1));
     // Arrow presses are the canvas's own: they never travel on to the window.
-    Picture1->OnKeyDown = [](QKeyEvent* e) { e->accept(); };
-    Picture1->OnKeyUp = [this](QKeyEvent* e) {
+    Picture1->OnKeyDown = [](QKeyEvent *e) { e->accept(); };
+    Picture1->OnKeyUp = [this](QKeyEvent *e) {
         e->accept();
-        if (e->isAutoRepeat())
-            return; // a held key acts once, when it is let go
+        if (e->isAutoRepeat()) return; // a held key acts once, when it is let go
         Picture1_KeyUp(OldKeyCode(e->key()), OldShiftMask(e->modifiers()));
     };
 }
 
 void MazeForm::Picture1_KeyUp(int KeyCode, int Shift)
 {
-    if (State.Maze.Exited == -1)
-        return;
+    if (State.Maze.Exited == -1) return;
     Views.Current(State).KeyUp(KeyCode, Shift);
 }
-

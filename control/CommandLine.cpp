@@ -48,8 +48,10 @@ std::optional<int> HandleCommandLine(int argc, const char *const *argv, std::FIL
                      Shown(argv[refused]).c_str());
         return 2;
     }
-    if (help) std::fputs(kUsage, out);
-    else std::fprintf(out, "tanglery %s\n", ProductVersion);
+    if (help)
+        std::fputs(kUsage, out);
+    else
+        std::fprintf(out, "tanglery %s\n", ProductVersion);
     if (std::fflush(out) != 0 || std::ferror(out)) {
         std::fputs("tanglery: cannot write to standard output\n", err);
         return 1;

@@ -76,8 +76,10 @@ void DimensionBox::TypeCharacter(int code)
 {
     if (OnKeyPress) OnKeyPress(code);
     if (code == 0) return;
-    if (code == 13) Insert(QStringLiteral("\r\n"));
-    else Insert(QString(QChar(code)));
+    if (code == 13)
+        Insert(QStringLiteral("\r\n"));
+    else
+        Insert(QString(QChar(code)));
 }
 
 void DimensionBox::keyPressEvent(QKeyEvent *event)
@@ -89,12 +91,8 @@ void DimensionBox::keyPressEvent(QKeyEvent *event)
     TakeCaretFromDisplay();
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        TypeCharacter(13);
-        return;
-    case Qt::Key_Backspace:
-        TypeCharacter(8);
-        return;
+    case Qt::Key_Enter: TypeCharacter(13); return;
+    case Qt::Key_Backspace: TypeCharacter(8); return;
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Home:
@@ -111,8 +109,7 @@ void DimensionBox::keyPressEvent(QKeyEvent *event)
             ReplaceText(t, caret_);
         }
         return;
-    default:
-        break;
+    default: break;
     }
     const QString typed = event->text();
     if (typed.isEmpty()) {

@@ -14,8 +14,7 @@ public:
     // The sounds of the window (none plays while it is hidden); the buzz is the selected view's.
     GameSounds(GameState &state, const QWidget &window, const ViewSet &views)
         : state_(state), window_(window), views_(views)
-    {
-    }
+    {}
 
     // Callers set State.SoundName before PlaySoundFile.
     void PlaySoundFile() override;

@@ -111,9 +111,20 @@ void MainMenus::EnableMainMenus()
 
 QList<QAction *> MainMenus::RunMenuItems() const
 {
-    return {LoadSuspended, LoadRefreshed, Save,        SaveAs,        Different,          Same,
-            Refreshen,     CurrentOver,   RefreshedOver, CurrentSide, RefreshedSide,      CurrentWalkthrough,
-            RefreshedWalkthrough, Help};
+    return {LoadSuspended,
+            LoadRefreshed,
+            Save,
+            SaveAs,
+            Different,
+            Same,
+            Refreshen,
+            CurrentOver,
+            RefreshedOver,
+            CurrentSide,
+            RefreshedSide,
+            CurrentWalkthrough,
+            RefreshedWalkthrough,
+            Help};
 }
 
 void MainMenus::DisableAllMenus()

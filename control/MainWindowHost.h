@@ -18,10 +18,9 @@ public:
     // canvas and its off-screen staging, the level-image files and the Progress window's place.
     MainWindowHost(QWidget &window, GameState &state, const ViewSet &views, PictureBox &canvas, PictureBox &staging,
                    LevelImageKeeper &levelImages, std::unique_ptr<ProgressForm> &progress)
-        : window_(window), state_(state), views_(views), canvas_(canvas), staging_(staging),
-          levelImages_(levelImages), progress_(progress)
-    {
-    }
+        : window_(window), state_(state), views_(views), canvas_(canvas), staging_(staging), levelImages_(levelImages),
+          progress_(progress)
+    {}
 
     bool MainWindowVisible() const override;
     void SetWaitCursor() override;

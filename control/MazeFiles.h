@@ -24,9 +24,9 @@ inline constexpr const char *MazeFileFilter = "Tanglery Maze   (.maz)|*.maz";
 inline constexpr const char *MazeFileExtension = "maz";
 // The dialogs open in this folder below the current one.
 inline constexpr const char *MazeFileFolder = "Tanglery";
-inline constexpr unsigned OpenDialogFlags = 0x20080C;    // long names, path must exist, keep folder, no read-only box
-inline constexpr unsigned SaveDialogFlags = 0x20180C;    // ... and the file must exist
-inline constexpr unsigned SaveAsDialogFlags = 0x20280E;  // ... ask before creating and before overwriting
+inline constexpr unsigned OpenDialogFlags = 0x20080C;   // long names, path must exist, keep folder, no read-only box
+inline constexpr unsigned SaveDialogFlags = 0x20180C;   // ... and the file must exist
+inline constexpr unsigned SaveAsDialogFlags = 0x20280E; // ... ask before creating and before overwriting
 
 // The state of the game as a maze file holds it (the elapsed seconds as they are).
 MazeFileRecord CaptureMazeFile(const MazeForm &form);

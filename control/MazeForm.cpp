@@ -46,10 +46,7 @@ MazeForm::MazeForm() : Form(FormFrame::FramedWithMenu)
     OnQueryClose = [this] { return Form_QueryUnload(); };
 }
 
-MazeForm::~MazeForm()
-{
-    State.Run.OnTimer2Changed = nullptr;
-}
+MazeForm::~MazeForm() { State.Run.OnTimer2Changed = nullptr; }
 
 void MazeForm::SetBackgroundButtonFace()
 {
@@ -68,10 +65,7 @@ void MazeForm::ShowNavigationFrame()
     SetBackgroundButtonFace();
 }
 
-void MazeForm::PlaceInMain(QWidget *widget, int left, int top)
-{
-    widget->move(MainToClient(left, top));
-}
+void MazeForm::PlaceInMain(QWidget *widget, int left, int top) { widget->move(MainToClient(left, top)); }
 
 float MazeForm::GameDraws::Rnd() { return GameRng().Rnd(); }
 

@@ -145,9 +145,9 @@ private:
     // ------------------------------------------------------------------------------------
     // Navigation window: the canvas and the sprites (main window coordinates), hidden in
     // specification mode.
-    PictureBox *Picture1 = nullptr;  // CanvasWidth x CanvasHeight at (-1, 0)
-    Sprite *Marker = nullptr;        // the player, at State.MarkerLeft / MarkerTop
-    Sprite *Predator = nullptr;      // the hazard, at State.Hazard.HazardLeft / HazardTop
+    PictureBox *Picture1 = nullptr; // CanvasWidth x CanvasHeight at (-1, 0)
+    Sprite *Marker = nullptr;       // the player, at State.MarkerLeft / MarkerTop
+    Sprite *Predator = nullptr;     // the hazard, at State.Hazard.HazardLeft / HazardTop
 
     // ------------------------------------------------------------------------------------
     // The window's shared timers of a run (design intervals; Timer2 runs in the design). Each
@@ -226,7 +226,7 @@ private:
     // Pause and resume follow the activation of the program's windows from the window's
     // construction on.
     std::unique_ptr<NavigationHooks, void (*)(NavigationHooks *)> navigationHooks_{MakeNavigationHooks(this),
-                                                                                 &DeleteNavigationHooks};
+                                                                                   &DeleteNavigationHooks};
 
     void BuildNavigationControls();
     void ConnectTimers();

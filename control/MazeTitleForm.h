@@ -18,7 +18,7 @@ public:
     static constexpr int WidthTwips = 7275;
     static constexpr int HeightTwips = 4035;
 
-    PictureBox *TitlePicture = nullptr;  // the title picture, filling the window
+    PictureBox *TitlePicture = nullptr; // the title picture, filling the window
     GameTimer Timer1{QStringLiteral("Timer1"), 4000};
 
     // Centres and shows the window; its timer starts.

@@ -75,7 +75,7 @@ void Navigation::StartNavigation()
     ctx().Host.SetWaitCursor();
 
     menus_.SetConvertTargets(ConvertTargetsFor(state_.Choices.Viewpoint, m.MazeLength, m.MazeWidth, m.MazeDepth,
-                                              state_.Choices.HiddenTreasure == 1));
+                                               state_.Choices.HiddenTreasure == 1));
 
     if (m.MazeState < Refreshed) GenerateMaze();
 
@@ -113,8 +113,8 @@ bool Navigation::MazeHeldMatchesSpecification() const
 {
     const MazeModel &m = state_.Maze;
     const std::int32_t cells = std::int32_t(m.MazeLength) * m.MazeWidth * m.MazeDepth;
-    return cells > 0 && m.CellCount == cells && m.Cells.size() == std::size_t(cells) + 2
-           && DimensionsFit(state_.Choices.Viewpoint, m.MazeLength, m.MazeWidth, m.MazeDepth);
+    return cells > 0 && m.CellCount == cells && m.Cells.size() == std::size_t(cells) + 2 &&
+           DimensionsFit(state_.Choices.Viewpoint, m.MazeLength, m.MazeWidth, m.MazeDepth);
 }
 
 void Navigation::RefreshMaze()

@@ -41,8 +41,7 @@ class Navigation {
 public:
     Navigation(NavigationWindow &window, GameState &state, SpecificationForm &spec, MainMenus &menus, ViewSet &views)
         : f_(window), state_(state), spec_(spec), menus_(menus), views_(views)
-    {
-    }
+    {}
 
     // Sets State.Mode = NavigationMode, sizes the window and the canvas, enables the menus the
     // maze allows, generates when State.Maze.MazeState asks for it, and starts the selected view.

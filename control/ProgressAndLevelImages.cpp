@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char *DrawingText = "Now Drawing....";
 constexpr int DrawingTextX = 167;
-constexpr GameColor DrawingTextColor = 0x000000FF;  // red
+constexpr GameColor DrawingTextColor = 0x000000FF; // red
 
 } // namespace
 
@@ -66,8 +66,7 @@ void MainWindowHost::RepaintProgressIfErased()
 
 void MainWindowHost::CloseDrawingProgress()
 {
-    if (!progress_)
-        return;
+    if (!progress_) return;
     progress_->ShowMainWindowAgain();
     UnloadProgress();
 }
@@ -95,8 +94,7 @@ void MazeForm::ShowLevelImage(std::int16_t n) { Views.Current(State).ShowLevelIm
 
 void MazeForm::DeleteLevelImages()
 {
-    if (!Views.Current(State).KeepsLevelImages())
-        return;
+    if (!Views.Current(State).KeepsLevelImages()) return;
     LevelImageFiles.DeleteAll();
 }
 

@@ -9,14 +9,14 @@
 #include <QBackingStore>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFileInfo>
-#include <QEvent>
-#include <cmath>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
+#include <cmath>
 
 namespace {
 
@@ -36,8 +36,7 @@ protected:
         case QEvent::ActivationChange:
             if (auto *w = qobject_cast<QWidget *>(watched); w && w->isWindow() && !w->isVisible()) return true;
             break;
-        default:
-            break;
+        default: break;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -68,8 +67,8 @@ QImage ProgressForm::DesignPicture()
 }
 
 ProgressForm::ProgressForm(MazeModel &model, QWidget *mainWindow)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                           | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
       m_(model), mainWindow_(mainWindow), surface_(new PictureBox(this))
 {
     setObjectName(QStringLiteral("Progress"));
@@ -95,10 +94,7 @@ ProgressForm::ProgressForm(MazeModel &model, QWidget *mainWindow)
     Activation::Instance().Register(this);
 }
 
-ProgressForm::~ProgressForm()
-{
-    Activation::Instance().Unregister(this);
-}
+ProgressForm::~ProgressForm() { Activation::Instance().Unregister(this); }
 
 void ProgressForm::Form_Load()
 {
@@ -173,8 +169,8 @@ bool ProgressForm::Erased() const
     // drawn on the surface since they were last read.
     const quint64 revision = surface_->Revision();
     if (revision != probedRevision_) {
-        probedErased_ = surface_->Point(130, 23) == White || surface_->Point(291, 23) == White
-                        || surface_->Point(78, 62) == White;
+        probedErased_ =
+            surface_->Point(130, 23) == White || surface_->Point(291, 23) == White || surface_->Point(78, 62) == White;
         probedRevision_ = revision;
     }
     return probedErased_;
@@ -199,8 +195,9 @@ void ProgressForm::DrawBar(float length, bool outline)
     // The same bar (and outline) drawn again over nothing new changes no pixel: only the
     // print position moves, to where the bar's box leaves it.
     PictureBox &s = *surface_;
-    const bool asDrawn = s.Revision() == drawnRevision_ && (drawnOutline_ || !outline) && s.DrawWidth() == drawnWidth_
-                         && s.FillStyle() == drawnFillStyle_ && s.FillColor() == drawnFillColor_;
+    const bool asDrawn = s.Revision() == drawnRevision_ && (drawnOutline_ || !outline) &&
+                         s.DrawWidth() == drawnWidth_ && s.FillStyle() == drawnFillStyle_ &&
+                         s.FillColor() == drawnFillColor_;
     const bool same = asDrawn && end == drawnBarEnd_;
     // A longer bar over the one drawn last, with nothing drawn since, needs only its new
     // columns: the outline and the columns before are there already, in the same colours.
@@ -252,12 +249,6 @@ void ProgressForm::ShowPlanning(bool replanning)
     ShowStatus(text, m_.ProgressTextX, replanning ? Green : Red);
 }
 
-bool ProgressForm::MainWindowHidden() const
-{
-    return !mainWindow_ || !mainWindow_->isVisible();
-}
+bool ProgressForm::MainWindowHidden() const { return !mainWindow_ || !mainWindow_->isVisible(); }
 
-void ProgressForm::EndPlanning()
-{
-    ShowMainWindowAgain();
-}
+void ProgressForm::EndPlanning() { ShowMainWindowAgain(); }

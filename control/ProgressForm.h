@@ -87,7 +87,7 @@ private:
     MazeModel &m_;
     QWidget *mainWindow_;
     PictureBox *surface_;
-    int lastBarEnd_ = -1;  // the bar's last column on the screen
+    int lastBarEnd_ = -1; // the bar's last column on the screen
     bool outlineShown_ = false;
     // The bar as last drawn on the surface, and the surface's revision just after.
     quint64 drawnRevision_ = ~quint64(0);

@@ -77,15 +77,47 @@ void SpecificationForm::Build(QWidget *client)
     QWidget::setTabOrder(Text2, Text3);
 
     // The option rules run whenever a button becomes selected, by a click or a program step.
-    connect(Option1, &QRadioButton::toggled, this, [this](bool on) { if (on) { state_.Choices.Viewpoint = OverheadView; Option1_Click(); } });
-    connect(Option2, &QRadioButton::toggled, this, [this](bool on) { if (on) { state_.Choices.Viewpoint = AppleView; Option2_Click(); } });
-    connect(Option3, &QRadioButton::toggled, this, [this](bool on) { if (on) { state_.Choices.Viewpoint = WalkThruView; Option3_Click(); } });
-    connect(Option4, &QRadioButton::toggled, this, [this](bool on) { if (on) { state_.Choices.Viewpoint = IceFlowView; Option4_Click(); } });
+    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) {
+            state_.Choices.Viewpoint = OverheadView;
+            Option1_Click();
+        }
+    });
+    connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) {
+            state_.Choices.Viewpoint = AppleView;
+            Option2_Click();
+        }
+    });
+    connect(Option3, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) {
+            state_.Choices.Viewpoint = WalkThruView;
+            Option3_Click();
+        }
+    });
+    connect(Option4, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) {
+            state_.Choices.Viewpoint = IceFlowView;
+            Option4_Click();
+        }
+    });
     // The check box rules run whenever a box's value changes.
-    connect(Check1, &QCheckBox::toggled, this, [this](bool on) { state_.Choices.TrailMarking = on ? 1 : 0; Check1_Click(); });
-    connect(Check2, &QCheckBox::toggled, this, [this](bool on) { state_.Choices.HiddenTreasure = on ? 1 : 0; Check2_Click(); });
-    connect(Check3, &QCheckBox::toggled, this, [this](bool on) { state_.Choices.Hazard = on ? 1 : 0; Check3_Click(); });
-    connect(Check4, &QCheckBox::toggled, this, [this](bool on) { state_.Choices.ViewNumbering = on ? 1 : 0; Check4_Click(); });
+    connect(Check1, &QCheckBox::toggled, this, [this](bool on) {
+        state_.Choices.TrailMarking = on ? 1 : 0;
+        Check1_Click();
+    });
+    connect(Check2, &QCheckBox::toggled, this, [this](bool on) {
+        state_.Choices.HiddenTreasure = on ? 1 : 0;
+        Check2_Click();
+    });
+    connect(Check3, &QCheckBox::toggled, this, [this](bool on) {
+        state_.Choices.Hazard = on ? 1 : 0;
+        Check3_Click();
+    });
+    connect(Check4, &QCheckBox::toggled, this, [this](bool on) {
+        state_.Choices.ViewNumbering = on ? 1 : 0;
+        Check4_Click();
+    });
 
     Text1->OnKeyPress = [this](int &k) { Text1_KeyPress(k); };
     Text2->OnKeyPress = [this](int &k) { Text2_KeyPress(k); };
@@ -181,7 +213,7 @@ void SpecificationForm::Option3_Click()
     Check1->setChecked(true);
     Check2->setEnabled(true);
     Check3->setEnabled(true);
-    Text3->SetText(Str(1));  // the depth rule accepts it at once
+    Text3->SetText(Str(1)); // the depth rule accepts it at once
     Frame3->setEnabled(false);
     Text3->setEnabled(false);
     SetDimensionRanges();
@@ -310,7 +342,7 @@ void SpecificationForm::EntryRule(DimensionBox *box, std::int16_t &dimension, in
                 evaluate = true;
                 break;
             }
-            if (i == n) return;  // waits for more input
+            if (i == n) return; // waits for more input
         }
     }
     if (evaluate) {
@@ -350,4 +382,3 @@ void SpecificationForm::Text3_Change()
 {
     EntryRule(Text3, state_.Maze.MazeDepth, GameState::MinDepth, state_.MaxDepth, true);
 }
-

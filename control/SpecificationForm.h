@@ -26,25 +26,25 @@ public:
     void Build(QWidget *client);
 
     ShapeOutline *Shape1 = nullptr;
-    QGroupBox *Frame4 = nullptr;  // "Select Viewpoint"
-    QRadioButton *Option1 = nullptr;  // "2-D Overhead"
-    QRadioButton *Option2 = nullptr;  // "2-D Side (Type 1)"
-    QRadioButton *Option4 = nullptr;  // "2-D Side (Type 2)"
-    QRadioButton *Option3 = nullptr;  // "3-D Walkthrough"
-    QGroupBox *Frame5 = nullptr;  // "Maze Options"
-    QCheckBox *Check1 = nullptr;  // "Trail Marking"
-    QCheckBox *Check4 = nullptr;  // "View Numbering"
-    QCheckBox *Check2 = nullptr;  // "Hidden Treasure"
-    QCheckBox *Check3 = nullptr;  // "Hazard"
-    QGroupBox *Frame1 = nullptr;  // " Enter Maze Length"
+    QGroupBox *Frame4 = nullptr;     // "Select Viewpoint"
+    QRadioButton *Option1 = nullptr; // "2-D Overhead"
+    QRadioButton *Option2 = nullptr; // "2-D Side (Type 1)"
+    QRadioButton *Option4 = nullptr; // "2-D Side (Type 2)"
+    QRadioButton *Option3 = nullptr; // "3-D Walkthrough"
+    QGroupBox *Frame5 = nullptr;     // "Maze Options"
+    QCheckBox *Check1 = nullptr;     // "Trail Marking"
+    QCheckBox *Check4 = nullptr;     // "View Numbering"
+    QCheckBox *Check2 = nullptr;     // "Hidden Treasure"
+    QCheckBox *Check3 = nullptr;     // "Hazard"
+    QGroupBox *Frame1 = nullptr;     // " Enter Maze Length"
     DimensionBox *Text1 = nullptr;
-    QLabel *Label4 = nullptr;     // length range
-    QGroupBox *Frame2 = nullptr;  // "Enter Maze Width"
+    QLabel *Label4 = nullptr;    // length range
+    QGroupBox *Frame2 = nullptr; // "Enter Maze Width"
     DimensionBox *Text2 = nullptr;
-    QLabel *Label5 = nullptr;     // width range
-    QGroupBox *Frame3 = nullptr;  // "Enter Maze Depth"
+    QLabel *Label5 = nullptr;    // width range
+    QGroupBox *Frame3 = nullptr; // "Enter Maze Depth"
     DimensionBox *Text3 = nullptr;
-    QLabel *Label6 = nullptr;     // depth range
+    QLabel *Label6 = nullptr; // depth range
 
     // The button of a viewpoint (1..4).
     QRadioButton *OptionOf(int viewpoint) const;

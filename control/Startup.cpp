@@ -79,11 +79,15 @@ bool CheckGameData(const QStringList &folders)
     const QStringList missing = MissingAssets(folders);
     if (missing.isEmpty()) return true;
     QString what;
-    if (missing.size() == AssetNames().size()) what = QStringLiteral("its pictures and sounds are missing");
-    else if (missing.size() == 1) what = QStringLiteral("one of its pictures and sounds is missing: ") + missing.constFirst();
+    if (missing.size() == AssetNames().size())
+        what = QStringLiteral("its pictures and sounds are missing");
+    else if (missing.size() == 1)
+        what = QStringLiteral("one of its pictures and sounds is missing: ") + missing.constFirst();
     else
         what = QStringLiteral("%1 of its %2 pictures and sounds are missing, the first %3")
-                   .arg(missing.size()).arg(AssetNames().size()).arg(missing.constFirst());
+                   .arg(missing.size())
+                   .arg(AssetNames().size())
+                   .arg(missing.constFirst());
     std::fprintf(stderr, "tanglery: cannot start: %s; it looked in %s\n", qPrintable(what),
                  qPrintable(folders.join(QStringLiteral(", "))));
     QString text = QStringLiteral("Tanglery cannot start: ") + what + QStringLiteral(".\r\rIt looked in:");

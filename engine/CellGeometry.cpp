@@ -11,8 +11,7 @@ namespace {
 int FloorDiv(int a, int b)
 {
     int q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0)))
-        --q;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
     return q;
 }
 } // namespace
@@ -50,9 +49,8 @@ OverheadGeometry ComputeAppleGeometry(int length, int depth)
     return g;
 }
 
-CellPixel CellToPixel(int cell, int mazeLeft, int mazeTop, int cellPixelWidth, int cellPixelHeight,
-                      int mazeLength, int mazeWidth, int mazeDepth, int drawLevel,
-                      bool appleRows, int loopIndex)
+CellPixel CellToPixel(int cell, int mazeLeft, int mazeTop, int cellPixelWidth, int cellPixelHeight, int mazeLength,
+                      int mazeWidth, int mazeDepth, int drawLevel, bool appleRows, int loopIndex)
 {
     CellPixel p;
     p.x = mazeLeft + ((cell - 1) % mazeLength) * cellPixelWidth;

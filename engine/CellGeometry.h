@@ -14,8 +14,8 @@ struct OverheadGeometry {
     int16_t CellPixelHeight = OverheadCellPitch;
     int32_t MazePixelWidth = 0;
     int16_t MazePixelHeight = 0;
-    int32_t MazeLeft = 0;   // x of the west wall of column 1
-    int16_t MazeTop = 0;    // y of the north wall of row 1
+    int32_t MazeLeft = 0; // x of the west wall of column 1
+    int16_t MazeTop = 0;  // y of the north wall of row 1
     int16_t LevelImageLeft = 0, LevelImageTop = 0, LevelImageWidth = 0, LevelImageHeight = 0;
 };
 
@@ -38,8 +38,7 @@ struct CellPixel {
 // Overhead: the cell's row counted over all levels, less the rows of the levels below drawLevel.
 // Apple (appleRows true): levels are rows of the cross-section, the top level at mazeTop;
 // loopIndex is the cell's level counted from 1 at the bottom.
-CellPixel CellToPixel(int cell, int mazeLeft, int mazeTop, int cellPixelWidth, int cellPixelHeight,
-                      int mazeLength, int mazeWidth, int mazeDepth, int drawLevel,
-                      bool appleRows = false, int loopIndex = 0);
+CellPixel CellToPixel(int cell, int mazeLeft, int mazeTop, int cellPixelWidth, int cellPixelHeight, int mazeLength,
+                      int mazeWidth, int mazeDepth, int drawLevel, bool appleRows = false, int loopIndex = 0);
 
 } // namespace tanglery

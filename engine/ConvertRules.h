@@ -7,10 +7,10 @@
 // never a target.
 
 struct ConvertTargets {
-    bool Overhead = false;     // "To 2-D Overhead "
-    bool Side = false;         // "To 2-D Side (Type 1) - Apple"
-    bool Walkthrough = false;  // "To 3-D Walkthrough"
-    bool IceFlow = false;      // "To 2-D Side (Type2) - Ice Flow"
+    bool Overhead = false;    // "To 2-D Overhead "
+    bool Side = false;        // "To 2-D Side (Type 1) - Apple"
+    bool Walkthrough = false; // "To 3-D Walkthrough"
+    bool IceFlow = false;     // "To 2-D Side (Type2) - Ice Flow"
 
     bool operator==(const ConvertTargets &) const = default;
 };

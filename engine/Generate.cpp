@@ -71,7 +71,7 @@ private:
         std::uint64_t s = word - ((word >> 1) & 0x5555555555555555ull);
         s = (s & 0x3333333333333333ull) + ((s >> 2) & 0x3333333333333333ull);
         s = (s + (s >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-        const std::uint64_t sums = s * Ones;  // byte i: set bits in bytes 0..i
+        const std::uint64_t sums = s * Ones; // byte i: set bits in bytes 0..i
         const std::uint64_t before = static_cast<std::uint64_t>(k - 1);
         // High bit of byte i set when bytes 0..i hold no more than k - 1 set bits.
         const std::uint64_t full = ((before * Ones | Highs) - sums) & Highs;
@@ -98,27 +98,24 @@ private:
 
 inline bool IsCarved(std::int32_t value) { return value < FrontierValue; }
 
-void ScanNeighborsByProbe(MazeModel& m, PlanningProgress* progress);
-void AdvancePlanningBar(MazeModel& m, PlanningProgress* progress);
+void ScanNeighborsByProbe(MazeModel &m, PlanningProgress *progress);
+void AdvancePlanningBar(MazeModel &m, PlanningProgress *progress);
 // Edge marks of a cell: which of the four same-level probes stay in its row and level.
 enum : std::uint8_t { WestInside = 1, NorthInside = 2, EastInside = 4, SouthInside = 8 };
-std::uint8_t EdgeMarks(const MazeModel& m, int cell);
-void ScanFromGrowCell(MazeModel& m, std::uint8_t marks);
+std::uint8_t EdgeMarks(const MazeModel &m, int cell);
+void ScanFromGrowCell(MazeModel &m, std::uint8_t marks);
 
 struct Generator {
-    MazeModel& m;
-    RandomSource& rnd;
-    const GenerationOptions& options;
-    PlanningProgress* progress;
+    MazeModel &m;
+    RandomSource &rnd;
+    const GenerationOptions &options;
+    PlanningProgress *progress;
     FrontierIndex index;
-    std::vector<std::uint8_t> marks;  // EdgeMarks of every cell, worked out once per pass
+    std::vector<std::uint8_t> marks; // EdgeMarks of every cell, worked out once per pass
 
     int Pick(int n) { return PickOf(n, rnd.Rnd()); }
 
-    bool Indexed() const
-    {
-        return options.Form == GenerationForm::Indexed && m.GrowthMode == RandomEntry;
-    }
+    bool Indexed() const { return options.Form == GenerationForm::Indexed && m.GrowthMode == RandomEntry; }
     void Scan()
     {
         if (options.Form == GenerationForm::Literal) {
@@ -157,7 +154,7 @@ void Generator::Carve()
     if (Indexed()) {
         index.Reset(m.CellCount);
     }
-    std::int32_t* cells = m.Cells.data();
+    std::int32_t *cells = m.Cells.data();
     for (;;) {
         Scan();
         if (m.NeighbourCount > 0) {
@@ -177,7 +174,7 @@ void Generator::Carve()
         m.JoinScan = 1;
         Scan();
         m.JoinScan = 0;
-        if (m.JoinCount == 0) continue;  // cannot happen: a frontier cell borders a carved one
+        if (m.JoinCount == 0) continue; // cannot happen: a frontier cell borders a carved one
         const int k = Pick(m.JoinCount);
         cells[m.CellFlags[k]] |= m.JoinNeighbourBit[k];
         cells[m.GrowCell] = m.JoinSourceBit[k];
@@ -189,7 +186,7 @@ void Generator::Carve()
 // when the frontier is used up and carving is finished.
 bool Generator::TakeFrontierCell()
 {
-    const std::int32_t* cells = m.Cells.data();
+    const std::int32_t *cells = m.Cells.data();
     switch (m.GrowthMode) {
     case RandomEntry:
         for (;;) {
@@ -243,13 +240,13 @@ bool Generator::Pass(int pass)
 
     if (options.Form == GenerationForm::Indexed) {
         marks.resize(static_cast<std::size_t>(m.CellCount) + 1);
-        std::uint8_t* mark = marks.data() + 1;
+        std::uint8_t *mark = marks.data() + 1;
         for (int level = 0; level < m.MazeDepth; ++level)
             for (int row = 1; row <= m.MazeWidth; ++row)
                 for (int column = 1; column <= m.MazeLength; ++column)
-                    *mark++ = static_cast<std::uint8_t>(
-                        (column > 1 ? WestInside : 0) | (row > 1 ? NorthInside : 0) |
-                        (column < m.MazeLength ? EastInside : 0) | (row < m.MazeWidth ? SouthInside : 0));
+                    *mark++ = static_cast<std::uint8_t>((column > 1 ? WestInside : 0) | (row > 1 ? NorthInside : 0) |
+                                                        (column < m.MazeLength ? EastInside : 0) |
+                                                        (row < m.MazeWidth ? SouthInside : 0));
     }
 
     if (!options.HiddenTreasure) {
@@ -258,8 +255,8 @@ bool Generator::Pass(int pass)
         m.TreasureLevel = static_cast<std::int16_t>(static_cast<int>(m.MazeDepth / 2.0 + 0.5) - 1);
         m.TreasureRow = static_cast<std::int16_t>(static_cast<int>(m.MazeWidth / 2.0 + 0.5));
         m.TreasureColumn = static_cast<std::int16_t>(static_cast<int>(m.MazeLength / 2.0 + 0.5));
-        m.GrowCell = static_cast<std::int16_t>(
-            m.MazeLength * (m.TreasureRow + m.TreasureLevel * m.MazeWidth) + m.TreasureColumn);
+        m.GrowCell = static_cast<std::int16_t>(m.MazeLength * (m.TreasureRow + m.TreasureLevel * m.MazeWidth) +
+                                               m.TreasureColumn);
         m.TreasureCell = static_cast<std::int16_t>(m.GrowCell - m.MazeLength);
     }
     m.Cells[m.GrowCell] = 0;
@@ -296,7 +293,7 @@ bool Generator::Pass(int pass)
 
 } // namespace
 
-bool StepProgressBar(MazeModel& m, float total, bool counted)
+bool StepProgressBar(MazeModel &m, float total, bool counted)
 {
     if (counted) m.ProgressCount += 1.0f;
     if (total <= 0.0f) return false;
@@ -308,7 +305,7 @@ bool StepProgressBar(MazeModel& m, float total, bool counted)
     return false;
 }
 
-void CollectNeighbor(MazeModel& m)
+void CollectNeighbor(MazeModel &m)
 {
     const std::int32_t w = m.WorkCell;
     if (w < 1 || w > m.CellCount) return;
@@ -340,7 +337,7 @@ void CollectNeighbor(MazeModel& m)
 namespace {
 
 // The planning bar advances at every scan while the main window is hidden.
-void AdvancePlanningBar(MazeModel& m, PlanningProgress* progress)
+void AdvancePlanningBar(MazeModel &m, PlanningProgress *progress)
 {
     if (!progress || !progress->MainWindowHidden()) return;
     progress->RepaintIfErased();
@@ -350,13 +347,15 @@ void AdvancePlanningBar(MazeModel& m, PlanningProgress* progress)
 
 // The scan probe by probe through CollectNeighbor, in the order west, north,
 // east, south, the level above, the level below.
-void ScanNeighborsByProbe(MazeModel& m, PlanningProgress* progress)
+void ScanNeighborsByProbe(MazeModel &m, PlanningProgress *progress)
 {
     m.NeighbourCount = 0;
     m.JoinCount = 0;
     const std::int16_t length = m.MazeLength;
     const std::int16_t perLevel = static_cast<std::int16_t>(m.MazeLength * m.MazeWidth);
-    struct Probe { std::int16_t step, probe, opening; };
+    struct Probe {
+        std::int16_t step, probe, opening;
+    };
     const Probe probes[6] = {
         {static_cast<std::int16_t>(-1), 1, 8},
         {static_cast<std::int16_t>(-length), 2, 4},
@@ -365,7 +364,7 @@ void ScanNeighborsByProbe(MazeModel& m, PlanningProgress* progress)
         {perLevel, 16, 32},
         {static_cast<std::int16_t>(-perLevel), 32, 16},
     };
-    for (const Probe& p : probes) {
+    for (const Probe &p : probes) {
         m.WorkCell = static_cast<std::int16_t>(m.GrowCell + p.step);
         m.ProbeBit = p.probe;
         m.OpeningBit = p.opening;
@@ -374,13 +373,12 @@ void ScanNeighborsByProbe(MazeModel& m, PlanningProgress* progress)
     AdvancePlanningBar(m, progress);
 }
 
-std::uint8_t EdgeMarks(const MazeModel& m, int cell)
+std::uint8_t EdgeMarks(const MazeModel &m, int cell)
 {
     const int column = (cell - 1) % m.MazeLength + 1;
     const int row = ((cell - 1) / m.MazeLength) % m.MazeWidth + 1;
     return static_cast<std::uint8_t>((column > 1 ? WestInside : 0) | (row > 1 ? NorthInside : 0) |
-                                     (column < m.MazeLength ? EastInside : 0) |
-                                     (row < m.MazeWidth ? SouthInside : 0));
+                                     (column < m.MazeLength ? EastInside : 0) | (row < m.MazeWidth ? SouthInside : 0));
 }
 
 // The scan of ScanNeighbors from the grow cell's edge marks, with no division
@@ -390,12 +388,12 @@ std::uint8_t EdgeMarks(const MazeModel& m, int cell)
 // its level, a south probe when it is not in the last; the level probes only
 // need to stay within the maze. The lists come out entry for entry as
 // CollectNeighbor builds them.
-[[gnu::always_inline]] inline void ScanFromGrowCell(MazeModel& m, std::uint8_t marks)
+[[gnu::always_inline]] inline void ScanFromGrowCell(MazeModel &m, std::uint8_t marks)
 {
     const int g = m.GrowCell;
     const int length = m.MazeLength;
     const int perLevel = length * m.MazeWidth;
-    std::int32_t* cells = m.Cells.data();
+    std::int32_t *cells = m.Cells.data();
     int neighbours = 0, joins = 0;
     auto collect = [&](int w, std::int16_t probe, std::int16_t opening) {
         const bool carved = cells[w] < FrontierValue;
@@ -432,13 +430,13 @@ std::uint8_t EdgeMarks(const MazeModel& m, int cell)
 } // namespace
 
 
-void ScanNeighbors(MazeModel& m, PlanningProgress* progress)
+void ScanNeighbors(MazeModel &m, PlanningProgress *progress)
 {
     ScanFromGrowCell(m, EdgeMarks(m, m.GrowCell));
     AdvancePlanningBar(m, progress);
 }
 
-void RemoveFrontierCell(MazeModel& m)
+void RemoveFrontierCell(MazeModel &m)
 {
     const int last = m.FrontierCount;
     const int bound = static_cast<int>(m.FrontierList.size()) - 1;
@@ -446,18 +444,18 @@ void RemoveFrontierCell(MazeModel& m)
     --m.FrontierCount;
 }
 
-void PickEastEdgeCell(MazeModel& m, RandomSource& rnd)
+void PickEastEdgeCell(MazeModel &m, RandomSource &rnd)
 {
     const int row = PickOf(m.MazeWidth, rnd.Rnd());
     const int level = PickOf(m.MazeDepth, rnd.Rnd());
     m.OpeningBit = static_cast<std::int16_t>(m.MazeLength * m.MazeWidth * (level - 1) + m.MazeLength * row);
 }
 
-bool GenerateMaze(MazeModel& m, RunCounters& counters, RandomSource& rnd,
-                  const GenerationOptions& options, PlanningProgress* progress)
+bool GenerateMaze(MazeModel &m, RunCounters &counters, RandomSource &rnd, const GenerationOptions &options,
+                  PlanningProgress *progress)
 {
-    if (m.MazeLength < 3 || m.MazeLength > 50 || m.MazeWidth < 3 || m.MazeWidth > 35 ||
-        m.MazeDepth < 1 || m.MazeDepth > 10)
+    if (m.MazeLength < 3 || m.MazeLength > 50 || m.MazeWidth < 3 || m.MazeWidth > 35 || m.MazeDepth < 1 ||
+        m.MazeDepth > 10)
         return false;
 
     m.Caught = 0;
@@ -467,12 +465,10 @@ bool GenerateMaze(MazeModel& m, RunCounters& counters, RandomSource& rnd,
     m.ClosedCellValue = 0;
 
     Generator g{m, rnd, options, progress, {}, {}};
-    for (int pass = 1; !g.Pass(pass); ++pass) {
-    }
+    for (int pass = 1; !g.Pass(pass); ++pass) {}
 
     m.MazeState = Generated;
     ResetRunCounters(m, counters);
-    if (m.CellCount > PlanningWindowThreshold && !options.OverheadSelected && progress)
-        progress->EndPlanning();
+    if (m.CellCount > PlanningWindowThreshold && !options.OverheadSelected && progress) progress->EndPlanning();
     return true;
 }

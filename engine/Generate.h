@@ -13,18 +13,18 @@
 
 // GrowthMode: how a frontier cell is taken at a dead end.
 enum GrowthOrder : std::int16_t {
-    RandomEntry = 0,   // a random entry of FrontierList
-    NewestFirst = 1,   // the last entry (a stack)
-    OldestFirst = 2,   // the entry at FrontierHead (a queue)
+    RandomEntry = 0, // a random entry of FrontierList
+    NewestFirst = 1, // the last entry (a stack)
+    OldestFirst = 2, // the entry at FrontierHead (a queue)
 };
 
 // Status texts of the Progress window while a maze is planned (y is always 74).
-inline constexpr const char* PlanningText = "Now Planning....";
+inline constexpr const char *PlanningText = "Now Planning....";
 inline constexpr int PlanningTextX = 165;
-inline constexpr std::int32_t PlanningTextColor = 0x000000FF;    // red
-inline constexpr const char* ReplanningText = "Now Replanning....";
+inline constexpr std::int32_t PlanningTextColor = 0x000000FF; // red
+inline constexpr const char *ReplanningText = "Now Replanning....";
 inline constexpr int ReplanningTextX = 158;
-inline constexpr std::int32_t ReplanningTextColor = 0x0000FF00;  // green
+inline constexpr std::int32_t ReplanningTextColor = 0x0000FF00; // green
 // The bar: a filled box from (34, 103) to (34 + length, 123) in blue; full length 354.
 inline constexpr float ProgressBarFull = 354.0f;
 inline constexpr std::int32_t ProgressBarColor = 0x00FF0000;
@@ -83,22 +83,22 @@ struct GenerationOptions {
 // disables the main menus and the Save item and hides Marker and Predator
 // (their left := 0) first. Returns false, and changes nothing, when the
 // dimensions lie outside 3..50 x 3..35 x 1..10.
-bool GenerateMaze(MazeModel& m, RunCounters& counters, RandomSource& rnd,
-                  const GenerationOptions& options = {}, PlanningProgress* progress = nullptr);
+bool GenerateMaze(MazeModel &m, RunCounters &counters, RandomSource &rnd, const GenerationOptions &options = {},
+                  PlanningProgress *progress = nullptr);
 
 // Draws row = pick of MazeWidth, then level = pick of MazeDepth, and leaves in
 // OpeningBit the last cell (column MazeLength) of that row on that level. The
 // views call it too, only to use up two draws.
-void PickEastEdgeCell(MazeModel& m, RandomSource& rnd);
+void PickEastEdgeCell(MazeModel &m, RandomSource &rnd);
 
 // The steps of generation, exposed for tests. ScanNeighbors probes the six
 // neighbours of GrowCell and fills the grow list (JoinScan 0) or the join list
 // (JoinScan 1); with progress given and the main window hidden it advances the bar.
-void ScanNeighbors(MazeModel& m, PlanningProgress* progress = nullptr);
-void CollectNeighbor(MazeModel& m);
+void ScanNeighbors(MazeModel &m, PlanningProgress *progress = nullptr);
+void CollectNeighbor(MazeModel &m);
 // Removes entry PickIndex of FrontierList, moving every later entry down one place.
-void RemoveFrontierCell(MazeModel& m);
+void RemoveFrontierCell(MazeModel &m);
 // One step of the bar: ProgressCount + 1 when counted, ProgressBarLength :=
 // ProgressCount / total x 354; returns true (and sets ProgressDrawn to its
 // whole part) when the bar has grown by at least 0.05 pixel and is to be drawn.
-bool StepProgressBar(MazeModel& m, float total, bool counted);
+bool StepProgressBar(MazeModel &m, float total, bool counted);

@@ -16,29 +16,23 @@ MoveDirection HazardMoveDirection(int direction)
     }
 }
 
-int HazardTargetCell(int cell, int direction, const HazardMazeShape& s)
+int HazardTargetCell(int cell, int direction, const HazardMazeShape &s)
 {
-    if (direction < HazardEast || direction > HazardUp)
-        return cell;
+    if (direction < HazardEast || direction > HazardUp) return cell;
     return NeighbourOf(cell, HazardMoveDirection(direction), s.MazeLength, s.MazeWidth, s.MazeDepth);
 }
 
-bool HazardDirectionAllowed(std::int32_t cellValue, int cell, int direction, const HazardMazeShape& s)
+bool HazardDirectionAllowed(std::int32_t cellValue, int cell, int direction, const HazardMazeShape &s)
 {
-    if (direction < HazardEast || direction > HazardUp)
-        return false;
-    if (!HasFlag(cellValue, static_cast<CellFlag>(direction)))
-        return false;
-    if (direction == HazardEast && cell == s.ExitCell)
-        return false;
-    if (direction == HazardWest && cell == s.EntranceCell)
-        return false;
-    if (s.MazeLength <= 0 || s.MazeWidth <= 0 || s.MazeDepth <= 0)
-        return false;
+    if (direction < HazardEast || direction > HazardUp) return false;
+    if (!HasFlag(cellValue, static_cast<CellFlag>(direction))) return false;
+    if (direction == HazardEast && cell == s.ExitCell) return false;
+    if (direction == HazardWest && cell == s.EntranceCell) return false;
+    if (s.MazeLength <= 0 || s.MazeWidth <= 0 || s.MazeDepth <= 0) return false;
     return HazardTargetCell(cell, direction, s) != 0;
 }
 
-int DrawHazardDirection(std::int32_t cellValue, int cell, const HazardMazeShape& s, RandomSource& rnd)
+int DrawHazardDirection(std::int32_t cellValue, int cell, const HazardMazeShape &s, RandomSource &rnd)
 {
     const int k = s.MazeDepth == 1 ? 4 : 6;
     int firstAllowed = HazardStay;
@@ -47,13 +41,11 @@ int DrawHazardDirection(std::int32_t cellValue, int cell, const HazardMazeShape&
             firstAllowed = d;
             break;
         }
-    if (firstAllowed == HazardStay)
-        return HazardStay;
+    if (firstAllowed == HazardStay) return HazardStay;
     // A uniform generator ends this after a few draws; the bound only guards a broken one.
     for (int attempt = 0; attempt < 10000; ++attempt) {
         const int d = static_cast<int>(static_cast<double>(rnd.Rnd()) * k) + 1;
-        if (HazardDirectionAllowed(cellValue, cell, d, s))
-            return d;
+        if (HazardDirectionAllowed(cellValue, cell, d, s)) return d;
     }
     return firstAllowed;
 }

@@ -15,23 +15,23 @@ DimensionLimits LimitsFor(int viewpoint)
 bool DimensionsFit(int viewpoint, int length, int width, int depth)
 {
     const DimensionLimits l = LimitsFor(viewpoint);
-    return length >= l.MinLength && length <= l.MaxLength && width >= l.MinWidth &&
-           width <= l.MaxWidth && depth >= l.MinDepth && depth <= l.MaxDepth;
+    return length >= l.MinLength && length <= l.MaxLength && width >= l.MinWidth && width <= l.MaxWidth &&
+           depth >= l.MinDepth && depth <= l.MaxDepth;
 }
 
-bool IsMazeCell(const MazeModel& m, int cell)
+bool IsMazeCell(const MazeModel &m, int cell)
 {
     return cell >= 1 && cell <= m.CellCount && static_cast<std::size_t>(cell) < m.Cells.size();
 }
 
 namespace {
 
-inline bool InCells(const MazeModel& m, int index)
+inline bool InCells(const MazeModel &m, int index)
 {
     return index >= 0 && static_cast<std::size_t>(index) < m.Cells.size();
 }
 
-inline void DecodeInto(FlagArray& flags, std::int32_t value)
+inline void DecodeInto(FlagArray &flags, std::int32_t value)
 {
     for (int k = 1; k <= CellFlagCount; ++k) flags[k] = (value >> (k - 1)) & 1;
     for (int k = CellFlagCount + 1; k <= 32; ++k) flags[k] = 0;
@@ -39,27 +39,24 @@ inline void DecodeInto(FlagArray& flags, std::int32_t value)
 
 } // namespace
 
-void DecodeCell(MazeModel& m)
-{
-    DecodeInto(m.CellFlags, InCells(m, m.WorkCell) ? m.Cells[m.WorkCell] : 0);
-}
+void DecodeCell(MazeModel &m) { DecodeInto(m.CellFlags, InCells(m, m.WorkCell) ? m.Cells[m.WorkCell] : 0); }
 
-void DecodeHazardCell(MazeModel& m)
+void DecodeHazardCell(MazeModel &m)
 {
     DecodeInto(m.HazardCellFlags, InCells(m, m.HazardCell) ? m.Cells[m.HazardCell] : 0);
 }
 
-void SetCellFlag(MazeModel& m, int cell, CellFlag k)
+void SetCellFlag(MazeModel &m, int cell, CellFlag k)
 {
     if (InCells(m, cell)) m.Cells[cell] |= FlagValue(k);
 }
 
-void ClearCellFlag(MazeModel& m, int cell, CellFlag k)
+void ClearCellFlag(MazeModel &m, int cell, CellFlag k)
 {
     if (InCells(m, cell)) m.Cells[cell] &= ~FlagValue(k);
 }
 
-void BeginMove(MazeModel& m)
+void BeginMove(MazeModel &m)
 {
     DecodeCell(m);
     m.PlayerCell = m.WorkCell;
@@ -67,7 +64,7 @@ void BeginMove(MazeModel& m)
     m.PreviousOnPath = m.CellFlags[OnPath];
 }
 
-void UpdateTrail(MazeModel& m, bool walkThruSelected)
+void UpdateTrail(MazeModel &m, bool walkThruSelected)
 {
     if (!walkThruSelected) {
         DecodeCell(m);
@@ -83,8 +80,6 @@ void UpdateTrail(MazeModel& m, bool walkThruSelected)
     // Element 0 stands in for the cell left when no move has begun yet (the
     // first 3-D step into the maze); it is no cell and bit operations keep
     // it from growing however often that happens.
-    if (m.TrailColor == TrailYellow && m.PreviousOnPath == 1)
-        ClearCellFlag(m, m.PreviousCell, OnPath);
-    if (m.TrailColor == TrailCyan && m.PreviousOnPath == 0)
-        SetCellFlag(m, m.PreviousCell, OnPath);
+    if (m.TrailColor == TrailYellow && m.PreviousOnPath == 1) ClearCellFlag(m, m.PreviousCell, OnPath);
+    if (m.TrailColor == TrailCyan && m.PreviousOnPath == 0) SetCellFlag(m, m.PreviousCell, OnPath);
 }

@@ -19,7 +19,7 @@ namespace {
 
 using FileType = MazeFileItemType;
 
-const char* const ViewpointCaptions[] = {"", "2-D Overhead", "2-D Side (Type 1)", "3-D Walkthrough",
+const char *const ViewpointCaptions[] = {"", "2-D Overhead", "2-D Side (Type 1)", "3-D Walkthrough",
                                          "2-D Side (Type 2)"};
 
 // Every interval the game gives the recorded ice-flow timers lies in this range (ms).
@@ -32,7 +32,7 @@ constexpr std::int32_t GenerationMarks = UncarvedValue | FrontierValue;
 // ---------------------------------------------------------------------------
 // Writing.
 
-void AppendInteger(std::string& out, long long v) { out += std::to_string(v); }
+void AppendInteger(std::string &out, long long v) { out += std::to_string(v); }
 
 // ---------------------------------------------------------------------------
 // Reading: the items of the text, separated by commas and line ends.
@@ -47,7 +47,7 @@ public:
     }
 
     // The next item; false at the end of the text.
-    bool Next(std::string_view& item, int& line)
+    bool Next(std::string_view &item, int &line)
     {
         if (pos_ > text_.size() || (text_.empty())) return false;
         const std::size_t start = pos_;
@@ -99,7 +99,7 @@ bool EqualsNoCase(std::string_view a, std::string_view b)
 
 // A decimal number: sign, digits with an optional point (digits on at least
 // one side), an optional exponent. Returns the text without a leading '+'.
-bool NumberSyntax(std::string_view s, std::string_view& forParse)
+bool NumberSyntax(std::string_view s, std::string_view &forParse)
 {
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
@@ -125,7 +125,7 @@ bool NumberSyntax(std::string_view s, std::string_view& forParse)
 
 enum class ReadResult { Ok, TypeMismatch, Overflow };
 
-ReadResult ReadDouble(std::string_view s, double& v)
+ReadResult ReadDouble(std::string_view s, double &v)
 {
     std::string_view p;
     if (!NumberSyntax(s, p)) return ReadResult::TypeMismatch;
@@ -143,7 +143,7 @@ ReadResult ReadDouble(std::string_view s, double& v)
     return ReadResult::Ok;
 }
 
-ReadResult ReadSingle(std::string_view s, float& v)
+ReadResult ReadSingle(std::string_view s, float &v)
 {
     double d = 0.0;
     const ReadResult res = ReadDouble(s, d);
@@ -153,15 +153,17 @@ ReadResult ReadSingle(std::string_view s, float& v)
     std::string_view p;
     NumberSyntax(s, p);
     const auto r = std::from_chars(p.data(), p.data() + p.size(), v, std::chars_format::general);
-    if (r.ec == std::errc::result_out_of_range) v = 0.0f;  // below the smallest single
-    else if (r.ec != std::errc()) return ReadResult::TypeMismatch;
+    if (r.ec == std::errc::result_out_of_range)
+        v = 0.0f; // below the smallest single
+    else if (r.ec != std::errc())
+        return ReadResult::TypeMismatch;
     return ReadResult::Ok;
 }
 
 // A number into an integer variable: rounded to the nearest whole number,
 // halves to even, as the old platform's conversion did.
 template <class Int>
-ReadResult ReadInteger(std::string_view s, Int& v)
+ReadResult ReadInteger(std::string_view s, Int &v)
 {
     double d = 0.0;
     const ReadResult res = ReadDouble(s, d);
@@ -174,10 +176,16 @@ ReadResult ReadInteger(std::string_view s, Int& v)
     return ReadResult::Ok;
 }
 
-ReadResult ReadBoolean(std::string_view s, bool& v)
+ReadResult ReadBoolean(std::string_view s, bool &v)
 {
-    if (EqualsNoCase(s, "#TRUE#")) { v = true; return ReadResult::Ok; }
-    if (EqualsNoCase(s, "#FALSE#")) { v = false; return ReadResult::Ok; }
+    if (EqualsNoCase(s, "#TRUE#")) {
+        v = true;
+        return ReadResult::Ok;
+    }
+    if (EqualsNoCase(s, "#FALSE#")) {
+        v = false;
+        return ReadResult::Ok;
+    }
     return ReadResult::TypeMismatch;
 }
 
@@ -196,11 +204,11 @@ MazeFileError ItemError(ReadResult r, int line, int itemInLine, std::string_view
     e.Line = line;
     if (r == ReadResult::Overflow) {
         e.Number = FileErrorOverflow;
-        e.Description = "Overflow in line " + std::to_string(line) + ": item " + std::to_string(itemInLine) +
-                        " (" + ShowItem(item) + ") is too large for its variable.";
+        e.Description = "Overflow in line " + std::to_string(line) + ": item " + std::to_string(itemInLine) + " (" +
+                        ShowItem(item) + ") is too large for its variable.";
     } else {
         e.Number = FileErrorTypeMismatch;
-        const char* what = type == FileType::Boolean ? "#TRUE# or #FALSE#" : "a number";
+        const char *what = type == FileType::Boolean ? "#TRUE# or #FALSE#" : "a number";
         e.Description = "Type mismatch in line " + std::to_string(line) + ": item " + std::to_string(itemInLine);
         e.Description += item.empty() ? std::string(" is empty") : " (" + ShowItem(item) + ")";
         e.Description += std::string(" where the file should hold ") + what + ".";
@@ -213,8 +221,8 @@ MazeFileError PastEnd(int line)
     MazeFileError e;
     e.Number = FileErrorPastEnd;
     e.Line = line;
-    e.Description = "Input past end of file: the file ends in line " + std::to_string(line) +
-                    ", before the whole maze is read.";
+    e.Description =
+        "Input past end of file: the file ends in line " + std::to_string(line) + ", before the whole maze is read.";
     return e;
 }
 
@@ -223,7 +231,10 @@ struct ItemCounter {
     int line = 0, index = 0;
     int Count(int l)
     {
-        if (l != line) { line = l; index = 0; }
+        if (l != line) {
+            line = l;
+            index = 0;
+        }
         return ++index;
     }
 };
@@ -233,7 +244,7 @@ struct ItemCounter {
 
 using Checker = MazeFileChecker;
 
-bool IsFacingTurn(const std::array<std::int16_t, 5>& ring)
+bool IsFacingTurn(const std::array<std::int16_t, 5> &ring)
 {
     // One of the four turns of the clockwise ring east, south, west, north.
     for (int start = 1; start <= 4; ++start) {
@@ -245,7 +256,7 @@ bool IsFacingTurn(const std::array<std::int16_t, 5>& ring)
     return false;
 }
 
-std::string RingText(const std::array<std::int16_t, 5>& ring)
+std::string RingText(const std::array<std::int16_t, 5> &ring)
 {
     return std::to_string(ring[1]) + "," + std::to_string(ring[2]) + "," + std::to_string(ring[3]) + "," +
            std::to_string(ring[4]);
@@ -259,19 +270,19 @@ std::string RingText(const std::array<std::int16_t, 5>& ring)
 
 // What the checks of the header share.
 struct Header {
-    const MazeFileRecord& r;
-    Checker& c;
-    int view;      // the selected viewpoint (from line 2 on)
-    int L, W, D;   // the dimensions (within the viewpoint's limits from line 4 on)
+    const MazeFileRecord &r;
+    Checker &c;
+    int view;    // the selected viewpoint (from line 2 on)
+    int L, W, D; // the dimensions (within the viewpoint's limits from line 4 on)
     std::int32_t Count() const { return L * W * D; }
 };
 
-using HeaderCheck = bool (*)(const Header& h, int line);
+using HeaderCheck = bool (*)(const Header &h, int line);
 
 // Line 1: exactly one viewpoint.
-bool CheckViewpoint(const Header& h, int line)
+bool CheckViewpoint(const Header &h, int line)
 {
-    const MazeFileRecord& r = h.r;
+    const MazeFileRecord &r = h.r;
     const int selected = r.LoadedOption1 + r.LoadedOption2 + r.LoadedOption3 + r.LoadedOption4;
     if (selected != 1)
         return h.c.Fail(line, selected == 0 ? "no viewpoint is selected." : "more than one viewpoint is selected.");
@@ -279,9 +290,9 @@ bool CheckViewpoint(const Header& h, int line)
 }
 
 // Line 2: the options, 0 or 1, and only those the viewpoint offers.
-bool CheckOptions(const Header& h, int line)
+bool CheckOptions(const Header &h, int line)
 {
-    const MazeFileRecord& r = h.r;
+    const MazeFileRecord &r = h.r;
     const std::int16_t checks[] = {r.LoadedCheck1, r.LoadedCheck2, r.LoadedCheck3, r.LoadedCheck4};
     for (std::int16_t v : checks)
         if (v != 0 && v != 1) return h.c.Fail(line, "the option value " + std::to_string(v) + " is not 0 or 1.");
@@ -293,13 +304,13 @@ bool CheckOptions(const Header& h, int line)
 }
 
 // Line 3: the dimensions of the viewpoint, the cell count they give, the level image.
-bool CheckSize(const Header& h, int line)
+bool CheckSize(const Header &h, int line)
 {
-    const MazeFileRecord& r = h.r;
-    Checker& c = h.c;
+    const MazeFileRecord &r = h.r;
+    Checker &c = h.c;
     const DimensionLimits lim = LimitsFor(h.view);
     const std::string forView = std::string(" for this viewpoint (") + ViewpointCaptions[h.view] + ").";
-    auto dim = [&](const char* what, int v, int lo, int hi) {
+    auto dim = [&](const char *what, int v, int lo, int hi) {
         if (v >= lo && v <= hi) return true;
         return c.Fail(line, std::string(what) + " " + std::to_string(v) + " is outside " + std::to_string(lo) + " to " +
                                 std::to_string(hi) + forView);
@@ -309,9 +320,9 @@ bool CheckSize(const Header& h, int line)
     if (!dim("the maze depth", r.MazeDepth, lim.MinDepth, lim.MaxDepth)) return false;
     const std::int32_t count = h.Count();
     if (r.CellCount != count)
-        return c.Fail(line, "the cell count " + std::to_string(r.CellCount) + " is not " + std::to_string(h.L) +
-                                " x " + std::to_string(h.W) + " x " + std::to_string(h.D) + " = " +
-                                std::to_string(count) + ".");
+        return c.Fail(line, "the cell count " + std::to_string(r.CellCount) + " is not " + std::to_string(h.L) + " x " +
+                                std::to_string(h.W) + " x " + std::to_string(h.D) + " = " + std::to_string(count) +
+                                ".");
     return c.Range(line, "the level image width", r.LevelImageWidth, 0, CanvasWidth) &&
            c.Range(line, "the level image height", r.LevelImageHeight, 0, CanvasHeight) &&
            c.Range(line, "the level image left", r.LevelImageLeft, 0, CanvasWidth) &&
@@ -321,10 +332,10 @@ bool CheckSize(const Header& h, int line)
 // Line 4: the treasure's place (only while Hidden Treasure is ticked: without it the treasure
 // variables keep the values of an earlier maze), and the hazard's level and row (counted from
 // 0 or from 1 depending on the view).
-bool CheckTreasureAndHazard(const Header& h, int line)
+bool CheckTreasureAndHazard(const Header &h, int line)
 {
-    const MazeFileRecord& r = h.r;
-    Checker& c = h.c;
+    const MazeFileRecord &r = h.r;
+    Checker &c = h.c;
     if (r.LoadedCheck2 == 1) {
         if (!c.Range(line, "the treasure column", r.TreasureColumn, 1, h.L)) return false;
         if (!c.Range(line, "the treasure row", r.TreasureRow, 1, h.W)) return false;
@@ -339,10 +350,10 @@ bool CheckTreasureAndHazard(const Header& h, int line)
 }
 
 // Line 5: levels, exit flag and cells.
-bool CheckLevelsAndCells(const Header& h, int line)
+bool CheckLevelsAndCells(const Header &h, int line)
 {
-    const MazeFileRecord& r = h.r;
-    Checker& c = h.c;
+    const MazeFileRecord &r = h.r;
+    Checker &c = h.c;
     const int L = h.L, W = h.W;
     const std::int32_t count = h.Count();
     if (!c.Range(line, "the entrance cell", r.EntranceCell, 1, count)) return false;
@@ -371,10 +382,10 @@ bool CheckLevelsAndCells(const Header& h, int line)
 }
 
 // Line 7: the clock and the cell a capture closed.
-bool CheckClock(const Header& h, int line)
+bool CheckClock(const Header &h, int line)
 {
-    const MazeFileRecord& r = h.r;
-    Checker& c = h.c;
+    const MazeFileRecord &r = h.r;
+    Checker &c = h.c;
     if (!c.Time(line, "the elapsed time", r.ElapsedSeconds)) return false;
     if (!c.Range(line, "the treasure time", r.TreasureTime, 0, std::numeric_limits<std::int16_t>::max())) return false;
     if (!c.Range(line, "the closed cell", r.ClosedCell, 0, h.Count())) return false;
@@ -389,19 +400,19 @@ bool CheckClock(const Header& h, int line)
 // Lines 8 and 9: the walker's facing. A walkthrough run always faces one of the four turns of
 // the ring; a file of another view holds what the last walkthrough left (all 0 when none ran),
 // maybe of a maze of another length.
-bool CheckFacingRing(const Header& h, int line)
+bool CheckFacingRing(const Header &h, int line)
 {
-    const std::array<std::int16_t, 5>& ring = h.r.FacingRing;
+    const std::array<std::int16_t, 5> &ring = h.r.FacingRing;
     const bool ringZero = ring[1] == 0 && ring[2] == 0 && ring[3] == 0 && ring[4] == 0;
     if (!IsFacingTurn(ring) && (h.view == WalkThruView || !ringZero))
         return h.c.Fail(line, "the facing ring " + RingText(ring) + " is not a turn of 1,2,3,4.");
     return true;
 }
 
-bool CheckFacingAndCells(const Header& h, int line)
+bool CheckFacingAndCells(const Header &h, int line)
 {
-    const MazeFileRecord& r = h.r;
-    Checker& c = h.c;
+    const MazeFileRecord &r = h.r;
+    Checker &c = h.c;
     const bool walk = h.view == WalkThruView;
     auto stepOk = [&](long long s, bool zeroAllowed) {
         if (s == 0) return zeroAllowed;
@@ -411,8 +422,8 @@ bool CheckFacingAndCells(const Header& h, int line)
     };
     if (!c.Range(line, "the approach step", r.ApproachStep, -3, 1)) return false;
     if (!stepOk(r.FacingStep, !walk))
-        return c.Fail(line, "the facing step " + std::to_string(r.FacingStep) +
-                                " is not a step east, south, west or north.");
+        return c.Fail(line,
+                      "the facing step " + std::to_string(r.FacingStep) + " is not a step east, south, west or north.");
     if (!stepOk(r.LastFacingStep, true))
         return c.Fail(line, "the last facing step " + std::to_string(r.LastFacingStep) +
                                 " is not 0 or a step east, south, west or north.");
@@ -427,10 +438,14 @@ bool CheckFacingAndCells(const Header& h, int line)
 }
 
 // Lines 11 to 17: the recorded intervals of the ice-flow timers, each in its line.
-bool CheckIntervals(const Header& h, int line)
+bool CheckIntervals(const Header &h, int line)
 {
-    const MazeFileRecord& r = h.r;
-    const struct { int line; const char* name; std::int32_t v; } intervals[] = {
+    const MazeFileRecord &r = h.r;
+    const struct {
+        int line;
+        const char *name;
+        std::int32_t v;
+    } intervals[] = {
         {11, "the ManLooking interval", r.LoadedManLookingInterval},
         {13, "the MoveManRight interval", r.LoadedMoveManRightInterval},
         {14, "the Wolf1InPlace interval", r.LoadedWolf1InPlaceInterval},
@@ -438,26 +453,26 @@ bool CheckIntervals(const Header& h, int line)
         {16, "the Wolf1Running interval", r.LoadedWolf1RunningInterval},
         {17, "the Wolf2Running interval", r.LoadedWolf2RunningInterval},
     };
-    for (const auto& i : intervals)
+    for (const auto &i : intervals)
         if (i.line == line && !h.c.Range(line, i.name, i.v, MinTimerInterval, MaxTimerInterval)) return false;
     return true;
 }
 
 // Line 18. The rating and the move count: finite here; what a run of the file's phase can hold
 // (a scored run's results, every other run's counts from 0) is checked with the run.
-bool CheckRowAndCounts(const Header& h, int line)
+bool CheckRowAndCounts(const Header &h, int line)
 {
-    const MazeFileRecord& r = h.r;
-    Checker& c = h.c;
+    const MazeFileRecord &r = h.r;
+    Checker &c = h.c;
     return c.Range(line, "the player row", r.PlayerRow, 0, h.W) &&
            c.Finite(line, "the standardized rating", r.StandardizedRating) &&
            c.Finite(line, "the move count", r.MoveCount);
 }
 
 // Line 19: the rows of the entrance and the exit.
-bool CheckEndRows(const Header& h, int line)
+bool CheckEndRows(const Header &h, int line)
 {
-    const MazeFileRecord& r = h.r;
+    const MazeFileRecord &r = h.r;
     const int L = h.L, W = h.W;
     if (r.EntranceRow != CellRow(r.EntranceCell, L, W))
         return h.c.Fail(line, "the entrance row " + std::to_string(r.EntranceRow) + " is not the row " +
@@ -470,10 +485,14 @@ bool CheckEndRows(const Header& h, int line)
 
 // Lines 20 to 23: the counters of the four viewpoints, each in its line. The weighted moves
 // (21) and adjusted seconds (23) of a scored run are checked with the run.
-bool CheckCounters(const Header& h, int line)
+bool CheckCounters(const Header &h, int line)
 {
-    const MazeFileRecord& r = h.r;
-    const struct { int line; const char* name; float v; } counters[] = {
+    const MazeFileRecord &r = h.r;
+    const struct {
+        int line;
+        const char *name;
+        float v;
+    } counters[] = {
         {20, "the overhead excess moves", r.OverheadExcessMoves},
         {20, "the apple excess moves", r.AppleExcessMoves},
         {20, "the walkthrough excess moves", r.WalkThruExcessMoves},
@@ -492,7 +511,7 @@ bool CheckCounters(const Header& h, int line)
         {23, "the ice-flow time", r.IceFlowTime},
     };
     const bool result = line == 21 || line == 23;
-    for (const auto& k : counters) {
+    for (const auto &k : counters) {
         if (k.line != line) continue;
         if (!(result ? h.c.Finite(line, k.name, k.v) : h.c.Time(line, k.name, k.v))) return false;
     }
@@ -500,26 +519,30 @@ bool CheckCounters(const Header& h, int line)
 }
 
 // Line 24: the frame counters of the ice-flow animations.
-bool CheckFrames(const Header& h, int line)
+bool CheckFrames(const Header &h, int line)
 {
-    const MazeFileRecord& r = h.r;
-    const struct { const char* name; int v; int hi; } frames[] = {
+    const MazeFileRecord &r = h.r;
+    const struct {
+        const char *name;
+        int v;
+        int hi;
+    } frames[] = {
         {"the FlowingWater frame", r.FlowingWaterFrame, 4}, {"the ManLooking frame", r.ManLookingFrame, 3},
         {"the Wolf1InPlace frame", r.Wolf1InPlaceFrame, 3}, {"the MoveManLeft frame", r.MoveManLeftFrame, 3},
         {"the MoveManRight frame", r.MoveManRightFrame, 3}, {"the MoveManRear frame", r.MoveManRearFrame, 1},
         {"the MoveManFront frame", r.MoveManFrontFrame, 1}, {"the Wolf2InPlace frame", r.Wolf2InPlaceFrame, 3},
         {"the Wolf1Running frame", r.Wolf1RunningFrame, 3}, {"the Wolf2Running frame", r.Wolf2RunningFrame, 3},
     };
-    for (const auto& f : frames)
+    for (const auto &f : frames)
         if (!h.c.Range(line, f.name, f.v, 0, f.hi)) return false;
     return true;
 }
 
 // Line 25: the wolves' steps.
-bool CheckWolfSteps(const Header& h, int line)
+bool CheckWolfSteps(const Header &h, int line)
 {
-    const MazeFileRecord& r = h.r;
-    Checker& c = h.c;
+    const MazeFileRecord &r = h.r;
+    Checker &c = h.c;
     constexpr int MaxSteps = std::numeric_limits<std::int16_t>::max();
     return c.Range(line, "the step count of wolf 1", r.Wolf1Steps, 0, MaxSteps) &&
            c.Range(line, "the step count of wolf 2", r.Wolf2Steps, 0, MaxSteps) &&
@@ -532,35 +555,35 @@ bool CheckWolfSteps(const Header& h, int line)
 // (MazeFilePositions.cpp).
 constexpr HeaderCheck HeaderChecks[MazeFileHeaderLines + 1] = {
     nullptr,
-    CheckViewpoint,          // 1
-    CheckOptions,            // 2
-    CheckSize,               // 3
-    CheckTreasureAndHazard,  // 4
-    CheckLevelsAndCells,     // 5
-    nullptr,                 // 6
-    CheckClock,              // 7
-    CheckFacingRing,         // 8
-    CheckFacingAndCells,     // 9
-    nullptr,                 // 10
-    CheckIntervals,          // 11
-    nullptr,                 // 12
-    CheckIntervals,          // 13
-    CheckIntervals,          // 14
-    CheckIntervals,          // 15
-    CheckIntervals,          // 16
-    CheckIntervals,          // 17
-    CheckRowAndCounts,       // 18
-    CheckEndRows,            // 19
-    CheckCounters,           // 20
-    CheckCounters,           // 21
-    CheckCounters,           // 22
-    CheckCounters,           // 23
-    CheckFrames,             // 24
-    CheckWolfSteps,          // 25
+    CheckViewpoint,         // 1
+    CheckOptions,           // 2
+    CheckSize,              // 3
+    CheckTreasureAndHazard, // 4
+    CheckLevelsAndCells,    // 5
+    nullptr,                // 6
+    CheckClock,             // 7
+    CheckFacingRing,        // 8
+    CheckFacingAndCells,    // 9
+    nullptr,                // 10
+    CheckIntervals,         // 11
+    nullptr,                // 12
+    CheckIntervals,         // 13
+    CheckIntervals,         // 14
+    CheckIntervals,         // 15
+    CheckIntervals,         // 16
+    CheckIntervals,         // 17
+    CheckRowAndCounts,      // 18
+    CheckEndRows,           // 19
+    CheckCounters,          // 20
+    CheckCounters,          // 21
+    CheckCounters,          // 22
+    CheckCounters,          // 23
+    CheckFrames,            // 24
+    CheckWolfSteps,         // 25
 };
 
 // The header, line by line. Returns false on the first fault.
-bool ValidateHeader(const MazeFileRecord& r, MazeFileError& err)
+bool ValidateHeader(const MazeFileRecord &r, MazeFileError &err)
 {
     Checker c(err);
     const Header h{r, c, r.SelectedViewpoint(), r.MazeLength, r.MazeWidth, r.MazeDepth};
@@ -571,7 +594,7 @@ bool ValidateHeader(const MazeFileRecord& r, MazeFileError& err)
 
 // What reading the cells needs: a cell count that is the product of the
 // dimensions and no more than the largest maze holds.
-bool SizeFits(const MazeFileRecord& r, MazeFileError& err)
+bool SizeFits(const MazeFileRecord &r, MazeFileError &err)
 {
     // A size that does not fit is most often a dimension outside its viewpoint's limits: name that
     // first, as the header's own checks do.
@@ -580,8 +603,8 @@ bool SizeFits(const MazeFileRecord& r, MazeFileError& err)
     Checker c(err);
     const long long product = static_cast<long long>(r.MazeLength) * r.MazeWidth * r.MazeDepth;
     if (r.MazeLength < 1 || r.MazeWidth < 1 || r.MazeDepth < 1 || product > MaxCellCount)
-        return c.Fail(3, "the maze size " + std::to_string(r.MazeLength) + " x " + std::to_string(r.MazeWidth) +
-                             " x " + std::to_string(r.MazeDepth) + " is not the size of a maze.");
+        return c.Fail(3, "the maze size " + std::to_string(r.MazeLength) + " x " + std::to_string(r.MazeWidth) + " x " +
+                             std::to_string(r.MazeDepth) + " is not the size of a maze.");
     if (r.CellCount != product)
         return c.Fail(3, "the cell count " + std::to_string(r.CellCount) + " is not " + std::to_string(r.MazeLength) +
                              " x " + std::to_string(r.MazeWidth) + " x " + std::to_string(r.MazeDepth) + " = " +
@@ -592,7 +615,7 @@ bool SizeFits(const MazeFileRecord& r, MazeFileError& err)
 int CellLine(int cell) { return MazeFileHeaderLines + cell; }
 
 // The cells: values, openings that agree and stay inside, one spanning tree.
-bool ValidateCells(const MazeFileRecord& r, MazeFileError& err)
+bool ValidateCells(const MazeFileRecord &r, MazeFileError &err)
 {
     Checker c(err);
     const int L = r.MazeLength, W = r.MazeWidth, D = r.MazeDepth;
@@ -609,13 +632,19 @@ bool ValidateCells(const MazeFileRecord& r, MazeFileError& err)
     for (int k = 1; k <= count; ++k) {
         const std::int32_t v = r.Cells[k];
         if (v < 0 || v >= CellValueLimit)
-            return c.Fail(CellLine(k), "the value " + std::to_string(v) + " of cell " + std::to_string(k) +
-                                           " is not a cell value.");
+            return c.Fail(CellLine(k),
+                          "the value " + std::to_string(v) + " of cell " + std::to_string(k) + " is not a cell value.");
         if (v & GenerationMarks)
             return c.Fail(CellLine(k), "cell " + std::to_string(k) + " still carries a mark of the maze's generation.");
     }
 
-    struct Side { CellFlag open; CellFlag back; MoveDirection dir; const char* name; const char* backName; };
+    struct Side {
+        CellFlag open;
+        CellFlag back;
+        MoveDirection dir;
+        const char *name;
+        const char *backName;
+    };
     const Side sides[] = {
         {OpenEast, OpenWest, MoveDirection::East, "east", "west"},
         {OpenWest, OpenEast, MoveDirection::West, "west", "east"},
@@ -626,14 +655,15 @@ bool ValidateCells(const MazeFileRecord& r, MazeFileError& err)
     };
     for (int k = 1; k <= count; ++k) {
         const std::int32_t v = value(k);
-        for (const Side& s : sides) {
+        for (const Side &s : sides) {
             if (!HasFlag(v, s.open)) continue;
-            const bool outsideAllowed = (k == r.EntranceCell && s.open == OpenWest) || (k == r.ExitCell && s.open == OpenEast);
+            const bool outsideAllowed =
+                (k == r.EntranceCell && s.open == OpenWest) || (k == r.ExitCell && s.open == OpenEast);
             const int n = NeighbourOf(k, s.dir, L, W, D);
             if (n == 0) {
                 if (outsideAllowed) continue;
-                return c.Fail(CellLine(k), "cell " + std::to_string(k) + " opens " + s.name +
-                                               " across the edge of the maze.");
+                return c.Fail(CellLine(k),
+                              "cell " + std::to_string(k) + " opens " + s.name + " across the edge of the maze.");
             }
             if (outsideAllowed)
                 return c.Fail(CellLine(k), "cell " + std::to_string(k) + " cannot open " + s.name + ".");
@@ -643,11 +673,11 @@ bool ValidateCells(const MazeFileRecord& r, MazeFileError& err)
         }
     }
     if (!HasFlag(value(r.EntranceCell), OpenWest))
-        return c.Fail(CellLine(r.EntranceCell), "the entrance cell " + std::to_string(r.EntranceCell) +
-                                                    " does not open west to the outside.");
+        return c.Fail(CellLine(r.EntranceCell),
+                      "the entrance cell " + std::to_string(r.EntranceCell) + " does not open west to the outside.");
     if (!HasFlag(value(r.ExitCell), OpenEast))
-        return c.Fail(CellLine(r.ExitCell), "the exit cell " + std::to_string(r.ExitCell) +
-                                                " does not open east to the outside.");
+        return c.Fail(CellLine(r.ExitCell),
+                      "the exit cell " + std::to_string(r.ExitCell) + " does not open east to the outside.");
 
     // One tree: joining the cells along their east, south and up openings never
     // closes a loop and ends with every cell joined to the entrance.
@@ -661,10 +691,10 @@ bool ValidateCells(const MazeFileRecord& r, MazeFileError& err)
         const std::int32_t v = value(k);
         const std::pair<CellFlag, MoveDirection> forward[] = {
             {OpenEast, MoveDirection::East}, {OpenSouth, MoveDirection::South}, {OpenUp, MoveDirection::Up}};
-        for (const auto& [flag, dir] : forward) {
+        for (const auto &[flag, dir] : forward) {
             if (!HasFlag(v, flag)) continue;
             const int n = NeighbourOf(k, dir, L, W, D);
-            if (n == 0) continue;  // the exit's opening to the outside
+            if (n == 0) continue; // the exit's opening to the outside
             const int a = root(k), b = root(n);
             if (a == b)
                 return c.Fail(CellLine(n), "the openings of cell " + std::to_string(n) + " close a loop in the maze.");
@@ -682,7 +712,7 @@ bool ValidateCells(const MazeFileRecord& r, MazeFileError& err)
 
 // ---------------------------------------------------------------------------
 
-bool MazeFileChecker::Fail(int line, const std::string& what)
+bool MazeFileChecker::Fail(int line, const std::string &what)
 {
     err_.Number = MazeFileDamaged;
     err_.Line = line;
@@ -690,35 +720,35 @@ bool MazeFileChecker::Fail(int line, const std::string& what)
     return false;
 }
 
-bool MazeFileChecker::Range(int line, const char* what, long long v, long long lo, long long hi)
+bool MazeFileChecker::Range(int line, const char *what, long long v, long long lo, long long hi)
 {
     if (v >= lo && v <= hi) return true;
     return Fail(line, std::string(what) + " " + std::to_string(v) + " is outside " + std::to_string(lo) + " to " +
                           std::to_string(hi) + ".");
 }
 
-bool MazeFileChecker::Equal(int line, const char* what, long long v, long long want, const std::string& expected)
+bool MazeFileChecker::Equal(int line, const char *what, long long v, long long want, const std::string &expected)
 {
     if (v == want) return true;
     return Fail(line, std::string(what) + " " + std::to_string(v) + " is not " + expected + ".");
 }
 
-bool MazeFileChecker::Time(int line, const char* what, float v)
+bool MazeFileChecker::Time(int line, const char *what, float v)
 {
     if (std::isfinite(v) && v >= 0.0f) return true;
     if (!std::isfinite(v)) return Fail(line, std::string(what) + " is not a finite number.");
     return Fail(line, std::string(what) + " " + FormatMazeFileSingle(v) + " is negative.");
 }
 
-bool MazeFileChecker::Finite(int line, const char* what, float v)
+bool MazeFileChecker::Finite(int line, const char *what, float v)
 {
     if (std::isfinite(v)) return true;
     return Fail(line, std::string(what) + " is not a finite number.");
 }
 
-const char* FileErrorDescription(int number)
+const char *FileErrorDescription(int number)
 {
-    for (const FileErrorInfo& e : FileErrorTable)
+    for (const FileErrorInfo &e : FileErrorTable)
         if (e.Number == number) return e.Description;
     return "";
 }
@@ -757,7 +787,10 @@ std::string FormatMazeFileSingle(float value)
     const std::string_view sci(buf, static_cast<std::size_t>(r.ptr - buf));
     std::size_t i = 0;
     std::string out;
-    if (sci[i] == '-') { out += '-'; ++i; }
+    if (sci[i] == '-') {
+        out += '-';
+        ++i;
+    }
     std::string digits;
     while (i < sci.size() && sci[i] != 'e') {
         if (sci[i] != '.') digits += sci[i];
@@ -794,13 +827,13 @@ std::string FormatMazeFileSingle(float value)
     return out;
 }
 
-std::string WriteMazeFileText(const MazeFileRecord& record)
+std::string WriteMazeFileText(const MazeFileRecord &record)
 {
     std::string out;
     out.reserve(2048 + static_cast<std::size_t>(record.CellCount > 0 ? record.CellCount : 0) * 10);
     int line = 1;
     bool first = true;
-    ForEachMazeFileItem(record, [&](int itemLine, FileType type, const char*, const auto& field) {
+    ForEachMazeFileItem(record, [&](int itemLine, FileType type, const char *, const auto &field) {
         if (itemLine != line) {
             out += "\r\n";
             line = itemLine;
@@ -826,7 +859,7 @@ std::string WriteMazeFileText(const MazeFileRecord& record)
     return out;
 }
 
-bool ParseMazeFile(std::string_view text, MazeFileRecord& out, MazeFileError& err)
+bool ParseMazeFile(std::string_view text, MazeFileRecord &out, MazeFileError &err)
 {
     if (text.size() > MaxMazeFileBytes) {
         err = MakeFileError(MazeFileDamaged);
@@ -838,14 +871,15 @@ bool ParseMazeFile(std::string_view text, MazeFileRecord& out, MazeFileError& er
     if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark) {
         err = MakeFileError(FileErrorTypeMismatch);
         err.Line = 1;
-        err.Description = "Type mismatch in line 1: the file begins with a UTF-8 byte-order mark (the bytes EF BB BF "
-                          "before item 1), which a maze file never holds.";
+        err.Description =
+            "Type mismatch in line 1: the file begins with a UTF-8 byte-order mark (the bytes EF BB BF "
+            "before item 1), which a maze file never holds.";
         return false;
     }
     ItemReader reader(text);
     ItemCounter counter;
     bool ok = true;
-    ForEachMazeFileItem(out, [&](int, FileType type, const char*, auto& field) {
+    ForEachMazeFileItem(out, [&](int, FileType type, const char *, auto &field) {
         if (!ok) return;
         std::string_view item;
         int line = 0;
@@ -904,12 +938,12 @@ bool ParseMazeFile(std::string_view text, MazeFileRecord& out, MazeFileError& er
     return true;
 }
 
-bool ReadMazeFileText(std::string_view text, MazeFileRecord& out, MazeFileError& err)
+bool ReadMazeFileText(std::string_view text, MazeFileRecord &out, MazeFileError &err)
 {
     return ParseMazeFile(text, out, err) && ValidateMazeFile(out, err);
 }
 
-bool ValidateMazeFile(const MazeFileRecord& record, MazeFileError& err)
+bool ValidateMazeFile(const MazeFileRecord &record, MazeFileError &err)
 {
     return ValidateHeader(record, err) && ValidateCells(record, err) && ValidateRunPositions(record, err);
 }

@@ -21,14 +21,14 @@
 // Errors. File-system and format errors keep the numbers and descriptions of
 // the old platform's runtime, so the error box reads as it always did.
 
-inline constexpr int FileErrorOverflow = 6;            // "Overflow"
-inline constexpr int FileErrorTypeMismatch = 13;       // "Type mismatch"
-inline constexpr int FileErrorNotFound = 53;           // "File not found"
-inline constexpr int FileErrorDiskFull = 61;           // "Disk full"
-inline constexpr int FileErrorPastEnd = 62;            // "Input past end of file"
-inline constexpr int FileErrorPermission = 70;         // "Permission denied"
-inline constexpr int FileErrorPathFileAccess = 75;     // "Path/File access error"
-inline constexpr int FileErrorPathNotFound = 76;       // "Path not found"
+inline constexpr int FileErrorOverflow = 6;        // "Overflow"
+inline constexpr int FileErrorTypeMismatch = 13;   // "Type mismatch"
+inline constexpr int FileErrorNotFound = 53;       // "File not found"
+inline constexpr int FileErrorDiskFull = 61;       // "Disk full"
+inline constexpr int FileErrorPastEnd = 62;        // "Input past end of file"
+inline constexpr int FileErrorPermission = 70;     // "Permission denied"
+inline constexpr int FileErrorPathFileAccess = 75; // "Path/File access error"
+inline constexpr int FileErrorPathNotFound = 76;   // "Path not found"
 // A cancelled file dialog: never shown.
 inline constexpr int FileErrorDialogCancel = 32755;
 // Our own number for a maze file whose content breaks the maze (a size
@@ -41,7 +41,7 @@ inline constexpr int MazeFileDamaged = 31000;
 
 struct FileErrorInfo {
     int Number;
-    const char* Description;
+    const char *Description;
 };
 
 // The file errors the game can show, with their descriptions.
@@ -58,12 +58,12 @@ inline constexpr FileErrorInfo FileErrorTable[] = {
 };
 
 // The description of a file error number from the table, or "" when unknown.
-const char* FileErrorDescription(int number);
+const char *FileErrorDescription(int number);
 
 struct MazeFileError {
     int Number = 0;
     std::string Description;
-    int Line = 0;   // the line of the file the error was found in; 0 when none
+    int Line = 0; // the line of the file the error was found in; 0 when none
 };
 
 // An error of the table with its own description (and no line).
@@ -161,7 +161,7 @@ enum class MazeFileItemType { Boolean, Int16, Int32, Single };
 // for a MazeFileRecord or a const one. The field's own type is the type of the
 // variable or buffer the item is read into.
 template <class Record, class F>
-void ForEachMazeFileItem(Record& r, F&& f)
+void ForEachMazeFileItem(Record &r, F &&f)
 {
     using T = MazeFileItemType;
     f(1, T::Boolean, "LoadedOption1", r.LoadedOption1);
@@ -296,7 +296,7 @@ inline constexpr int MazeFileHeaderLines = 25;
 // The whole file: 25 header lines and one line per cell (cells 1 to
 // CellCount; a cell missing from a short Cells is written as 0), every line
 // ending in CR LF.
-std::string WriteMazeFileText(const MazeFileRecord& record);
+std::string WriteMazeFileText(const MazeFileRecord &record);
 
 // A single-precision value in the file's form: a point as the decimal
 // separator, no zero before the point below 1 (".5", "-.5"), no point for a
@@ -320,10 +320,10 @@ std::string FormatMazeFileSingle(float value);
 // not check the content: see ValidateMazeFile, or ReadMazeFileText for both.
 // On failure returns false with err set (its description names the line); out
 // must then not be applied.
-bool ParseMazeFile(std::string_view text, MazeFileRecord& out, MazeFileError& err);
+bool ParseMazeFile(std::string_view text, MazeFileRecord &out, MazeFileError &err);
 
 // ParseMazeFile, then ValidateMazeFile: what a load does before it applies anything.
-bool ReadMazeFileText(std::string_view text, MazeFileRecord& out, MazeFileError& err);
+bool ReadMazeFileText(std::string_view text, MazeFileRecord &out, MazeFileError &err);
 
 // Checks a record against the maze model: one viewpoint, the options that
 // viewpoint allows, dimensions within its limits, CellCount = length x width
@@ -335,7 +335,7 @@ bool ReadMazeFileText(std::string_view text, MazeFileRecord& out, MazeFileError&
 // inside, ending, finished) with the timers, keys, counters, results, places
 // and facings its view leaves in that phase at a save (MazeFilePositions.cpp).
 // Errors are MazeFileDamaged with a description that names the line.
-bool ValidateMazeFile(const MazeFileRecord& record, MazeFileError& err);
+bool ValidateMazeFile(const MazeFileRecord &record, MazeFileError &err);
 
 // ---------------------------------------------------------------------------
 // Saving takes 3 seconds off a run clock above 2 seconds: the value written

@@ -32,28 +32,28 @@ std::string N(long long v) { return std::to_string(v); }
 // The maze of the file, with its cell arithmetic.
 struct MazeShape {
     int L, W, D, count;
-    explicit MazeShape(const MazeFileRecord& r) : L(r.MazeLength), W(r.MazeWidth), D(r.MazeDepth), count(r.CellCount) {}
-    int Level(int cell) const { return CellLevel(cell, L, W); }  // 0 for the bottom level
-    int Row(int cell) const { return CellRow(cell, L, W); }      // 1 for the north row
+    explicit MazeShape(const MazeFileRecord &r) : L(r.MazeLength), W(r.MazeWidth), D(r.MazeDepth), count(r.CellCount) {}
+    int Level(int cell) const { return CellLevel(cell, L, W); } // 0 for the bottom level
+    int Row(int cell) const { return CellRow(cell, L, W); }     // 1 for the north row
 };
 
-std::string OfCell(const char* what, const char* whose, int cell)
+std::string OfCell(const char *what, const char *whose, int cell)
 {
     return std::string("the ") + what + " of the " + whose + " " + N(cell);
 }
 
 // A level or row the view keeps in step with its cell: the cell's own (offset 0), or counted
 // from the other base (offset -1 for rows from 0, +1 for levels from 1).
-bool TiedTo(MazeFileChecker& c, int line, const char* item, int v, int own, int offset, const char* what,
-            const char* whose, int cell)
+bool TiedTo(MazeFileChecker &c, int line, const char *item, int v, int own, int offset, const char *what,
+            const char *whose, int cell)
 {
-    const char* base = offset == 0 ? "" : offset < 0 ? " counted from 0" : " counted from 1";
+    const char *base = offset == 0 ? "" : offset < 0 ? " counted from 0" : " counted from 1";
     return c.Equal(line, item, v, own + offset, N(own + offset) + ", " + OfCell(what, whose, cell) + base);
 }
 
 // A level or row that a view counts from either base, depending on how the run came into it.
-bool TiedToEither(MazeFileChecker& c, int line, const char* item, int v, int own, int a, int b, const char* what,
-                  const char* whose, int cell)
+bool TiedToEither(MazeFileChecker &c, int line, const char *item, int v, int own, int a, int b, const char *what,
+                  const char *whose, int cell)
 {
     if (v == own + a || v == own + b) return true;
     return c.Fail(line, std::string(item) + " " + N(v) + " is neither " + N(own + a) + " nor " + N(own + b) + ", " +
@@ -61,17 +61,17 @@ bool TiedToEither(MazeFileChecker& c, int line, const char* item, int v, int own
 }
 
 // The 2-D views keep the work cell on the player's cell between moves.
-bool WorkCellIsPlayerCell(const MazeFileRecord& r, MazeFileChecker& c)
+bool WorkCellIsPlayerCell(const MazeFileRecord &r, MazeFileChecker &c)
 {
     return c.Equal(9, "the work cell", r.WorkCell, r.PlayerCell, "the player cell " + N(r.PlayerCell));
 }
 
-bool Hazard(const MazeFileRecord& r) { return r.LoadedCheck3 == 1; }
+bool Hazard(const MazeFileRecord &r) { return r.LoadedCheck3 == 1; }
 
 // ---------------------------------------------------------------------------
 // The checks every viewpoint shares.
 
-bool CheckRunPositions(const MazeFileRecord& r, MazeFileChecker& c)
+bool CheckRunPositions(const MazeFileRecord &r, MazeFileChecker &c)
 {
     const MazeShape m(r);
     // The player stands at the entrance until entering, and leaves only through the exit.
@@ -97,7 +97,8 @@ bool CheckRunPositions(const MazeFileRecord& r, MazeFileChecker& c)
                 return c.Fail(7, "the closed cell " + N(r.ClosedCell) +
                                      " has no openings, which only the 3-D Walkthrough viewpoint keeps.");
             if (!r.Caught)
-                return c.Fail(7, "the closed cell " + N(r.ClosedCell) + " has no openings, but the player was not caught.");
+                return c.Fail(7, "the closed cell " + N(r.ClosedCell) +
+                                     " has no openings, but the player was not caught.");
             if (!c.Equal(7, "the closed cell", r.ClosedCell, r.PlayerCell, "the player cell " + N(r.PlayerCell)))
                 return false;
         } else if ((r.ClosedCellValue & OpeningsMask) != (now & OpeningsMask)) {
@@ -115,11 +116,12 @@ bool CheckRunPositions(const MazeFileRecord& r, MazeFileChecker& c)
 // The overhead map: levels from 0 and kept with every move; the row is not kept by this view
 // (it is the last one another view left). The marker and the hazard stand on their cells'
 // places of the map, and the exit mark beside the exit cell.
-bool CheckOverheadFile(const MazeFileRecord& r, MazeFileChecker& c)
+bool CheckOverheadFile(const MazeFileRecord &r, MazeFileChecker &c)
 {
     const MazeShape m(r);
     if (!WorkCellIsPlayerCell(r, c)) return false;
-    if (!TiedTo(c, 5, "the player level", r.PlayerLevel, m.Level(r.PlayerCell), 0, "level", "player cell", r.PlayerCell))
+    if (!TiedTo(c, 5, "the player level", r.PlayerLevel, m.Level(r.PlayerCell), 0, "level", "player cell",
+                r.PlayerCell))
         return false;
     if (!c.Range(18, "the player row", r.PlayerRow, 1, m.W)) return false;
 
@@ -130,7 +132,8 @@ bool CheckOverheadFile(const MazeFileRecord& r, MazeFileChecker& c)
     };
     auto at = [](int x, int y) { return "(" + N(x) + ", " + N(y) + ")"; };
     const tanglery::CellPixel exit = place(r.ExitCell);
-    if (!c.Equal(5, "the exit mark", r.ExitMarkX, exit.x + 13, "the x " + N(exit.x + 13) + " beside the exit cell " + N(r.ExitCell)))
+    if (!c.Equal(5, "the exit mark", r.ExitMarkX, exit.x + 13,
+                 "the x " + N(exit.x + 13) + " beside the exit cell " + N(r.ExitCell)))
         return false;
 
     const int left = r.LoadedMarkerLeft, top = r.LoadedMarkerTop;
@@ -148,12 +151,13 @@ bool CheckOverheadFile(const MazeFileRecord& r, MazeFileChecker& c)
     } else {
         // Beyond the exit: one step out, or where a change of viewpoint put it.
         if ((left != exit.x + 15 && left != exit.x + 14) || top != exit.y + 4)
-            return c.Fail(6, "the marker's place " + at(left, top) + " is not the place " + at(exit.x + 15, exit.y + 4) +
-                                 " beyond the exit cell " + N(r.ExitCell) + ".");
+            return c.Fail(6, "the marker's place " + at(left, top) + " is not the place " +
+                                 at(exit.x + 15, exit.y + 4) + " beyond the exit cell " + N(r.ExitCell) + ".");
     }
 
     if (!Hazard(r)) return c.Range(4, "the hazard level", r.HazardLevel, 0, m.D - 1);
-    if (!TiedTo(c, 4, "the hazard level", r.HazardLevel, m.Level(r.HazardCell), 0, "level", "hazard cell", r.HazardCell))
+    if (!TiedTo(c, 4, "the hazard level", r.HazardLevel, m.Level(r.HazardCell), 0, "level", "hazard cell",
+                r.HazardCell))
         return false;
     if (!TiedTo(c, 4, "the hazard row", r.HazardRow, m.Row(r.HazardCell), 0, "row", "hazard cell", r.HazardCell))
         return false;
@@ -170,7 +174,7 @@ bool CheckOverheadFile(const MazeFileRecord& r, MazeFileChecker& c)
 // 10): the flight in only before the entry, the flight out only after the exit, the end of the
 // run only for a run that is ending, and one end at a time. The worm keeps its place, which
 // stands on its cell's place in the cross-section.
-bool CheckAppleFile(const MazeFileRecord& r, MazeFileChecker& c)
+bool CheckAppleFile(const MazeFileRecord &r, MazeFileChecker &c)
 {
     const MazeShape m(r);
     if (!WorkCellIsPlayerCell(r, c)) return false;
@@ -183,10 +187,8 @@ bool CheckAppleFile(const MazeFileRecord& r, MazeFileChecker& c)
     if (r.LoadedTimer7Enabled && !r.Exited)
         return c.Fail(10, "the fly is flying out of the apple, but the player has not left the maze.");
     if (r.LoadedMazeExitEnabled) {
-        if (r.LoadedTimer7Enabled)
-            return c.Fail(10, "the run ends while the fly is still flying out of the apple.");
-        if (r.Caught)
-            return c.Fail(10, "the run ends, but it has ended already (the player was caught).");
+        if (r.LoadedTimer7Enabled) return c.Fail(10, "the run ends while the fly is still flying out of the apple.");
+        if (r.Caught) return c.Fail(10, "the run ends, but it has ended already (the player was caught).");
         const bool caughtNow = Hazard(r) && r.Entered;
         if (!r.Exited && !caughtNow)
             return c.Fail(10, "the run ends, but the player has neither left the maze nor met the hazard.");
@@ -199,9 +201,9 @@ bool CheckAppleFile(const MazeFileRecord& r, MazeFileChecker& c)
                       r.HazardCell))
         return false;
     const tanglery::OverheadGeometry g = tanglery::ComputeAppleGeometry(m.L, m.D);
-    const tanglery::CellPixel h = tanglery::CellToPixel(r.HazardCell, g.MazeLeft, g.MazeTop, g.CellPixelWidth,
-                                                        g.CellPixelHeight, m.L, m.W, m.D, 0, true,
-                                                        m.Level(r.HazardCell) + 1);
+    const tanglery::CellPixel h =
+        tanglery::CellToPixel(r.HazardCell, g.MazeLeft, g.MazeTop, g.CellPixelWidth, g.CellPixelHeight, m.L, m.W, m.D,
+                              0, true, m.Level(r.HazardCell) + 1);
     if (r.HazardLeft != h.x + 3 || r.HazardTop != h.y + 3)
         return c.Fail(4, "the hazard's place (" + N(r.HazardLeft) + ", " + N(r.HazardTop) + ") is not the place (" +
                              N(h.x + 3) + ", " + N(h.y + 3) + ") of the hazard cell " + N(r.HazardCell) +
@@ -211,7 +213,7 @@ bool CheckAppleFile(const MazeFileRecord& r, MazeFileChecker& c)
 
 // The walkthrough: one level; the row is not kept by this view. After the walker has stepped
 // out through the exit, the work cell is the cell the last view looked at, the one after it.
-bool CheckWalkThruFile(const MazeFileRecord& r, MazeFileChecker& c)
+bool CheckWalkThruFile(const MazeFileRecord &r, MazeFileChecker &c)
 {
     const MazeShape m(r);
     // The walker outside steps toward the entrance (-3 to -1); it has entered once it steps into
@@ -219,15 +221,16 @@ bool CheckWalkThruFile(const MazeFileRecord& r, MazeFileChecker& c)
     if (r.Entered && r.ApproachStep != 0 && r.ApproachStep != 1)
         return c.Fail(9, "the approach step " + N(r.ApproachStep) + " is not 0 or 1 for a walker inside the maze.");
     if (!r.Entered && (r.ApproachStep < -3 || r.ApproachStep > -1))
-        return c.Fail(9, "the approach step " + N(r.ApproachStep) + " is not -3, -2 or -1 for a walker outside the entrance.");
+        return c.Fail(9, "the approach step " + N(r.ApproachStep) +
+                             " is not -3, -2 or -1 for a walker outside the entrance.");
     // Inside, the walker faces the way its ring says: the view is drawn by the one and the
     // steps go by the other.
     if (r.Entered) {
         const int facing = r.FacingRing[1];
         const long long own = facing == 1 ? 1 : facing == 2 ? m.L : facing == 3 ? -1 : -m.L;
         if (r.FacingStep != own)
-            return c.Fail(9, "the facing step " + N(r.FacingStep) + " is not the step " + N(own) +
-                                 " of the facing " + N(facing) + " of the facing ring.");
+            return c.Fail(9, "the facing step " + N(r.FacingStep) + " is not the step " + N(own) + " of the facing " +
+                                 N(facing) + " of the facing ring.");
         if (r.LastFacingStep != 0 && r.LastFacingStep != own)
             return c.Fail(9, "the last facing step " + N(r.LastFacingStep) + " is not the step " + N(own) +
                                  " of the facing " + N(facing) + " of the facing ring.");
@@ -240,7 +243,8 @@ bool CheckWalkThruFile(const MazeFileRecord& r, MazeFileChecker& c)
     if (!c.Range(18, "the player row", r.PlayerRow, 1, m.W)) return false;
     if (!c.Range(5, "the player level", r.PlayerLevel, 0, 1)) return false;
     if (!Hazard(r)) return true;
-    if (!TiedToEither(c, 4, "the hazard row", r.HazardRow, m.Row(r.HazardCell), 0, -1, "row", "hazard cell", r.HazardCell))
+    if (!TiedToEither(c, 4, "the hazard row", r.HazardRow, m.Row(r.HazardCell), 0, -1, "row", "hazard cell",
+                      r.HazardCell))
         return false;
     return c.Range(4, "the hazard level", r.HazardLevel, 0, 1);
 }
@@ -249,7 +253,7 @@ bool CheckWalkThruFile(const MazeFileRecord& r, MazeFileChecker& c)
 // compared by, and the steps his walks and the dogs' runs count to. Each lies where the view
 // can put it for this maze; a value the view only ever takes from another maze of the same
 // viewpoint (a dog's steps, cut short by a change of view) lies within what any length gives.
-bool CheckIceFlowStrip(const MazeFileRecord& r, MazeFileChecker& c)
+bool CheckIceFlowStrip(const MazeFileRecord &r, MazeFileChecker &c)
 {
     using namespace tanglery::iceflow;
     const int L = r.MazeLength;
@@ -275,23 +279,28 @@ bool CheckIceFlowStrip(const MazeFileRecord& r, MazeFileChecker& c)
     if (!c.Range(19, "the right half-steps", r.RightHalfSteps, 0, base + 2)) return false;
     if (!c.Range(19, "the right half-steps done", r.RightHalfStepsDone, 0, r.RightHalfSteps)) return false;
     if (!c.Range(19, "the man's target x", r.ManTargetX, -16, 634)) return false;
-    const struct { const char* what; int v; } wolfX[] = {{"the x of wolf 1", r.Wolf1X}, {"the x of wolf 2", r.Wolf2X}};
-    for (const auto& w : wolfX)
+    const struct {
+        const char *what;
+        int v;
+    } wolfX[] = {{"the x of wolf 1", r.Wolf1X}, {"the x of wolf 2", r.Wolf2X}};
+    for (const auto &w : wolfX)
         if (!c.Range(25, w.what, w.v, -64, 634)) return false;
     if (!c.Range(25, "the step count of wolf 1", r.Wolf1Steps, 0, MostWolfSteps)) return false;
     if (!c.Range(25, "the step count of wolf 2", r.Wolf2Steps, 0, MostWolfSteps)) return false;
-    const struct { const char* what; float v; } run[] = {{"the steps run by wolf 1", r.Wolf1StepsRun},
-                                                         {"the steps run by wolf 2", r.Wolf2StepsRun}};
-    for (const auto& w : run)
+    const struct {
+        const char *what;
+        float v;
+    } run[] = {{"the steps run by wolf 1", r.Wolf1StepsRun}, {"the steps run by wolf 2", r.Wolf2StepsRun}};
+    for (const auto &w : run)
         if (w.v > MostWolfFrames || w.v != float(int(w.v)))
-            return c.Fail(25, std::string(w.what) + " " + FormatMazeFileSingle(w.v) + " is not a whole number from 0 to " +
-                                  N(MostWolfFrames) + ".");
+            return c.Fail(25, std::string(w.what) + " " + FormatMazeFileSingle(w.v) +
+                                  " is not a whole number from 0 to " + N(MostWolfFrames) + ".");
     return true;
 }
 
 // The ice flow: one level; the row shown is the player's, counted from 1, and so is the
 // melting spot's.
-bool CheckIceFlowFile(const MazeFileRecord& r, MazeFileChecker& c)
+bool CheckIceFlowFile(const MazeFileRecord &r, MazeFileChecker &c)
 {
     const MazeShape m(r);
     if (!WorkCellIsPlayerCell(r, c)) return false;
@@ -321,13 +330,13 @@ bool CheckIceFlowFile(const MazeFileRecord& r, MazeFileChecker& c)
 
 enum class Phase { Outside, Inside, EndingOut, EndingCaught, FinishedOut, FinishedCaught };
 
-bool EndUnderWay(const MazeFileRecord& r)
+bool EndUnderWay(const MazeFileRecord &r)
 {
     return r.LoadedMazeExitEnabled || (r.SelectedViewpoint() == AppleView && r.LoadedTimer7Enabled);
 }
 
 // Expects a record whose flags have passed CheckRunPhase's first checks.
-Phase PhaseOf(const MazeFileRecord& r)
+Phase PhaseOf(const MazeFileRecord &r)
 {
     if (!r.Entered) return Phase::Outside;
     if (r.Exited) return EndUnderWay(r) ? Phase::EndingOut : Phase::FinishedOut;
@@ -335,7 +344,7 @@ Phase PhaseOf(const MazeFileRecord& r)
     return EndUnderWay(r) ? Phase::EndingCaught : Phase::Inside;
 }
 
-const char* PhaseText(Phase p)
+const char *PhaseText(Phase p)
 {
     switch (p) {
     case Phase::Outside: return "the player has not entered the maze";
@@ -351,7 +360,7 @@ const char* PhaseText(Phase p)
 // The keys (InputEnabled) a phase of a view leaves: off, on, or either.
 enum KeysLeft : unsigned { KeysOff = 1, KeysOn = 2, KeysEither = 3 };
 
-bool KeysAre(MazeFileChecker& c, const MazeFileRecord& r, unsigned left, const std::string& why)
+bool KeysAre(MazeFileChecker &c, const MazeFileRecord &r, unsigned left, const std::string &why)
 {
     if ((r.InputEnabled ? KeysOn : KeysOff) & left) return true;
     return c.Fail(18, std::string("the keys are ") + (r.InputEnabled ? "on" : "off") + " (InputEnabled " +
@@ -362,7 +371,7 @@ bool KeysAre(MazeFileChecker& c, const MazeFileRecord& r, unsigned left, const s
 // A timer of the file with its line.
 struct FileTimer {
     int line;
-    const char* name;
+    const char *name;
     bool on;
 };
 
@@ -370,7 +379,7 @@ struct IceTimers {
     FileTimer man[5];
     FileTimer dogs[4];
 };
-IceTimers IceTimersOf(const MazeFileRecord& r)
+IceTimers IceTimersOf(const MazeFileRecord &r)
 {
     return {{{11, "ManLooking", r.LoadedManLookingEnabled},
              {12, "MoveManFront", r.LoadedMoveManFrontEnabled},
@@ -389,35 +398,44 @@ IceTimers IceTimersOf(const MazeFileRecord& r)
 // each viewpoint; none is negative but the adjusted seconds of a viewpoint used only briefly.
 // Every other run has a rating of 0 (a new or refreshed run starts from 0, and only the scoring
 // sets it) and counts that only grow from 0.
-bool CheckResults(const MazeFileRecord& r, MazeFileChecker& c, Phase phase)
+bool CheckResults(const MazeFileRecord &r, MazeFileChecker &c, Phase phase)
 {
     const bool scored = phase == Phase::FinishedOut && !Hazard(r) && r.LoadedCheck2 != 1;
     if (!c.Time(18, "the standardized rating", r.StandardizedRating)) return false;
     if (!scored && r.StandardizedRating != 0.0f)
         return c.Fail(18, "the standardized rating " + FormatMazeFileSingle(r.StandardizedRating) +
                               " belongs to a scored run, but " +
-                              (phase != Phase::FinishedOut ? std::string(PhaseText(phase))
-                                                           : std::string("a run with Hazard or Hidden Treasure ticked is not scored")) +
+                              (phase != Phase::FinishedOut
+                                   ? std::string(PhaseText(phase))
+                                   : std::string("a run with Hazard or Hidden Treasure ticked is not scored")) +
                               ".");
     if (!c.Time(18, "the move count", r.MoveCount)) return false;
     if (scored && r.MoveCount > 100.0f)
         return c.Fail(18, "the move count " + FormatMazeFileSingle(r.MoveCount) +
                               " of a scored run is its efficiency, which is at most 100 percent.");
-    const struct { const char* name; float v; } weighted[] = {
-        {"the overhead moves", r.OverheadMoves}, {"the apple moves", r.AppleMoves},
-        {"the walkthrough moves", r.WalkThruMoves}, {"the ice-flow moves", r.IceFlowMoves}};
-    for (const auto& w : weighted)
+    const struct {
+        const char *name;
+        float v;
+    } weighted[] = {{"the overhead moves", r.OverheadMoves},
+                    {"the apple moves", r.AppleMoves},
+                    {"the walkthrough moves", r.WalkThruMoves},
+                    {"the ice-flow moves", r.IceFlowMoves}};
+    for (const auto &w : weighted)
         if (!c.Time(21, w.name, w.v)) return false;
-    const struct { const char* name; float v; } seconds[] = {
-        {"the overhead time", r.OverheadTime}, {"the apple time", r.AppleTime},
-        {"the walkthrough time", r.WalkThruTime}, {"the ice-flow time", r.IceFlowTime}};
-    for (const auto& s : seconds)
+    const struct {
+        const char *name;
+        float v;
+    } seconds[] = {{"the overhead time", r.OverheadTime},
+                   {"the apple time", r.AppleTime},
+                   {"the walkthrough time", r.WalkThruTime},
+                   {"the ice-flow time", r.IceFlowTime}};
+    for (const auto &s : seconds)
         if (!(scored ? c.Finite(23, s.name, s.v) : c.Time(23, s.name, s.v))) return false;
     return true;
 }
 
 // The rules every viewpoint shares.
-bool CheckRunPhase(const MazeFileRecord& r, MazeFileChecker& c)
+bool CheckRunPhase(const MazeFileRecord &r, MazeFileChecker &c)
 {
     const int view = r.SelectedViewpoint();
     if (r.Exited && r.Caught) return c.Fail(9, "the player has left the maze and was caught as well.");
@@ -440,7 +458,7 @@ bool CheckRunPhase(const MazeFileRecord& r, MazeFileChecker& c)
         return c.Fail(10, "the fly flies into or out of the apple, but the viewpoint is not 2-D Side (Type 1).");
     if (view != IceFlowView) {
         const IceTimers ice = IceTimersOf(r);
-        for (const FileTimer* t : {&ice.man[0], &ice.man[1], &ice.man[2], &ice.man[3], &ice.man[4], &ice.dogs[0],
+        for (const FileTimer *t : {&ice.man[0], &ice.man[1], &ice.man[2], &ice.man[3], &ice.man[4], &ice.dogs[0],
                                    &ice.dogs[1], &ice.dogs[2], &ice.dogs[3]})
             if (t->on)
                 return c.Fail(t->line, std::string("the ice flow's timer ") + t->name +
@@ -448,7 +466,8 @@ bool CheckRunPhase(const MazeFileRecord& r, MazeFileChecker& c)
     }
     // The treasure is taken inside the maze, with Hidden Treasure ticked.
     if (r.TreasureTime != 0 && r.LoadedCheck2 != 1)
-        return c.Fail(7, "the treasure time " + N(r.TreasureTime) + " belongs to a taken treasure, but Hidden Treasure is not ticked.");
+        return c.Fail(7, "the treasure time " + N(r.TreasureTime) +
+                             " belongs to a taken treasure, but Hidden Treasure is not ticked.");
     const Phase phase = PhaseOf(r);
     if (phase == Phase::Outside) {
         // A player outside has left no trail, counted no excess move, taken no treasure, and
@@ -457,17 +476,23 @@ bool CheckRunPhase(const MazeFileRecord& r, MazeFileChecker& c)
             return c.Fail(7, "the treasure time " + N(r.TreasureTime) + " belongs to a taken treasure, but " +
                                  PhaseText(phase) + ".");
         if (r.ClosedCell != 0)
-            return c.Fail(7, "the closed cell " + N(r.ClosedCell) + " belongs to a capture, but " + PhaseText(phase) + ".");
-        const struct { const char* name; float v; } excess[] = {
-            {"the overhead excess moves", r.OverheadExcessMoves}, {"the apple excess moves", r.AppleExcessMoves},
-            {"the walkthrough excess moves", r.WalkThruExcessMoves}, {"the ice-flow excess moves", r.IceFlowExcessMoves}};
-        for (const auto& e : excess)
+            return c.Fail(7, "the closed cell " + N(r.ClosedCell) + " belongs to a capture, but " + PhaseText(phase) +
+                                 ".");
+        const struct {
+            const char *name;
+            float v;
+        } excess[] = {{"the overhead excess moves", r.OverheadExcessMoves},
+                      {"the apple excess moves", r.AppleExcessMoves},
+                      {"the walkthrough excess moves", r.WalkThruExcessMoves},
+                      {"the ice-flow excess moves", r.IceFlowExcessMoves}};
+        for (const auto &e : excess)
             if (e.v != 0.0f)
                 return c.Fail(20, std::string(e.name) + " " + FormatMazeFileSingle(e.v) + " are not 0, but " +
                                       PhaseText(phase) + ".");
         for (int k = 1; k <= r.CellCount; ++k)
             if (r.Cells[static_cast<std::size_t>(k)] & ~OpeningsMask)
-                return c.Fail(MazeFileHeaderLines + k, "cell " + N(k) + " carries a trail, but " + PhaseText(phase) + ".");
+                return c.Fail(MazeFileHeaderLines + k,
+                              "cell " + N(k) + " carries a trail, but " + PhaseText(phase) + ".");
     }
     return CheckResults(r, c, phase);
 }
@@ -475,10 +500,10 @@ bool CheckRunPhase(const MazeFileRecord& r, MazeFileChecker& c)
 // The overhead map: its start takes the keys (and its keys leave them on) until the run ends;
 // walking into the hazard takes them away; after the end a start of a finished run gives them
 // back, and they stay unused.
-bool CheckOverheadPhase(const MazeFileRecord& r, MazeFileChecker& c)
+bool CheckOverheadPhase(const MazeFileRecord &r, MazeFileChecker &c)
 {
     const Phase phase = PhaseOf(r);
-    const unsigned keys = phase == Phase::FinishedOut                                     ? KeysEither
+    const unsigned keys = phase == Phase::FinishedOut                                      ? KeysEither
                           : phase == Phase::EndingCaught || phase == Phase::FinishedCaught ? KeysOff
                                                                                            : KeysOn;
     return KeysAre(c, r, keys, PhaseText(phase));
@@ -487,18 +512,19 @@ bool CheckOverheadPhase(const MazeFileRecord& r, MazeFileChecker& c)
 // The apple view: the fly waits left of the apple, flies in (Timer5) to the entrance tunnel,
 // stands on its cell's place inside, and after the exit flies out beyond the exit mark to the
 // right of the apple (Timer7). No key while it flies, nor once the run is ending.
-bool CheckApplePhase(const MazeFileRecord& r, MazeFileChecker& c)
+bool CheckApplePhase(const MazeFileRecord &r, MazeFileChecker &c)
 {
     const MazeShape m(r);
     const Phase phase = PhaseOf(r);
     const tanglery::OverheadGeometry g = tanglery::ComputeAppleGeometry(m.L, m.D);
     auto place = [&](int cell) {
-        return tanglery::CellToPixel(cell, g.MazeLeft, g.MazeTop, g.CellPixelWidth, g.CellPixelHeight, m.L, m.W, m.D,
-                                     0, true, m.Level(cell) + 1);
+        return tanglery::CellToPixel(cell, g.MazeLeft, g.MazeTop, g.CellPixelWidth, g.CellPixelHeight, m.L, m.W, m.D, 0,
+                                     true, m.Level(cell) + 1);
     };
     auto at = [](int x, int y) { return "(" + N(x) + ", " + N(y) + ")"; };
     const tanglery::CellPixel exit = place(r.ExitCell);
-    if (!c.Equal(5, "the exit mark", r.ExitMarkX, exit.x + 13, "the x " + N(exit.x + 13) + " beside the exit cell " + N(r.ExitCell)))
+    if (!c.Equal(5, "the exit mark", r.ExitMarkX, exit.x + 13,
+                 "the x " + N(exit.x + 13) + " beside the exit cell " + N(r.ExitCell)))
         return false;
     const int left = r.LoadedMarkerLeft, top = r.LoadedMarkerTop;
     unsigned keys = KeysOff;
@@ -514,8 +540,10 @@ bool CheckApplePhase(const MazeFileRecord& r, MazeFileChecker& c)
                 return c.Fail(9, "the approach step " + N(r.ApproachStep) + " and the fly's x " + N(left) +
                                      " are not those of a fly flying into the apple.");
         } else if (!(left == waiting && r.ApproachStep == -3) && !(left == arrived && r.ApproachStep == -1)) {
-            return c.Fail(9, "the approach step " + N(r.ApproachStep) + " and the fly's x " + N(left) +
-                                 " are neither those of a fly waiting left of the apple nor those of one in the entrance tunnel.");
+            return c.Fail(
+                9,
+                "the approach step " + N(r.ApproachStep) + " and the fly's x " + N(left) +
+                    " are neither those of a fly waiting left of the apple nor those of one in the entrance tunnel.");
         }
         keys = r.LoadedTimer5Enabled ? KeysOff : KeysOn;
     } else if (phase == Phase::EndingOut || phase == Phase::FinishedOut) {
@@ -537,7 +565,7 @@ bool CheckApplePhase(const MazeFileRecord& r, MazeFileChecker& c)
 
 // The marker of a view without sprites: hidden, where the last 2-D view left it on the canvas
 // (or at its left edge, where a new maze puts it).
-bool MarkerOnCanvas(const MazeFileRecord& r, MazeFileChecker& c)
+bool MarkerOnCanvas(const MazeFileRecord &r, MazeFileChecker &c)
 {
     if (r.LoadedMarkerLeft >= 0 && r.LoadedMarkerLeft <= CanvasWidth && r.LoadedMarkerTop >= 0 &&
         r.LoadedMarkerTop <= CanvasHeight)
@@ -552,11 +580,11 @@ bool MarkerOnCanvas(const MazeFileRecord& r, MazeFileChecker& c)
 // on the facing. A walker caught by the mist is shut in its cell. Its keys come and go with
 // every step, in every phase (a step's last tick gives them back, also after the exit and
 // after a catch).
-bool CheckWalkThruPhase(const MazeFileRecord& r, MazeFileChecker& c)
+bool CheckWalkThruPhase(const MazeFileRecord &r, MazeFileChecker &c)
 {
     const Phase phase = PhaseOf(r);
     const bool east = r.FacingRing[1] == 1 && r.FacingRing[2] == 2 && r.FacingRing[3] == 3 && r.FacingRing[4] == 4;
-    const char* why = !r.Entered              ? "a walker outside the entrance"
+    const char *why = !r.Entered              ? "a walker outside the entrance"
                       : r.LastFacingStep == 0 ? "a walker just placed (the last facing step 0)"
                       : r.ApproachStep == 0   ? "a walker stepping into the entrance cell"
                       : r.Exited              ? "a walker that has stepped out through the exit"
@@ -568,8 +596,8 @@ bool CheckWalkThruPhase(const MazeFileRecord& r, MazeFileChecker& c)
         return c.Fail(9, "the facing step " + N(r.FacingStep) + " and the last facing step " + N(r.LastFacingStep) +
                              " are not 1 and 0 or 1 (east) for a walker outside the entrance.");
     if (r.ApproachStep == 0 && r.PlayerCell != r.EntranceCell)
-        return c.Fail(9, "the approach step 0 is that of a walker stepping into the entrance cell " + N(r.EntranceCell) +
-                             ", but the player cell is " + N(r.PlayerCell) + ".");
+        return c.Fail(9, "the approach step 0 is that of a walker stepping into the entrance cell " +
+                             N(r.EntranceCell) + ", but the player cell is " + N(r.PlayerCell) + ".");
     if (r.ApproachStep == 0 && phase != Phase::Inside)
         return c.Fail(9, "the approach step 0 is that of a walker stepping into the entrance cell, but " +
                              std::string(PhaseText(phase)) + ".");
@@ -586,7 +614,7 @@ bool CheckWalkThruPhase(const MazeFileRecord& r, MazeFileChecker& c)
 // (ManLooking) or walks (one of his four walks) while the dogs run after him and then bark on
 // the bank, and after the run stands on the right bank or has gone through the ice, with
 // every timer of the man and the dogs stopped. His column, x and half-steps follow his walk.
-bool CheckIceFlowPhase(const MazeFileRecord& r, MazeFileChecker& c)
+bool CheckIceFlowPhase(const MazeFileRecord &r, MazeFileChecker &c)
 {
     using namespace tanglery::iceflow;
     const MazeShape m(r);
@@ -599,9 +627,9 @@ bool CheckIceFlowPhase(const MazeFileRecord& r, MazeFileChecker& c)
     if (!MarkerOnCanvas(r, c)) return false;
 
     // Which of the man's and the dogs' timers run.
-    const FileTimer* walk = nullptr;
+    const FileTimer *walk = nullptr;
     int manTimers = 0;
-    for (const FileTimer& x : t.man)
+    for (const FileTimer &x : t.man)
         if (x.on) {
             ++manTimers;
             if (std::string_view(x.name) != "ManLooking") walk = &x;
@@ -611,38 +639,45 @@ bool CheckIceFlowPhase(const MazeFileRecord& r, MazeFileChecker& c)
     // has found him on the melting spot and handed over to the sinking (which the file does not
     // hold), to begin a moment later. A walk left or right leaves its two half-steps behind.
     const bool sinking = phase == Phase::Inside && manTimers == 0;
-    const int walkSide = walk && std::string_view(walk->name) == "MoveManRight" ? 1
+    const int walkSide = walk && std::string_view(walk->name) == "MoveManRight"  ? 1
                          : walk && std::string_view(walk->name) == "MoveManLeft" ? -1
                          : sinking && r.RightHalfSteps == 2                      ? 1
                          : sinking && r.LeftHalfSteps == 2                       ? -1
                                                                                  : 0;
     if (phase == Phase::Inside) {
-        if (manTimers > 1) return c.Fail(11, "the man stands and walks at once (" + N(manTimers) + " of his timers run).");
+        if (manTimers > 1)
+            return c.Fail(11, "the man stands and walks at once (" + N(manTimers) + " of his timers run).");
         const bool onTheSpot = Hazard(r) && r.HazardRow == r.PlayerRow &&
                                (r.ManX == r.HazardX || (walkSide != 0 && r.ManTargetX == r.HazardX));
         if (sinking && !onTheSpot)
-            return c.Fail(11, "the man neither stands looking about (ManLooking) nor walks, nor stands or steps on the "
-                              "melting spot to go through the ice, but " + when + ".");
+            return c.Fail(11,
+                          "the man neither stands looking about (ManLooking) nor walks, nor stands or steps on the "
+                          "melting spot to go through the ice, but " +
+                              when + ".");
         const bool wolf1 = r.LoadedWolf1RunningEnabled, wolf1Barks = r.LoadedWolf1InPlaceEnabled;
         const bool wolf2 = r.LoadedWolf2RunningEnabled, wolf2Barks = r.LoadedWolf2InPlaceEnabled;
         if (wolf1 == wolf1Barks)
-            return c.Fail(14, "dog 1 neither runs nor barks, or does both (Wolf1InPlace and Wolf1Running), but " + when + ".");
+            return c.Fail(14, "dog 1 neither runs nor barks, or does both (Wolf1InPlace and Wolf1Running), but " +
+                                  when + ".");
         if (wolf2 && wolf2Barks) return c.Fail(15, "dog 2 runs and barks at once (Wolf2InPlace and Wolf2Running).");
         if (!wolf2 && !wolf2Barks && !wolf1)
             return c.Fail(15, "dog 2 has not set off, but dog 1 has already come (it sets off before dog 1 stops).");
         // Dog 2 sets off as dog 1 has 3 steps to go.
         if (!wolf2 && !wolf2Barks && r.Wolf1StepsRun >= r.Wolf1Steps - 3)
-            return c.Fail(25, "the steps run by dog 1 " + FormatMazeFileSingle(r.Wolf1StepsRun) + " are not fewer than its " +
-                                  N(r.Wolf1Steps) + " steps less 3, where dog 2 sets off, but dog 2 has not set off.");
+            return c.Fail(25, "the steps run by dog 1 " + FormatMazeFileSingle(r.Wolf1StepsRun) +
+                                  " are not fewer than its " + N(r.Wolf1Steps) +
+                                  " steps less 3, where dog 2 sets off, but dog 2 has not set off.");
     } else {
         const bool runIn = phase == Phase::Outside;
-        for (const FileTimer& x : t.man) {
+        for (const FileTimer &x : t.man) {
             const bool allowed = runIn && std::string_view(x.name) == "MoveManRight";
             if (x.on != allowed)
-                return c.Fail(x.line, std::string("the man's timer ") + x.name + (x.on ? " runs" : " is stopped") + ", but " +
-                                          when + (runIn ? " (he runs in from the bank)." : " (every timer of the man is stopped)."));
+                return c.Fail(x.line,
+                              std::string("the man's timer ") + x.name + (x.on ? " runs" : " is stopped") + ", but " +
+                                  when +
+                                  (runIn ? " (he runs in from the bank)." : " (every timer of the man is stopped)."));
         }
-        for (const FileTimer& x : t.dogs)
+        for (const FileTimer &x : t.dogs)
             if (x.on)
                 return c.Fail(x.line, std::string("the dogs' timer ") + x.name + " runs, but " + when +
                                           (runIn ? " (they set off when he enters)." : " (they stop with the run)."));
@@ -650,12 +685,13 @@ bool CheckIceFlowPhase(const MazeFileRecord& r, MazeFileChecker& c)
 
     // Where he stands and how far his walk has come.
     const int manX = r.ManX, column = r.ManColumn;
-    auto placeFail = [&](const std::string& what) {
+    auto placeFail = [&](const std::string &what) {
         return c.Fail(18, "the man's column " + N(column) + " and x " + N(manX) + " are not " + what + ".");
     };
-    auto halfStepsFail = [&](const std::string& what) {
+    auto halfStepsFail = [&](const std::string &what) {
         return c.Fail(19, "the half-steps " + N(r.LeftHalfSteps) + " left (" + N(r.LeftHalfStepsDone) + " done) and " +
-                              N(r.RightHalfSteps) + " right (" + N(r.RightHalfStepsDone) + " done) are not " + what + ".");
+                              N(r.RightHalfSteps) + " right (" + N(r.RightHalfStepsDone) + " done) are not " + what +
+                              ".");
     };
     const bool exitWalk = r.IceColumnBase == LeftThroughExit;
     unsigned keys = KeysOff;
@@ -670,13 +706,15 @@ bool CheckIceFlowPhase(const MazeFileRecord& r, MazeFileChecker& c)
                              N(-2 + 16 * done) + ", target x " + N(15 + 16 * done) + ")");
         if (exitWalk) return c.Fail(19, "the ice column base 99 (out through the exit), but " + when + ".");
         if (r.ApproachStep != -3)
-            return c.Fail(9, "the approach step " + N(r.ApproachStep) + " is not -3 for a man running in from the bank.");
+            return c.Fail(9,
+                          "the approach step " + N(r.ApproachStep) + " is not -3 for a man running in from the bank.");
         break;
     }
     case Phase::Inside: {
         const int own = standingColumn(r.PlayerCell);
         if (exitWalk && !(walkSide > 0 && r.PlayerCell == r.ExitCell))
-            return c.Fail(19, "the ice column base 99 (out through the exit), but the man is not walking out of the exit cell.");
+            return c.Fail(
+                19, "the ice column base 99 (out through the exit), but the man is not walking out of the exit cell.");
         if (walkSide != 0) {
             // A walk of two half-steps into the player cell (or beyond the exit cell): the key
             // has moved the column to the joint, the first half-step onto the cell.
@@ -687,17 +725,20 @@ bool CheckIceFlowPhase(const MazeFileRecord& r, MazeFileChecker& c)
             const int otherSteps = d > 0 ? r.LeftHalfSteps : r.RightHalfSteps;
             const int otherDone = d > 0 ? r.LeftHalfStepsDone : r.RightHalfStepsDone;
             if (steps != 2 || done > 1 || otherSteps != 0 || otherDone != 0)
-                return halfStepsFail(std::string("those of a walk ") + (d > 0 ? "right" : "left") + " (2, at most 1 done)");
+                return halfStepsFail(std::string("those of a walk ") + (d > 0 ? "right" : "left") +
+                                     " (2, at most 1 done)");
             const int wantColumn = target - d * (1 - done), wantX = ManXOf(target, grid) - 16 * d * (2 - done);
             if (column != wantColumn || manX != wantX || r.ManTargetX != manX + 16 * d)
-                return placeFail("those of his walk into column " + N(target) + " after " + N(done) + " half-step (column " +
-                                 N(wantColumn) + ", x " + N(wantX) + ", target x " + N(wantX + 16 * d) + ")");
+                return placeFail("those of his walk into column " + N(target) + " after " + N(done) +
+                                 " half-step (column " + N(wantColumn) + ", x " + N(wantX) + ", target x " +
+                                 N(wantX + 16 * d) + ")");
         } else {
             // Standing, or walking to the row behind or in front: on his cell's place, with no
             // half-step to go. Just in from the bank he stands 1 pixel short until he first looks about.
             if (r.LeftHalfSteps != 0 || r.LeftHalfStepsDone != 0 || r.RightHalfSteps != 0 || r.RightHalfStepsDone != 0)
                 return halfStepsFail("0, as they are for a man who is not walking left or right");
-            const bool justIn = lookingAbout && r.LoadedManLookingInterval == 50 && own == base && manX == ManXOf(base, grid) - 1;
+            const bool justIn =
+                lookingAbout && r.LoadedManLookingInterval == 50 && own == base && manX == ManXOf(base, grid) - 1;
             if (column != own || (manX != ManXOf(own, grid) && !justIn))
                 return placeFail("the place of the player cell " + N(r.PlayerCell) + " (column " + N(own) + ", x " +
                                  N(ManXOf(own, grid)) + ")");
@@ -712,13 +753,12 @@ bool CheckIceFlowPhase(const MazeFileRecord& r, MazeFileChecker& c)
         if (manX != rightBank || (column != base + 2 * m.L && column != base + 2 * m.L - 2))
             return placeFail("those of the man on the right bank (x " + N(rightBank) + ")");
         break;
-    default:
-        break;
+    default: break;
     }
     return KeysAre(c, r, keys, when);
 }
 
-using ViewpointCheck = bool (*)(const MazeFileRecord&, MazeFileChecker&);
+using ViewpointCheck = bool (*)(const MazeFileRecord &, MazeFileChecker &);
 
 // In Viewpoint order: 1 overhead, 2 apple, 3 walkthrough, 4 ice flow. Where things stand, and
 // what each phase of the run leaves there.
@@ -728,7 +768,7 @@ constexpr ViewpointCheck PhaseChecksOf[] = {nullptr, CheckOverheadPhase, CheckAp
 
 } // namespace
 
-bool ValidateRunPositions(const MazeFileRecord& r, MazeFileError& err)
+bool ValidateRunPositions(const MazeFileRecord &r, MazeFileError &err)
 {
     MazeFileChecker c(err);
     const int view = r.SelectedViewpoint();

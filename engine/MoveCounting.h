@@ -4,15 +4,15 @@
 namespace tanglery {
 
 enum class MoveOutcome {
-    Refused,   // the beep: the player stays in the cell
-    Moved,     // into a neighbouring cell (or a level change)
-    Entry,     // the step into the entrance cell
-    ExitStep,  // the step out through the exit
+    Refused,  // the beep: the player stays in the cell
+    Moved,    // into a neighbouring cell (or a level change)
+    Entry,    // the step into the entrance cell
+    ExitStep, // the step out through the exit
 };
 
 struct MoveCountDelta {
-    int Excess = 0;  // to ExcessMoves and the view's excess counter
-    int Moves = 0;   // to MoveCount, the view's moves and the view's timed moves
+    int Excess = 0; // to ExcessMoves and the view's excess counter
+    int Moves = 0;  // to MoveCount, the view's moves and the view's timed moves
 };
 
 // `visited` and `onPath` are the flags of the cell now held, as they were before this move

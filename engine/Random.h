@@ -58,10 +58,7 @@ private:
 class SeededRandom : public RandomSource {
 public:
     explicit SeededRandom(std::uint32_t seed = 1) : engine_(seed) {}
-    float Rnd() override
-    {
-        return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
-    }
+    float Rnd() override { return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f); }
 
 private:
     std::mt19937 engine_;

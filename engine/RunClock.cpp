@@ -43,7 +43,7 @@ namespace {
 constexpr std::int64_t SecondsPerDay = 86400;
 
 // Reads the clock: its text, the seconds of the minute (0 .. 59), and the whole reading.
-std::int64_t ReadClock(RunCounters& c, std::string& text, std::int16_t& secondOfMinute)
+std::int64_t ReadClock(RunCounters &c, std::string &text, std::int16_t &secondOfMinute)
 {
     const int t = c.TimeOfDay ? c.TimeOfDay() : SystemTimeOfDay();
     text = TimeOfDayText(t);
@@ -55,19 +55,19 @@ std::int64_t ReadClock(RunCounters& c, std::string& text, std::int16_t& secondOf
 
 } // namespace
 
-void SetTimer2Enabled(RunCounters& c, bool enabled)
+void SetTimer2Enabled(RunCounters &c, bool enabled)
 {
     c.Timer2Enabled = enabled;
     if (c.OnTimer2Changed) c.OnTimer2Changed(enabled);
 }
 
-void StartClock(RunCounters& c)
+void StartClock(RunCounters &c)
 {
     c.ClockLastReading = ReadClock(c, c.ClockStartText, c.ClockLastSecond);
     SetTimer2Enabled(c, true);
 }
 
-void UpdateElapsedTime(RunCounters& c, int selectedViewpoint)
+void UpdateElapsedTime(RunCounters &c, int selectedViewpoint)
 {
     // Every second since the last reading counts, not only those of the minute: ticks are
     // held while a message box is up, and a box may stand open for minutes.
@@ -78,29 +78,25 @@ void UpdateElapsedTime(RunCounters& c, int selectedViewpoint)
     c.ClockLastReading = reading;
     c.ClockLastSecond = c.ClockSecond;
     c.ElapsedSeconds += c.ClockDelta;
-    if (selectedViewpoint >= 1 && selectedViewpoint <= 4)
-        c.ViewpointScore[selectedViewpoint].Seconds += c.ClockDelta;
+    if (selectedViewpoint >= 1 && selectedViewpoint <= 4) c.ViewpointScore[selectedViewpoint].Seconds += c.ClockDelta;
 }
 
-void StopClock(RunCounters& c, int selectedViewpoint)
+void StopClock(RunCounters &c, int selectedViewpoint)
 {
     if (c.Timer2Enabled) UpdateElapsedTime(c, selectedViewpoint);
     SetTimer2Enabled(c, false);
 }
 
-void Timer2_Timer(RunCounters& c, int selectedViewpoint)
-{
-    UpdateElapsedTime(c, selectedViewpoint);
-}
+void Timer2_Timer(RunCounters &c, int selectedViewpoint) { UpdateElapsedTime(c, selectedViewpoint); }
 
-void ResetRunCounters(MazeModel& m, RunCounters& c)
+void ResetRunCounters(MazeModel &m, RunCounters &c)
 {
     c.ElapsedSeconds = 0.0f;
     m.TreasureTime = 0;
     c.ExitingTime = 0;
     c.ExcessMoves = 0.0f;
     c.MoveCount = 0.0f;
-    for (ViewpointCounters& v : c.ViewpointScore) v = ViewpointCounters{};
+    for (ViewpointCounters &v : c.ViewpointScore) v = ViewpointCounters{};
     m.PreviousCell = 0;
     m.PreviousOnPath = 0;
     m.Entered = 0;

@@ -32,14 +32,14 @@ std::string TimeOfDayText(int secondsSinceMidnight);
 
 struct RunCounters {
     float ElapsedSeconds = 0.0f;
-    std::int16_t ClockLastSecond = 0;   // seconds of the minute (0 .. 59) at the last reading
-    std::int16_t ClockSecond = 0;       // the same at this reading
-    std::int64_t ClockLastReading = 0;  // the whole last reading, which the next one counts from
+    std::int16_t ClockLastSecond = 0;  // seconds of the minute (0 .. 59) at the last reading
+    std::int16_t ClockSecond = 0;      // the same at this reading
+    std::int64_t ClockLastReading = 0; // the whole last reading, which the next one counts from
     float ClockDelta = 0.0f;
     std::string ClockStartText;
     std::string ClockTimeText;
     float MoveCount = 0.0f;
-    float ExcessMoves = 0.0f;          // always the sum of the four excess counters
+    float ExcessMoves = 0.0f; // always the sum of the four excess counters
     std::int16_t ExitingTime = 0;
 
     // Indexed by Viewpoint (1..4); element 0 is unused.
@@ -50,37 +50,37 @@ struct RunCounters {
     std::function<void(bool)> OnTimer2Changed;   // window hook for its timer
 
     // The counters under their own names.
-    float& OverheadExcessMoves() { return ViewpointScore[1].ExcessMoves; }
-    float& OverheadMoves() { return ViewpointScore[1].Moves; }
-    float& OverheadTimedMoves() { return ViewpointScore[1].TimedMoves; }
-    float& OverheadTime() { return ViewpointScore[1].Seconds; }
-    float& AppleExcessMoves() { return ViewpointScore[2].ExcessMoves; }
-    float& AppleMoves() { return ViewpointScore[2].Moves; }
-    float& AppleTimedMoves() { return ViewpointScore[2].TimedMoves; }
-    float& AppleTime() { return ViewpointScore[2].Seconds; }
-    float& WalkThruExcessMoves() { return ViewpointScore[3].ExcessMoves; }
-    float& WalkThruMoves() { return ViewpointScore[3].Moves; }
-    float& WalkThruTimedMoves() { return ViewpointScore[3].TimedMoves; }
-    float& WalkThruTime() { return ViewpointScore[3].Seconds; }
-    float& IceFlowExcessMoves() { return ViewpointScore[4].ExcessMoves; }
-    float& IceFlowMoves() { return ViewpointScore[4].Moves; }
-    float& IceFlowTimedMoves() { return ViewpointScore[4].TimedMoves; }
-    float& IceFlowTime() { return ViewpointScore[4].Seconds; }
+    float &OverheadExcessMoves() { return ViewpointScore[1].ExcessMoves; }
+    float &OverheadMoves() { return ViewpointScore[1].Moves; }
+    float &OverheadTimedMoves() { return ViewpointScore[1].TimedMoves; }
+    float &OverheadTime() { return ViewpointScore[1].Seconds; }
+    float &AppleExcessMoves() { return ViewpointScore[2].ExcessMoves; }
+    float &AppleMoves() { return ViewpointScore[2].Moves; }
+    float &AppleTimedMoves() { return ViewpointScore[2].TimedMoves; }
+    float &AppleTime() { return ViewpointScore[2].Seconds; }
+    float &WalkThruExcessMoves() { return ViewpointScore[3].ExcessMoves; }
+    float &WalkThruMoves() { return ViewpointScore[3].Moves; }
+    float &WalkThruTimedMoves() { return ViewpointScore[3].TimedMoves; }
+    float &WalkThruTime() { return ViewpointScore[3].Seconds; }
+    float &IceFlowExcessMoves() { return ViewpointScore[4].ExcessMoves; }
+    float &IceFlowMoves() { return ViewpointScore[4].Moves; }
+    float &IceFlowTimedMoves() { return ViewpointScore[4].TimedMoves; }
+    float &IceFlowTime() { return ViewpointScore[4].Seconds; }
 };
 
 // Reads the time of day and enables Timer2.
-void StartClock(RunCounters& c);
+void StartClock(RunCounters &c);
 // Brings the time up to date (only while the clock runs) and disables Timer2.
-void StopClock(RunCounters& c, int selectedViewpoint);
+void StopClock(RunCounters &c, int selectedViewpoint);
 // Adds the seconds since the last reading to ElapsedSeconds and to the
 // selected viewpoint's seconds (selectedViewpoint 1..4, the option selected):
 // all of them, also when ticks were held for a minute or more (a message box).
-void UpdateElapsedTime(RunCounters& c, int selectedViewpoint);
+void UpdateElapsedTime(RunCounters &c, int selectedViewpoint);
 // The tick of Timer2.
-void Timer2_Timer(RunCounters& c, int selectedViewpoint);
+void Timer2_Timer(RunCounters &c, int selectedViewpoint);
 // Stops Timer2 without a last update (StopAllTimers, refresh, end of run).
-void SetTimer2Enabled(RunCounters& c, bool enabled);
+void SetTimer2Enabled(RunCounters &c, bool enabled);
 // Zeroes the run: ElapsedSeconds, TreasureTime, ExitingTime, ExcessMoves,
 // MoveCount, the sixteen viewpoint counters, PreviousCell, PreviousOnPath and
 // Entered. Leaves Timer2, ClockLastSecond, Exited and Caught alone.
-void ResetRunCounters(MazeModel& m, RunCounters& c);
+void ResetRunCounters(MazeModel &m, RunCounters &c);

@@ -22,9 +22,8 @@ std::string Join(std::initializer_list<std::string> lines)
 {
     std::string out;
     bool first = true;
-    for (const auto& l : lines) {
-        if (!first)
-            out += CR;
+    for (const auto &l : lines) {
+        if (!first) out += CR;
         out += l;
         first = false;
     }
@@ -32,14 +31,12 @@ std::string Join(std::initializer_list<std::string> lines)
 }
 
 // Reads back a formatted score text ("100.", ".5", "-.25", "."); no digits count as 0.
-double ReadBack(const std::string& text)
+double ReadBack(const std::string &text)
 {
     bool anyDigit = false;
     for (char ch : text)
-        if (ch >= '0' && ch <= '9')
-            anyDigit = true;
-    if (!anyDigit)
-        return 0.0;
+        if (ch >= '0' && ch <= '9') anyDigit = true;
+    if (!anyDigit) return 0.0;
     return std::strtod(text.c_str(), nullptr);
 }
 
@@ -66,20 +63,14 @@ float DirectMoves(float moves, float excess) { return moves > excess ? moves - e
 } // namespace
 
 
-std::string NumberText(long long value)
-{
-    return value >= 0 ? " " + std::to_string(value) : std::to_string(value);
-}
+std::string NumberText(long long value) { return value >= 0 ? " " + std::to_string(value) : std::to_string(value); }
 
 int16_t RoundSecondsClamped(double seconds)
 {
-    if (std::isnan(seconds))
-        return 0;
+    if (std::isnan(seconds)) return 0;
     double r = std::nearbyint(seconds); // the default rounding mode: halves to even
-    if (r > std::numeric_limits<int16_t>::max())
-        r = std::numeric_limits<int16_t>::max();
-    if (r < std::numeric_limits<int16_t>::min())
-        r = std::numeric_limits<int16_t>::min();
+    if (r > std::numeric_limits<int16_t>::max()) r = std::numeric_limits<int16_t>::max();
+    if (r < std::numeric_limits<int16_t>::min()) r = std::numeric_limits<int16_t>::min();
     return static_cast<int16_t>(r);
 }
 
@@ -91,8 +82,7 @@ int16_t TreasureTimeAt(float elapsedSeconds)
 
 std::string FormatScoreNumber(float value)
 {
-    if (value == 0.0f)
-        return "0";
+    if (value == 0.0f) return "0";
     // The shortest decimal that reads back as the stored single, in fixed notation.
     char buf[128];
     auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
@@ -106,39 +96,35 @@ std::string FormatScoreNumber(float value)
     if (point == std::string::npos) {
         text += '.';
     } else {
-        while (!text.empty() && text.back() == '0')
-            text.pop_back();
+        while (!text.empty() && text.back() == '0') text.pop_back();
     }
     // No digit before the point for a value below 1.
     bool negative = !text.empty() && text[0] == '-';
     std::string digits = negative ? text.substr(1) : text;
-    if (digits.size() >= 2 && digits[0] == '0' && digits[1] == '.')
-        digits.erase(0, 1);
+    if (digits.size() >= 2 && digits[0] == '0' && digits[1] == '.') digits.erase(0, 1);
     text = negative ? "-" + digits : digits;
 
-    if (ReadBack(text) == std::floor(static_cast<double>(value)))
-        return PlainWhole(value);
+    if (ReadBack(text) == std::floor(static_cast<double>(value))) return PlainWhole(value);
     return text;
 }
 
-ScoreResult ScoreRun(const ScoreInput& in)
+ScoreResult ScoreRun(const ScoreInput &in)
 {
     ScoreResult out;
     out.Views = in.Views;
     out.PathFactor = DirectMoves(in.MoveCount, in.ExcessMoves) / 5.0f;
     out.ElapsedSeconds = in.ElapsedSeconds <= 0.0f ? MinimumElapsedSeconds : in.ElapsedSeconds;
 
-    auto& ov = out.Views[0];
-    auto& ap = out.Views[1];
-    auto& wt = out.Views[2];
-    auto& ic = out.Views[3];
+    auto &ov = out.Views[0];
+    auto &ap = out.Views[1];
+    auto &wt = out.Views[2];
+    auto &ic = out.Views[3];
     ov.Time = ov.Time - ov.TimedMoves / TwoDMovesPerSecond;
     ap.Time = ap.Time - ap.TimedMoves / TwoDMovesPerSecond;
     wt.Time = wt.Time - wt.TimedMoves * in.WalkThruSecondsPerMove;
     ic.Time = ic.Time - ic.TimedMoves * in.IceFlowSecondsPerMove;
-    auto& selected = out.Views[in.Selected - 1];
-    if (selected.Time <= MinimumElapsedSeconds)
-        selected.Time = MinimumElapsedSeconds;
+    auto &selected = out.Views[in.Selected - 1];
+    if (selected.Time <= MinimumElapsedSeconds) selected.Time = MinimumElapsedSeconds;
 
     const double L = in.MazeLength, W = in.MazeWidth, D = in.MazeDepth, N = in.CellCount;
     const double pf = out.PathFactor;
@@ -146,22 +132,20 @@ ScoreResult ScoreRun(const ScoreInput& in)
     const double sixFifths = static_cast<double>(6.0f / 5.0f);
     const double fourHalves = static_cast<double>(4.0f / 2.0f);
     out.Difficulty[0] = static_cast<float>(N / (L * W) * pf);
-    out.Difficulty[1] = static_cast<float>(in.MazeDepth > 1 ? N / (L * D) * sixFifths * pf
-                                                            : N / (L * D) * fourThirds * pf);
+    out.Difficulty[1] =
+        static_cast<float>(in.MazeDepth > 1 ? N / (L * D) * sixFifths * pf : N / (L * D) * fourThirds * pf);
     out.Difficulty[2] = static_cast<float>(N / 7.0 * 6.0 * fourThirds * 4.6666667 * pf);
     out.Difficulty[3] = static_cast<float>(N / L * fourHalves * 6.0 * N / 9.0);
 
     for (int i = 0; i < 4; ++i) {
-        auto& v = out.Views[i];
-        if (v.Moves > 0.0f)
-            v.Moves = DirectMoves(v.Moves, v.ExcessMoves) / v.Moves * out.Difficulty[i];
+        auto &v = out.Views[i];
+        if (v.Moves > 0.0f) v.Moves = DirectMoves(v.Moves, v.ExcessMoves) / v.Moves * out.Difficulty[i];
         out.Rate[i] = v.Time > 0.0f ? v.Moves / v.Time : 0.0f;
     }
     out.StandardizedRating = (out.Rate[0] + out.Rate[1] + out.Rate[2] + out.Rate[3]) * StandardizedRatingScale;
 
     float moves = in.MoveCount;
-    if (moves > 0.0f)
-        moves = DirectMoves(moves, in.ExcessMoves) / moves;
+    if (moves > 0.0f) moves = DirectMoves(moves, in.ExcessMoves) / moves;
     out.MoveCount = moves * 100.0f;
 
     out.RatingText = FormatScoreNumber(out.StandardizedRating);
@@ -170,8 +154,7 @@ ScoreResult ScoreRun(const ScoreInput& in)
     out.TimeText = std::to_string(std::llround(out.ElapsedSeconds));
     out.TimeIndent = FloorInt(static_cast<double>(out.TimeText.size()) / 2.0 + 0.5) - 2;
     out.TimeText += " second";
-    if (out.TimeIndent < 1)
-        out.TimeIndent -= 1;
+    if (out.TimeIndent < 1) out.TimeIndent -= 1;
     if (out.ElapsedSeconds > 1.0f) {
         out.TimeText += "s";
         out.TimeIndent += 2;
@@ -181,18 +164,15 @@ ScoreResult ScoreRun(const ScoreInput& in)
     const int b2 = FloorInt((8.0 - static_cast<double>(out.EfficiencyText.size())) / 2.0) + 3;
     const int b3 = FloorInt((10.0 - static_cast<double>(out.RatingText.size())) / 2.0);
     out.Title = "        THIS IS HOW YOU DID:";
-    out.Prompt = Join({Blanks(b1) + "Your time was " + out.TimeText + " !",
-                       "",
-                       Blanks(b2) + "Your efficiency rating was " + out.EfficiencyText + "% !",
-                       "",
+    out.Prompt = Join({Blanks(b1) + "Your time was " + out.TimeText + " !", "",
+                       Blanks(b2) + "Your efficiency rating was " + out.EfficiencyText + "% !", "",
                        Blanks(b3) + "  Your standardized score was " + out.RatingText + " !"});
     return out;
 }
 
 EndCase DecideEndCase(bool hazardTicked, bool exited)
 {
-    if (!hazardTicked)
-        return EndCase::ReachedExit;
+    if (!hazardTicked) return EndCase::ReachedExit;
     return exited ? EndCase::HazardEscaped : EndCase::HazardCaught;
 }
 
@@ -221,9 +201,9 @@ EndBox CaughtBox(Viewpoint view, TreasureState treasure)
             b.Prompt = Join({lose28, "", " You have been swallowed by the Wormotaur",
                              "       in your fruitless quest for apple honey!"});
         else if (treasure == TreasureState::Taken)
-            b.Prompt = Join({lose28, "", " You have been swallowed by the Wormotaur!", "",
-                             "         Was gaining the apple honey worth",
-                             "                your being digested alive?"});
+            b.Prompt =
+                Join({lose28, "", " You have been swallowed by the Wormotaur!", "",
+                      "         Was gaining the apple honey worth", "                your being digested alive?"});
         else
             b.Prompt = Join({lose28, "", " You have been swallowed by the Wormotaur!"});
         break;
@@ -264,8 +244,8 @@ EndBox EscapedBox(Viewpoint view, TreasureState treasure)
             b.Prompt = Join({"              You eluded the Circletaur,",
                              "     but you forgot to bring the treasure out!", "", lose});
         else if (view == AppleView)
-            b.Prompt = Join({"             You evaded the Wormotaur,",
-                             "  but you forgot to bring out the apple honey!", "", lose});
+            b.Prompt = Join(
+                {"             You evaded the Wormotaur,", "  but you forgot to bring out the apple honey!", "", lose});
         else
             b.Prompt = Join({"    You avoided the migrating Mystical Mist,",
                              "     but you forgot to bring the treasure out!", "", lose});
@@ -302,13 +282,10 @@ EndBox EscapedBox(Viewpoint view, TreasureState treasure)
 
 } // namespace
 
-EndBox EndOfRunBox(EndCase c, Viewpoint view, TreasureState treasure,
-                   int16_t treasureTime, float elapsedSeconds)
+EndBox EndOfRunBox(EndCase c, Viewpoint view, TreasureState treasure, int16_t treasureTime, float elapsedSeconds)
 {
-    if (c == EndCase::HazardCaught)
-        return CaughtBox(view, treasure);
-    if (c == EndCase::HazardEscaped)
-        return EscapedBox(view, treasure);
+    if (c == EndCase::HazardCaught) return CaughtBox(view, treasure);
+    if (c == EndCase::HazardEscaped) return EscapedBox(view, treasure);
 
     EndBox b;
     if (treasure == TreasureState::None) {
@@ -320,8 +297,7 @@ EndBox EndOfRunBox(EndCase c, Viewpoint view, TreasureState treasure,
         b.Sound = EndSound::Laugh;
         b.Lost = true;
         b.Title = "        WHERE'S THE TREASURE?";
-        b.Prompt = Join({"       You forgot to bring the treasure out!", "",
-                         "                            You lose!"});
+        b.Prompt = Join({"       You forgot to bring the treasure out!", "", "                            You lose!"});
         return b;
     }
     b.ExitingTime = RoundSecondsClamped(static_cast<double>(elapsedSeconds) - treasureTime);

@@ -47,24 +47,24 @@ struct ScoreInput {
 };
 
 struct ScoreResult {
-    float ElapsedSeconds = 0;               // held at 1 or more
+    float ElapsedSeconds = 0; // held at 1 or more
     float PathFactor = 0;
     std::array<float, 4> Difficulty{};
     std::array<float, 4> Rate{};
-    std::array<ViewScore, 4> Views{};       // adjusted seconds, weighted moves
+    std::array<ViewScore, 4> Views{}; // adjusted seconds, weighted moves
     float StandardizedRating = 0;
-    float MoveCount = 0;                    // the efficiency in percent
+    float MoveCount = 0; // the efficiency in percent
     std::string RatingText, EfficiencyText, TimeText;
     int TimeIndent = 0;
-    std::string Title;                      // "        THIS IS HOW YOU DID:"
-    std::string Prompt;                     // five lines joined by CR
+    std::string Title;  // "        THIS IS HOW YOU DID:"
+    std::string Prompt; // five lines joined by CR
 };
 
 // The scored result of a run that reached the exit without hazard or treasure. The moves less
 // the excess moves count no fewer than none (in the path factor, each viewpoint's weighted moves
 // and the efficiency), so no result is negative but the adjusted seconds of a viewpoint used
 // only briefly.
-ScoreResult ScoreRun(const ScoreInput& in);
+ScoreResult ScoreRun(const ScoreInput &in);
 
 // "###.############": integer digits (none below 1), a point, at most 12 decimals without
 // trailing zeros; a whole value is written as plain text instead ("100", "0").
@@ -86,15 +86,14 @@ enum class EndSound { None, Laugh, Fanfare };
 struct EndBox {
     EndSound Sound = EndSound::None;
     std::string Title;
-    std::string Prompt;     // lines joined by CR (character 13)
-    bool Scored = false;    // case C without the treasure: ScoreRun gives the box
+    std::string Prompt;  // lines joined by CR (character 13)
+    bool Scored = false; // case C without the treasure: ScoreRun gives the box
     bool Lost = false;
     int16_t ExitingTime = 0;
 };
 
 EndCase DecideEndCase(bool hazardTicked, bool exited);
 // treasureTime and elapsedSeconds are only read in case C with the treasure taken.
-EndBox EndOfRunBox(EndCase c, Viewpoint view, TreasureState treasure,
-                   int16_t treasureTime, float elapsedSeconds);
+EndBox EndOfRunBox(EndCase c, Viewpoint view, TreasureState treasure, int16_t treasureTime, float elapsedSeconds);
 
 } // namespace tanglery

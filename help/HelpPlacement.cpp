@@ -40,16 +40,12 @@ PlacementResult PlaceBox(const HelpPlacement &placement, double width, double he
         r.box.Left = r.anchor.Left + 455;
         SetTop(r.box, r.anchor);
         break;
-    case HelpPlacement::PositionAnchor:
-        position();
-        [[fallthrough]];
+    case HelpPlacement::PositionAnchor: position(); [[fallthrough]];
     case HelpPlacement::Anchor:
         r.box.Left = r.anchor.Left + dx;
         r.box.Top = r.anchor.Top + dy;
         break;
-    case HelpPlacement::PositionMain:
-        position();
-        [[fallthrough]];
+    case HelpPlacement::PositionMain: position(); [[fallthrough]];
     case HelpPlacement::Main:
         r.box.Left = scene.mainLeft + dx;
         r.box.Top = scene.mainTop + dy;

@@ -9,11 +9,7 @@ namespace {
 
 // The mark's pixels, row 0 at the top ('#' black, '.' white).
 constexpr const char *kTmRows[5] = {
-    "#####.#...#",
-    "..#...##.##",
-    "..#...#.#.#",
-    "..#...#.#.#",
-    "..#...#...#",
+    "#####.#...#", "..#...##.##", "..#...#.#.#", "..#...#.#.#", "..#...#...#",
 };
 
 constexpr int kMarginX = 10;

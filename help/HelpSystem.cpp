@@ -42,7 +42,9 @@ TangleryHelpText &HelpSystem::Box()
     };
     // A press on the open contextual-help window with any button but the left one leaves the box
     // as it was; the activation that the click gave that window comes before the press.
-    box->MayTakeFocusBack = [this] { return window_ && window_->isVisible() && QApplication::activeWindow() == window_; };
+    box->MayTakeFocusBack = [this] {
+        return window_ && window_->isVisible() && QApplication::activeWindow() == window_;
+    };
     host_.SetHelpTextBox(box);
     return *box;
 }
@@ -103,8 +105,10 @@ void HelpSystem::Position()
 {
     // The window's own load runs Position while the window is being created.
     const TwipsBox anchor = PositionAnchor(Scene());
-    if (loadingWindow_) window_->SetAnchorBox(anchor);
-    else SetAnchor(anchor);
+    if (loadingWindow_)
+        window_->SetAnchorBox(anchor);
+    else
+        SetAnchor(anchor);
 }
 
 void HelpSystem::SetLeft()
@@ -190,7 +194,8 @@ void HelpSystem::DisplayMoving()
 void HelpSystem::DisplayMovingQuick()
 {
     const int viewpoint = host_.SelectedViewpoint();
-    if (viewpoint >= OverheadView && viewpoint <= IceFlowView) PrintMain(QuickMovingTopic(viewpoint, host_.MazeDepth()));
+    if (viewpoint >= OverheadView && viewpoint <= IceFlowView)
+        PrintMain(QuickMovingTopic(viewpoint, host_.MazeDepth()));
 }
 
 // --- The main window's Help menu ---

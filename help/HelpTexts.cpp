@@ -6,7 +6,8 @@
 
 const HelpTopic *FindHelpTopic(const QString &name)
 {
-    for (const auto *table : {&ControlHelpTopics(), &MenuItemHelpTopics(), &ScoringHelpTopics(), &ReferenceHelpTopics()})
+    for (const auto *table :
+         {&ControlHelpTopics(), &MenuItemHelpTopics(), &ScoringHelpTopics(), &ReferenceHelpTopics()})
         for (const HelpTopic &t : *table)
             if (t.name == name) return &t;
     return nullptr;
@@ -15,7 +16,8 @@ const HelpTopic *FindHelpTopic(const QString &name)
 std::vector<HelpTopic> AllHelpTopics()
 {
     std::vector<HelpTopic> all;
-    for (const auto *table : {&ControlHelpTopics(), &MenuItemHelpTopics(), &ScoringHelpTopics(), &ReferenceHelpTopics()})
+    for (const auto *table :
+         {&ControlHelpTopics(), &MenuItemHelpTopics(), &ScoringHelpTopics(), &ReferenceHelpTopics()})
         all.insert(all.end(), table->begin(), table->end());
     all.push_back(IntroTopic(false));
     all.push_back(IntroTopic(true));

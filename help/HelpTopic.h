@@ -29,8 +29,7 @@ struct HelpRun {
     HelpRun(QString text_, QString font_ = {}, int bold_ = -1, std::optional<GameColor> color_ = {}, int x_ = -1,
             int dy_ = 0)
         : text(std::move(text_)), font(std::move(font_)), bold(bold_), color(color_), x(x_), dy(dy_)
-    {
-    }
+    {}
     QString text;
     QString font;                   // font name set before the piece; empty keeps the current one
     int bold = -1;                  // -1 keeps, 0 off, 1 on
@@ -72,9 +71,9 @@ struct HelpPlacement {
     };
     HelpPlacement(Kind kind_ = Anchor, double dx_ = 0, double dy_ = 0, std::optional<QPointF> navigation_ = {},
                   double topShift_ = 0, std::optional<double> specificationTop_ = {})
-        : kind(kind_), dx(dx_), dy(dy_), navigation(navigation_), topShift(topShift_), specificationTop(specificationTop_)
-    {
-    }
+        : kind(kind_), dx(dx_), dy(dy_), navigation(navigation_), topShift(topShift_),
+          specificationTop(specificationTop_)
+    {}
     Kind kind = Anchor;
     double dx = 0, dy = 0;
     // Main placements whose offsets differ while the main window is the 9600-twip navigation
@@ -88,15 +87,15 @@ struct HelpPlacement {
 };
 
 struct HelpTopic {
-    QString name;            // the handler or member that prints it, e.g. "Frame1_MouseDown"
-    int width = 0;           // box size, twips
+    QString name;  // the handler or member that prints it, e.g. "Frame1_MouseDown"
+    int width = 0; // box size, twips
     int height = 0;
     HelpPlacement placement;
     std::vector<HelpLine> title; // bold title lines; each printed as a line at its own x (10 by default)
     bool hasBody = true;         // false: the title alone, no StartBody
     int bodyStartSkip = 0;       // NextLines after StartBody before the first body line
     std::vector<HelpBlock> body;
-    QPoint corner;               // closing frame from (0, 0) to here
+    QPoint corner; // closing frame from (0, 0) to here
 };
 
 // Pixel size of a box (the old window sizes in twips, rounded).

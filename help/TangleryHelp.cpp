@@ -191,7 +191,9 @@ void TangleryHelp::BuildControls()
         w->installEventFilter(this);
     }
     auto group = [this](const char *n) { return static_cast<QGroupBox *>(controls_.value(QString::fromLatin1(n))); };
-    auto option = [this](const char *n) { return static_cast<QRadioButton *>(controls_.value(QString::fromLatin1(n))); };
+    auto option = [this](const char *n) {
+        return static_cast<QRadioButton *>(controls_.value(QString::fromLatin1(n)));
+    };
     auto check = [this](const char *n) { return static_cast<QCheckBox *>(controls_.value(QString::fromLatin1(n))); };
     auto text = [this](const char *n) { return static_cast<QLineEdit *>(controls_.value(QString::fromLatin1(n))); };
     auto label = [this](const char *n) { return static_cast<QLabel *>(controls_.value(QString::fromLatin1(n))); };
@@ -243,19 +245,23 @@ void TangleryHelp::BuildMenus()
 
     // What each item does: most print their own text; the reference topics print the main
     // window's.
-    for (const char *own : {"LoadSuspended", "LoadRefreshed", "Save", "SaveAs", "Exit", "Same", "Different", "Refreshen",
-                            "CurrentOver", "RefreshedOver", "CurrentSide", "RefreshedSide", "CurrentIceFlow",
-                            "RefreshedIceFlow", "CurrentWalkthrough", "RefreshedWalkthrough", "HelpQuickStart",
-                            "HelpMovingQuickReference", "HelpMovingDetailedExplanation"}) {
+    for (const char *own :
+         {"LoadSuspended", "LoadRefreshed", "Save", "SaveAs", "Exit", "Same", "Different", "Refreshen", "CurrentOver",
+          "RefreshedOver", "CurrentSide", "RefreshedSide", "CurrentIceFlow", "RefreshedIceFlow", "CurrentWalkthrough",
+          "RefreshedWalkthrough", "HelpQuickStart", "HelpMovingQuickReference", "HelpMovingDetailedExplanation"}) {
         const QString topic = QString::fromLatin1(own) + QStringLiteral("_Click");
         itemHandlers_.insert(QString::fromLatin1(own), [this, topic] { PrintOwn(topic); });
     }
     itemHandlers_.insert(QStringLiteral("TangleryHelp"), [this] { ShowHelpIntro(); });
     const std::pair<const char *, void (HelpSystem::*)()> shared[] = {
-        {"ScoringOverview", &HelpSystem::Score},        {"ElapsedTime", &HelpSystem::Elapsed},
-        {"EfficiencyRating", &HelpSystem::Efficiency},  {"DifficultyAdjustedRating", &HelpSystem::Difficulty},
-        {"Tips", &HelpSystem::TipText},                 {"ComputerRequirements", &HelpSystem::Computer},
-        {"AboutTanglery", &HelpSystem::About},          {"Reporting", &HelpSystem::Report},
+        {"ScoringOverview", &HelpSystem::Score},
+        {"ElapsedTime", &HelpSystem::Elapsed},
+        {"EfficiencyRating", &HelpSystem::Efficiency},
+        {"DifficultyAdjustedRating", &HelpSystem::Difficulty},
+        {"Tips", &HelpSystem::TipText},
+        {"ComputerRequirements", &HelpSystem::Computer},
+        {"AboutTanglery", &HelpSystem::About},
+        {"Reporting", &HelpSystem::Report},
     };
     for (const auto &[name, member] : shared)
         itemHandlers_.insert(QString::fromLatin1(name), [this, member = member] { MainMember(member); });
@@ -275,7 +281,8 @@ void TangleryHelp::SetAnchorBox(const TwipsBox &box)
 {
     left_ = box.Left;
     top_ = box.Top;
-    if (int(box.Width) != WidthTwips() || int(box.Height) != HeightTwips()) SetSizeTwips(int(box.Width), int(box.Height));
+    if (int(box.Width) != WidthTwips() || int(box.Height) != HeightTwips())
+        SetSizeTwips(int(box.Width), int(box.Height));
     move(NearestPixel(box.Left), NearestPixel(box.Top));
 }
 
@@ -380,11 +387,16 @@ void TangleryHelp::ViewpointButton(void (HelpSystem::*member)())
 void TangleryHelp::Control_MouseDown(const QString &name, Qt::MouseButton button)
 {
     if (button != Qt::LeftButton) return;
-    if (name == QLatin1String("Option1")) ViewpointButton(&HelpSystem::TwoDOverhead);
-    else if (name == QLatin1String("Option2")) ViewpointButton(&HelpSystem::AppleSide);
-    else if (name == QLatin1String("Option3")) ViewpointButton(&HelpSystem::ThreeDWalkThru);
-    else if (name == QLatin1String("Option4")) ViewpointButton(&HelpSystem::IceFlowSide);
-    else PrintOwn(name + QStringLiteral("_MouseDown"));
+    if (name == QLatin1String("Option1"))
+        ViewpointButton(&HelpSystem::TwoDOverhead);
+    else if (name == QLatin1String("Option2"))
+        ViewpointButton(&HelpSystem::AppleSide);
+    else if (name == QLatin1String("Option3"))
+        ViewpointButton(&HelpSystem::ThreeDWalkThru);
+    else if (name == QLatin1String("Option4"))
+        ViewpointButton(&HelpSystem::IceFlowSide);
+    else
+        PrintOwn(name + QStringLiteral("_MouseDown"));
 }
 
 bool TangleryHelp::eventFilter(QObject *watched, QEvent *event)
@@ -393,8 +405,10 @@ bool TangleryHelp::eventFilter(QObject *watched, QEvent *event)
         // The click that made this window active: a left press goes on to dismiss the box (the
         // box's loss of the focus stands); any other press does nothing, and the box keeps it.
         if (TangleryHelpText *box = help_.ExistingBox(); box && box->FocusLossPending()) {
-            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) box->LoseFocus();
-            else box->KeepFocus();
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+                box->LoseFocus();
+            else
+                box->KeepFocus();
         }
         return false;
     }

@@ -80,8 +80,10 @@ void TangleryHelpText::LoseFocus()
 bool TangleryHelpText::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowDeactivate && isVisible() && !unloading_) {
-        if (MayTakeFocusBack && MayTakeFocusBack()) lossWait_.start();
-        else Form_LostFocus();
+        if (MayTakeFocusBack && MayTakeFocusBack())
+            lossWait_.start();
+        else
+            Form_LostFocus();
     }
     if (event->type() == QEvent::WindowActivate) lossWait_.stop();
     // Hidden or closed by another window (the main window's dismissal, the exit): the box goes.

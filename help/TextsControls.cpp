@@ -308,52 +308,53 @@ std::vector<HelpTopic> BuildControlTopics()
                                  }),
                              }));
 
-    t.push_back(ControlTopic("Check2_MouseDown", 35, "Hidden Treasure", 5950, 7130, 1400, -940,
-                             {
-                                 Para({
-                                     "This option places a treasure as near to the exact centre of the maze as",
-                                     "possible: in its middle column, its middle row and its middle level. The treasure is",
-                                     "picked up simply by entering its cell, and it is then carried along for the rest of the",
-                                     "run. Without the hazard, the object is to find the treasure and to bring it out",
-                                     "through the exit in no more time than it took to find it; a run whose time from the",
-                                     "treasure to the exit is longer than the time it took to find the treasure is lost. With",
-                                     "the hazard, the object is to bring the treasure out of the maze while avoiding the",
-                                     "hazard.",
-                                 }),
-                                 Para({"Without this option no treasure is placed in the maze."}),
-                                 Para({
-                                     "A click of the left mouse button on the option makes a check mark appear in its",
-                                     "box and selects it; it is not offered with the '2-D Side (Type 2)' viewpoint.",
-                                 }),
-                                 Para({
-                                     "Selected by error, it can be deselected at any time before the generation of the",
-                                     "maze begins by another click of the left mouse button on it, which removes the",
-                                     "check mark from its box.",
-                                 }),
-                                 Heading("2-D Overhead Viewpoint Hidden Treasure"),
-                                 Para({
-                                     "The treasure is a small solid gold circle in its cell. When the large green and red",
-                                     "circular player marker picks it up by entering the treasure's cell, the marker turns",
-                                     "gold, and it stays gold for the rest of the run to show that the treasure is being",
-                                     "carried.",
-                                 }),
-                                 Heading("Type 1 2-D Side Viewpoint Hidden Treasure"),
-                                 Para({
-                                     "The treasure is a small round golden drop of very special apple honey in its",
-                                     "tunnel. Once the fruit fly has found it, the fly carries the drop of honey beneath its",
-                                     "body for the rest of the run.",
-                                 }),
-                                 Heading("Type 2 2-D Side Viewpoint Hidden Treasure"),
-                                 Para({"The hidden treasure option is not available with this viewpoint."}),
-                                 Heading("3-D Walkthrough Viewpoint Hidden Treasure"),
-                                 Para({
-                                     "The treasure is a black pot full of gold nuggets and precious stones, standing on",
-                                     "the floor of the maze in its cell. Entering that cell picks the pot up, with a sound",
-                                     "to mark the find, and the player carries it for the rest of the run: the pot can then",
-                                     "be seen in part at the bottom edge of the field of vision, wherever the player",
-                                     "looks.",
-                                 }),
-                             }));
+    t.push_back(
+        ControlTopic("Check2_MouseDown", 35, "Hidden Treasure", 5950, 7130, 1400, -940,
+                     {
+                         Para({
+                             "This option places a treasure as near to the exact centre of the maze as",
+                             "possible: in its middle column, its middle row and its middle level. The treasure is",
+                             "picked up simply by entering its cell, and it is then carried along for the rest of the",
+                             "run. Without the hazard, the object is to find the treasure and to bring it out",
+                             "through the exit in no more time than it took to find it; a run whose time from the",
+                             "treasure to the exit is longer than the time it took to find the treasure is lost. With",
+                             "the hazard, the object is to bring the treasure out of the maze while avoiding the",
+                             "hazard.",
+                         }),
+                         Para({"Without this option no treasure is placed in the maze."}),
+                         Para({
+                             "A click of the left mouse button on the option makes a check mark appear in its",
+                             "box and selects it; it is not offered with the '2-D Side (Type 2)' viewpoint.",
+                         }),
+                         Para({
+                             "Selected by error, it can be deselected at any time before the generation of the",
+                             "maze begins by another click of the left mouse button on it, which removes the",
+                             "check mark from its box.",
+                         }),
+                         Heading("2-D Overhead Viewpoint Hidden Treasure"),
+                         Para({
+                             "The treasure is a small solid gold circle in its cell. When the large green and red",
+                             "circular player marker picks it up by entering the treasure's cell, the marker turns",
+                             "gold, and it stays gold for the rest of the run to show that the treasure is being",
+                             "carried.",
+                         }),
+                         Heading("Type 1 2-D Side Viewpoint Hidden Treasure"),
+                         Para({
+                             "The treasure is a small round golden drop of very special apple honey in its",
+                             "tunnel. Once the fruit fly has found it, the fly carries the drop of honey beneath its",
+                             "body for the rest of the run.",
+                         }),
+                         Heading("Type 2 2-D Side Viewpoint Hidden Treasure"),
+                         Para({"The hidden treasure option is not available with this viewpoint."}),
+                         Heading("3-D Walkthrough Viewpoint Hidden Treasure"),
+                         Para({
+                             "The treasure is a black pot full of gold nuggets and precious stones, standing on",
+                             "the floor of the maze in its cell. Entering that cell picks the pot up, with a sound",
+                             "to mark the find, and the player carries it for the rest of the run: the pot can then",
+                             "be seen in part at the bottom edge of the field of vision, wherever the player",
+                             "looks.",
+                         }),
+                     }));
 
     t.push_back(ControlTopic("Check3_MouseDown", 34, "Hazard", 5070, 7130, 2330, -940,
                              {

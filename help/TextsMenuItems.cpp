@@ -141,8 +141,9 @@ HelpTopic ConvertTopic(const char *name, int blanks, const char *title, int w, i
             QStringLiteral("for a maze whose specifications do not allow the conversion."),
         });
     }
-    return ItemTopic(name, blanks, title, w, h, kPositionLeft, corner,
-                     {std::move(first), std::move(second), Para({"It is chosen with a click of the left mouse button."})});
+    return ItemTopic(
+        name, blanks, title, w, h, kPositionLeft, corner,
+        {std::move(first), std::move(second), Para({"It is chosen with a click of the left mouse button."})});
 }
 
 std::vector<HelpTopic> BuildMenuItemTopics()
@@ -202,109 +203,111 @@ std::vector<HelpTopic> BuildMenuItemTopics()
                               LoadScroll(),
                               LoadCancel(),
                           }));
-    t.push_back(ItemTopic("Save_Click", 37, "File - Save Maze - Save", 6630, 6975, kPositionTop, {441, 464},
-                          {
-                              Para({
-                                  "This item saves the current maze, one that was loaded from a file, in its present state of",
-                                  "running under the same name or, if wanted, under the name of another saved maze. A",
-                                  "saved maze can later be played on from the current point of its run, or run again from the",
-                                  "very beginning, by loading it in its suspended or in its refreshed state.",
-                              }),
-                              Para({
-                                  "The item is available while a maze loaded from a file is shown, and once any run has been",
-                                  "completed; then it can be chosen at any point of the navigation: before the run starts,",
-                                  "during the run, or once it has been completed. Choosing it interrupts and freezes the",
-                                  "maze's activity. If the choice is cancelled, the activity resumes from where it stood; if it is",
-                                  "completed, the maze is saved in its current state under the name given, its run is ended,",
-                                  "and as soon as the file has been written",
-                                  "the Tanglery     maze specifications form is shown for a new maze.",
-                              }),
-                              Para({
-                                  "A click on the item opens a file selection box titled 'Save Maze' whose 'File name:' box",
-                                  "shows the name of the maze file last loaded or last saved through this item, and whose list",
-                                  "shows the mazes saved before in its folder.",
-                              }),
-                              Para({
-                                  "To save under that name, click the rectangular 'Save' button, or press the Enter key; the",
-                                  "file is then written again with the maze in its present state.",
-                              }),
-                              Para({
-                                  "To save under another name typed into the 'File name:' box, click 'Save' or press the Enter",
-                                  "key. This box takes only the name of a maze file that already exists: a new name is refused",
-                                  "with a message, and the box stays open for another name; a new file is made with the",
-                                  "'Save As' item instead.",
-                              }),
-                              Para({
-                                  "To save under the name of another saved maze, double-click that name in the list; or click",
-                                  "it once and then the 'Save' button; or click it once and press the Enter key. The maze",
-                                  "saved under that name before is replaced by the current one without a question, and the",
-                                  "old maze is lost for good: choose the name with care, since no copy of the old maze is",
-                                  "kept.",
-                              }),
-                              Para({
-                                  "When more saved mazes exist than the list of the box can show at once, the standard",
-                                  "scroll bar of the list shows the whole list a portion at a time, by its arrow buttons or by",
-                                  "dragging its slider.",
-                              }),
-                              Para({
-                                  "The choice is cancelled by a click on the rectangular 'Cancel' button, or on the 'X' button",
-                                  "in the upper right corner of the box; the maze then resumes from the point where it was",
-                                  "interrupted, and nothing is saved: the maze file keeps what it held before, and the current",
-                                  "maze can still be saved later on.",
-                              }),
-                          }));
-    t.push_back(ItemTopic("SaveAs_Click", 28, "File - Save Maze- Save As", 5910, 7030, kPositionTop, {393, 468},
-                          {
-                              Para({
-                                  "This item saves the current maze, for instance a newly generated",
-                                  "one, in its present state of running under a name of its own or, if",
-                                  "wanted, under the name of an existing maze file. A saved maze can",
-                                  "later be played on from the current point of its run or from the start.",
-                              }),
-                              Para({
-                                  "The item is available whenever a maze is shown, also a newly generated one",
-                                  "for which the 'Save' item is not yet available; then it can be chosen at any point",
-                                  "of the navigation: before the run starts, during the run, or once it has been",
-                                  "completed. Choosing it interrupts and freezes the maze's activity. If the choice is",
-                                  "cancelled, the activity resumes from where it stood; if it is completed, the maze is",
-                                  "saved in its current state under the name given, its run is ended, and as soon",
-                                  "as the file has been written in the folder chosen,",
-                                  "the Tanglery     maze specifications form is shown for a new maze.",
-                              }),
-                              Para({
-                                  "A click on the item opens a file selection box titled 'Save Maze",
-                                  "As...' whose list shows the mazes saved before; its 'File name:'",
-                                  "box starts empty. A name without an extension gets '.maz', the",
-                                  "extension of maze files.",
-                              }),
-                              Para({
-                                  "To save under a new name, type it into the 'File name:' box and",
-                                  "click the rectangular 'Save' button, or press the Enter key. The",
-                                  "box asks before it creates the new file; a click on 'Yes' creates it,",
-                                  "a click on 'No' lets another name be chosen.",
-                              }),
-                              Para({
-                                  "To save under the name of another saved maze, double-click that",
-                                  "name in the list; or click it once and then the 'Save' button; or",
-                                  "click it once and press the Enter key. The box then asks whether",
-                                  "the maze saved under that name may be replaced; 'Yes' replaces",
-                                  "it, and the old maze is lost; 'No' lets another name be chosen.",
-                                  "Choose the name with care.",
-                              }),
-                              Para({
-                                  "When more saved mazes exist than the list of the box can show at",
-                                  "once, the standard scroll bar of the list shows the whole list a",
-                                  "portion at a time, by its arrow buttons or by dragging its slider.",
-                              }),
-                              Para({
-                                  "The choice is cancelled by a click on the rectangular 'Cancel'",
-                                  "button, or on the 'X' button in the upper right corner of the box;",
-                                  "the maze then resumes from the point where it was interrupted,",
-                                  "and nothing is saved.",
-                              }),
-                          }));
-    t.push_back(ItemTopic("Exit_Click", 25, "File - Exit", 4170, 3990, HelpPlacement{HelpPlacement::PositionAnchor, 455, 600},
-                          {277, 265},
+    t.push_back(ItemTopic(
+        "Save_Click", 37, "File - Save Maze - Save", 6630, 6975, kPositionTop, {441, 464},
+        {
+            Para({
+                "This item saves the current maze, one that was loaded from a file, in its present state of",
+                "running under the same name or, if wanted, under the name of another saved maze. A",
+                "saved maze can later be played on from the current point of its run, or run again from the",
+                "very beginning, by loading it in its suspended or in its refreshed state.",
+            }),
+            Para({
+                "The item is available while a maze loaded from a file is shown, and once any run has been",
+                "completed; then it can be chosen at any point of the navigation: before the run starts,",
+                "during the run, or once it has been completed. Choosing it interrupts and freezes the",
+                "maze's activity. If the choice is cancelled, the activity resumes from where it stood; if it is",
+                "completed, the maze is saved in its current state under the name given, its run is ended,",
+                "and as soon as the file has been written",
+                "the Tanglery     maze specifications form is shown for a new maze.",
+            }),
+            Para({
+                "A click on the item opens a file selection box titled 'Save Maze' whose 'File name:' box",
+                "shows the name of the maze file last loaded or last saved through this item, and whose list",
+                "shows the mazes saved before in its folder.",
+            }),
+            Para({
+                "To save under that name, click the rectangular 'Save' button, or press the Enter key; the",
+                "file is then written again with the maze in its present state.",
+            }),
+            Para({
+                "To save under another name typed into the 'File name:' box, click 'Save' or press the Enter",
+                "key. This box takes only the name of a maze file that already exists: a new name is refused",
+                "with a message, and the box stays open for another name; a new file is made with the",
+                "'Save As' item instead.",
+            }),
+            Para({
+                "To save under the name of another saved maze, double-click that name in the list; or click",
+                "it once and then the 'Save' button; or click it once and press the Enter key. The maze",
+                "saved under that name before is replaced by the current one without a question, and the",
+                "old maze is lost for good: choose the name with care, since no copy of the old maze is",
+                "kept.",
+            }),
+            Para({
+                "When more saved mazes exist than the list of the box can show at once, the standard",
+                "scroll bar of the list shows the whole list a portion at a time, by its arrow buttons or by",
+                "dragging its slider.",
+            }),
+            Para({
+                "The choice is cancelled by a click on the rectangular 'Cancel' button, or on the 'X' button",
+                "in the upper right corner of the box; the maze then resumes from the point where it was",
+                "interrupted, and nothing is saved: the maze file keeps what it held before, and the current",
+                "maze can still be saved later on.",
+            }),
+        }));
+    t.push_back(
+        ItemTopic("SaveAs_Click", 28, "File - Save Maze- Save As", 5910, 7030, kPositionTop, {393, 468},
+                  {
+                      Para({
+                          "This item saves the current maze, for instance a newly generated",
+                          "one, in its present state of running under a name of its own or, if",
+                          "wanted, under the name of an existing maze file. A saved maze can",
+                          "later be played on from the current point of its run or from the start.",
+                      }),
+                      Para({
+                          "The item is available whenever a maze is shown, also a newly generated one",
+                          "for which the 'Save' item is not yet available; then it can be chosen at any point",
+                          "of the navigation: before the run starts, during the run, or once it has been",
+                          "completed. Choosing it interrupts and freezes the maze's activity. If the choice is",
+                          "cancelled, the activity resumes from where it stood; if it is completed, the maze is",
+                          "saved in its current state under the name given, its run is ended, and as soon",
+                          "as the file has been written in the folder chosen,",
+                          "the Tanglery     maze specifications form is shown for a new maze.",
+                      }),
+                      Para({
+                          "A click on the item opens a file selection box titled 'Save Maze",
+                          "As...' whose list shows the mazes saved before; its 'File name:'",
+                          "box starts empty. A name without an extension gets '.maz', the",
+                          "extension of maze files.",
+                      }),
+                      Para({
+                          "To save under a new name, type it into the 'File name:' box and",
+                          "click the rectangular 'Save' button, or press the Enter key. The",
+                          "box asks before it creates the new file; a click on 'Yes' creates it,",
+                          "a click on 'No' lets another name be chosen.",
+                      }),
+                      Para({
+                          "To save under the name of another saved maze, double-click that",
+                          "name in the list; or click it once and then the 'Save' button; or",
+                          "click it once and press the Enter key. The box then asks whether",
+                          "the maze saved under that name may be replaced; 'Yes' replaces",
+                          "it, and the old maze is lost; 'No' lets another name be chosen.",
+                          "Choose the name with care.",
+                      }),
+                      Para({
+                          "When more saved mazes exist than the list of the box can show at",
+                          "once, the standard scroll bar of the list shows the whole list a",
+                          "portion at a time, by its arrow buttons or by dragging its slider.",
+                      }),
+                      Para({
+                          "The choice is cancelled by a click on the rectangular 'Cancel'",
+                          "button, or on the 'X' button in the upper right corner of the box;",
+                          "the maze then resumes from the point where it was interrupted,",
+                          "and nothing is saved.",
+                      }),
+                  }));
+    t.push_back(ItemTopic("Exit_Click", 25, "File - Exit", 4170, 3990,
+                          HelpPlacement{HelpPlacement::PositionAnchor, 455, 600}, {277, 265},
                           {
                               Para({
                                   "This item ends the running of Tanglery     , in",
@@ -331,7 +334,8 @@ std::vector<HelpTopic> BuildMenuItemTopics()
                                   "with nothing changed.",
                               }),
                           }));
-    t.push_back(ItemTopic("Same_Click", 2, "Generate Maze - With Same Specifications", 4170, 2900, kGenerate, {277, 192},
+    t.push_back(ItemTopic("Same_Click", 2, "Generate Maze - With Same Specifications", 4170, 2900, kGenerate,
+                          {277, 192},
                           GenerateEnd(Para({
                               "This item generates a new maze with the same",
                               "viewpoint, the same options and the same",
@@ -347,7 +351,8 @@ std::vector<HelpTopic> BuildMenuItemTopics()
                               "different specifications for a new maze; the",
                               "current maze and its run are put aside.",
                           }))));
-    t.push_back(ItemTopic("Refreshen_Click", 5, "Generate Maze - Refresh Current Maze", 4170, 2900, kGenerate, {277, 192},
+    t.push_back(ItemTopic("Refreshen_Click", 5, "Generate Maze - Refresh Current Maze", 4170, 2900, kGenerate,
+                          {277, 192},
                           GenerateEnd(Para({
                               "This item restarts the current maze in its",
                               "refreshed initial state, so that it can be run",
@@ -360,10 +365,11 @@ std::vector<HelpTopic> BuildMenuItemTopics()
     const ConvertTarget side{"type 1 two-dimensional side", "a length of 35 cells or less"};
     const ConvertTarget ice{"type 2 two-dimensional side", "one level, 16 cells of length or less, no treasure"};
     const ConvertTarget walk{"three-dimensional walkthrough", "a maze of one level"};
-    t.push_back(ConvertTopic("CurrentOver_Click", 12, "Convert Viewpoint - To 2D Overhead - In Current State", 6430, 2710,
-                             {428, 180}, overhead, true));
-    t.push_back(ConvertTopic("CurrentSide_Click", 4, "Convert Viewpoint - To 2D Side (Type 1) - Apple - In Current State",
-                             6480, 2910, {431, 193}, side, true));
+    t.push_back(ConvertTopic("CurrentOver_Click", 12, "Convert Viewpoint - To 2D Overhead - In Current State", 6430,
+                             2710, {428, 180}, overhead, true));
+    t.push_back(ConvertTopic("CurrentSide_Click", 4,
+                             "Convert Viewpoint - To 2D Side (Type 1) - Apple - In Current State", 6480, 2910,
+                             {431, 193}, side, true));
     t.push_back(ConvertTopic("CurrentIceFlow_Click", 2,
                              "Convert Viewpoint - To 2D Side (Type 2) - Ice Flow - In Current State", 6480, 2910,
                              {431, 193}, ice, true));
@@ -416,7 +422,8 @@ const std::vector<HelpTopic> &MenuItemHelpTopics()
 
 HelpTopic IntroTopic(bool navigationWording)
 {
-    const QString look = navigationWording ? QStringLiteral("maze navigation window") : QStringLiteral("maze specifications form");
+    const QString look =
+        navigationWording ? QStringLiteral("maze navigation window") : QStringLiteral("maze specifications form");
     const QString lookShort = navigationWording ? QStringLiteral("window") : QStringLiteral("form");
     HelpTopic t;
     t.name = QStringLiteral("ShowHelpIntro");
@@ -427,7 +434,8 @@ HelpTopic IntroTopic(bool navigationWording)
     t.body = {
         Para({
             "You are looking at a help-system simulation of",
-            navigationWording ? "the Tanglery      Maze Navigation window." : "the Tanglery      Maze Specifications form.",
+            navigationWording ? "the Tanglery      Maze Navigation window."
+                              : "the Tanglery      Maze Specifications form.",
         }),
         navigationWording ? Para({
                                 "To get help about any menu item of the maze",

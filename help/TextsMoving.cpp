@@ -21,6 +21,8 @@ struct DetailedText {
 
 const DetailedText &Detailed(int viewpoint)
 {
+    // Each viewpoint's figures on one line, its paragraphs below.
+    // clang-format off
     static const DetailedText overhead{
         3910, 6420, {2455, -550}, {5585, 680}, -90, 260, 427, 9, 20, "2-D Overhead",
         {
@@ -197,6 +199,7 @@ const DetailedText &Detailed(int viewpoint)
                 "keys no longer move the man.",
             }),
         }};
+    // clang-format on
     switch (viewpoint) {
     case AppleView: return apple;
     case WalkThruView: return walk;
@@ -239,8 +242,8 @@ HelpLine KeyRowLine(const KeyRow &row, bool firstRow)
         runs.push_back(HelpRun{QStringLiteral("Shift "), {}, 1, {}, 174});
         runs.push_back(HelpRun{QStringLiteral("and"), {}, 0});
     }
-    runs.push_back(HelpRun{QString(QChar(row.key)), QStringLiteral("Wingdings 3"), -1, {}, row.glyphX,
-                           row.key == kArrowDown ? 2 : 0});
+    runs.push_back(HelpRun{
+        QString(QChar(row.key)), QStringLiteral("Wingdings 3"), -1, {}, row.glyphX, row.key == kArrowDown ? 2 : 0});
     return HelpLine(std::move(runs));
 }
 
@@ -278,7 +281,8 @@ HelpTopic DetailedMovingTopic(int viewpoint, bool withHeader)
     t.height = d.height + (withHeader ? 180 : 0);
     t.placement = HelpPlacement{HelpPlacement::Main, d.specification.x(), d.specification.y(), d.navigation,
                                 withHeader ? double(d.headerTopShift) : 0.0};
-    if (withHeader) t.title.push_back(HelpLine(Blanks(d.headerBlanks) + QStringLiteral("Moving - Detailed Explanation")));
+    if (withHeader)
+        t.title.push_back(HelpLine(Blanks(d.headerBlanks) + QStringLiteral("Moving - Detailed Explanation")));
     t.title.push_back(HelpLine(Blanks(d.titleBlanks) + QString::fromLatin1(d.title)));
     t.bodyStartSkip = withHeader ? 1 : 0;
     t.body = d.body;
@@ -293,15 +297,22 @@ HelpTopic QuickMovingTopic(int viewpoint, int mazeDepth)
     switch (viewpoint) {
     case AppleView:
         return QuickTopic("AppleSideQuick", 18, "2-D Side (Type 1)", 10, 3075, {260, 204},
-                          {right, left, {"Up", 69, kArrowUp, 198, false}, {"Down", 61, kArrowDown, 199, false},
-                           {"Away from viewer", 29, kArrowUp, 223, true}, {"Toward viewer", 38, kArrowDown, 224, true}});
+                          {right,
+                           left,
+                           {"Up", 69, kArrowUp, 198, false},
+                           {"Down", 61, kArrowDown, 199, false},
+                           {"Away from viewer", 29, kArrowUp, 223, true},
+                           {"Toward viewer", 38, kArrowDown, 224, true}});
     case IceFlowView:
         return QuickTopic("IceFlowSideQuick", 18, "2-D Side (Type 2)", 10, 2355, {260, 156},
-                          {right, left, {"Away from viewer", 29, kArrowUp, 198, false},
+                          {right,
+                           left,
+                           {"Away from viewer", 29, kArrowUp, 198, false},
                            {"Toward viewer", 38, kArrowDown, 199, false}});
     case WalkThruView:
         return QuickTopic("ThreeDWalkThruQuick", 18, "3-D Walkthrough", 12, 1995, {260, 132},
-                          {{"Turn Right", 49, kArrowRight, 198, false}, {"Turn Left", 53, kArrowLeft, 198, false},
+                          {{"Turn Right", 49, kArrowRight, 198, false},
+                           {"Turn Left", 53, kArrowLeft, 198, false},
                            {"Go straight ahead", 33, kArrowUp, 198, false}});
     default: {
         std::vector<KeyRow> rows{right, left, {"Up", 69, kArrowUp, 198, false}, {"Down", 61, kArrowDown, 199, false}};

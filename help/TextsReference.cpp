@@ -151,31 +151,39 @@ HelpTopic Computer()
         {
             Para({"To run Tanglery    , the computer must meet the minimum requirements that follow."}),
             Heading("Computer Architecture"),
-            Para({"A 64-bit personal computer of the x86-64 (amd64) architecture, as the game is built and tested on."}),
+            Para(
+                {"A 64-bit personal computer of the x86-64 (amd64) architecture, as the game is built and tested on."}),
             Heading("Operating System"),
-            Para({"A 64-bit Linux desktop with Qt 6 (6.4 or later), such as Debian 12, on which the game is built and tested."}),
+            Para(
+                {"A 64-bit Linux desktop with Qt 6 (6.4 or later), such as Debian 12, on which the game is built and tested."}),
             Heading("Mouse"),
             Para({"A mouse is necessary: the forms, the menus and the contextual help are made for it."}),
             Heading("Color Palette Mode"),
-            Para({"Tanglery      runs on any colour display: its 256-colour palette is emulated, so no display mode need be set."}),
+            Para(
+                {"Tanglery      runs on any colour display: its 256-colour palette is emulated, so no display mode need be set."}),
             Heading("Memory"),
-            Para({QStringLiteral("With the largest maze specifications Tanglery      needs %1 megabytes of free memory.")
-                      .arg(QString::fromLatin1(f.memoryMegabytes))}),
+            Para(
+                {QStringLiteral("With the largest maze specifications Tanglery      needs %1 megabytes of free memory.")
+                     .arg(QString::fromLatin1(f.memoryMegabytes))}),
             Heading("Disk Storage"),
             Para({
-                QStringLiteral("Tanglery      itself needs %1 megabytes of permanent disk space, its pictures and sounds included.")
+                QStringLiteral(
+                    "Tanglery      itself needs %1 megabytes of permanent disk space, its pictures and sounds included.")
                     .arg(QString::fromLatin1(f.installedMegabytes)),
-                QStringLiteral("Depending on the system, up to %1 more megabytes may be needed for the Qt 6 libraries and the")
+                QStringLiteral(
+                    "Depending on the system, up to %1 more megabytes may be needed for the Qt 6 libraries and the")
                     .arg(QString::fromLatin1(f.qtMegabytes)),
                 "sound system that it runs on, where they are not installed already.",
             }),
             Para({
-                QStringLiteral("Each maze saved to a file needs from less than 1 up to %1 kilobytes of permanent disk space,")
+                QStringLiteral(
+                    "Each maze saved to a file needs from less than 1 up to %1 kilobytes of permanent disk space,")
                     .arg(QString::fromLatin1(f.largestMazeFileKilobytes)),
                 "depending on the size of the maze and on how many of its cells have been visited.",
             }),
             Para({
-                QStringLiteral("While a maze with several levels or cross-sections is run, up to %1 megabytes of temporary disk")
+                QStringLiteral(
+                    "While a maze with several levels or cross-sections is run, up to %1 megabytes of temporary disk")
                     .arg(QString::fromLatin1(f.levelImagesMegabytes)),
                 "storage hold its saved displays, in a private folder that is removed when the game ends.",
             }),
@@ -190,41 +198,40 @@ HelpTopic Computer()
 HelpTopic About()
 {
     return Topic("About", 3900, 470, HelpPlacement(HelpPlacement::PositionMain, 3290, 600),
-                 Blanks(13) + QStringLiteral("Tanglery     Version %1").arg(QString::fromLatin1(ProductVersion)), {259, 30},
-                 {});
+                 Blanks(13) + QStringLiteral("Tanglery     Version %1").arg(QString::fromLatin1(ProductVersion)),
+                 {259, 30}, {});
 }
 
 HelpTopic Report()
 {
     const QString email = QString::fromLatin1(ContactEmail);
     const QString page = QString::fromLatin1(ContactWebPage);
-    return Topic(
-        "Report", 5995, 3260, HelpPlacement(HelpPlacement::PositionLeft), Blanks(24) + QStringLiteral("Reporting Problems/Suggestions"),
-        {399, 216},
-        {
-            Para({
-                "Whoever meets a problem in the operation of the game Tanglery      and",
-                "wants it resolved in a future version of Tanglery     ,",
-                "is asked to describe the circumstances as precisely as possible in an",
-                HelpLine({HelpRun(QStringLiteral("e-mail message and to send it to ")), HelpRun(email, {}, -1, HelpBlue),
-                          HelpRun(QStringLiteral("."), {}, -1, HelpBlack)}),
-                "The sender may be contacted by e-mail for more information.",
-                "If the problem is fixed in a future version of Tanglery     ,",
-                "the sender is told of its release, so that it can be downloaded.",
-            }),
-            Para({
-                "Suggestions for improving the maze game Tanglery      are welcome",
-                "too, by e-mail to the same address. Every suggestion is read and",
-                "considered for the versions to come.",
-            }),
-            Para({
-                "Whoever cannot use e-mail may write by regular mail to the name and",
-                "the mailing address given on the contact web page,",
-                HelpLine({HelpRun(page, {}, -1, HelpBlue, 10),
-                          HelpRun(QStringLiteral(". The sender may then be contacted"), {}, -1, HelpBlack)}),
-                "by regular mail for more information.",
-            }),
-        });
+    return Topic("Report", 5995, 3260, HelpPlacement(HelpPlacement::PositionLeft),
+                 Blanks(24) + QStringLiteral("Reporting Problems/Suggestions"), {399, 216},
+                 {
+                     Para({
+                         "Whoever meets a problem in the operation of the game Tanglery      and",
+                         "wants it resolved in a future version of Tanglery     ,",
+                         "is asked to describe the circumstances as precisely as possible in an",
+                         HelpLine({HelpRun(QStringLiteral("e-mail message and to send it to ")),
+                                   HelpRun(email, {}, -1, HelpBlue), HelpRun(QStringLiteral("."), {}, -1, HelpBlack)}),
+                         "The sender may be contacted by e-mail for more information.",
+                         "If the problem is fixed in a future version of Tanglery     ,",
+                         "the sender is told of its release, so that it can be downloaded.",
+                     }),
+                     Para({
+                         "Suggestions for improving the maze game Tanglery      are welcome",
+                         "too, by e-mail to the same address. Every suggestion is read and",
+                         "considered for the versions to come.",
+                     }),
+                     Para({
+                         "Whoever cannot use e-mail may write by regular mail to the name and",
+                         "the mailing address given on the contact web page,",
+                         HelpLine({HelpRun(page, {}, -1, HelpBlue, 10),
+                                   HelpRun(QStringLiteral(". The sender may then be contacted"), {}, -1, HelpBlack)}),
+                         "by regular mail for more information.",
+                     }),
+                 });
 }
 
 std::vector<HelpTopic> BuildReferenceTopics() { return {QuickStart(), Tips(), Computer(), About(), Report()}; }

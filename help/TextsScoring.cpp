@@ -103,12 +103,14 @@ std::vector<HelpTopic> BuildScoringTopics()
                 "as well as the difficulty of the maze itself. It compares overall performances on the same maze,",
                 "or on different mazes, fairly: the better the performance, the higher the rating. For each",
                 "viewpoint used in the run, the moves that were not wasted are weighted by the maze's",
-                QStringLiteral("difficulty and divided by the adjusted seconds; the sum of these rates, times %1, is the rating.")
+                QStringLiteral(
+                    "difficulty and divided by the adjusted seconds; the sum of these rates, times %1, is the rating.")
                     .arg(f.ratingScale),
             }),
             Para({
                 "The speed of a run is adjusted to remove, as far as possible, the differences between",
-                QStringLiteral("viewpoints in how long a move takes to execute: %1 of a second is allowed for each move in")
+                QStringLiteral(
+                    "viewpoints in how long a move takes to execute: %1 of a second is allowed for each move in")
                     .arg(f.twoDAllowance),
                 QStringLiteral("the overhead and apple views, %1 seconds in the walkthrough and %2 seconds on the ice")
                     .arg(f.walkThruAllowance, f.iceFlowAllowance),

@@ -76,20 +76,15 @@ bool Activation::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Show:
             if (!form->testAttribute(Qt::WA_ShowWithoutActivating)) MakeActive(form);
             break;
-        case QEvent::Hide:
-            FormHidden(form);
-            break;
+        case QEvent::Hide: FormHidden(form); break;
         case QEvent::WindowActivate:
             // The window system may still hand the focus back to a form the game has just
             // hidden (the main window behind a closing menu, as the contextual help replaces
             // it): a hidden form never becomes the active one.
             if (form->isVisible()) MakeActive(form);
             break;
-        case QEvent::Destroy:
-            Unregister(form);
-            break;
-        default:
-            break;
+        case QEvent::Destroy: Unregister(form); break;
+        default: break;
         }
     }
     return QObject::eventFilter(watched, event);

@@ -45,8 +45,7 @@ QStringList MissingAssets(const QStringList &folders)
     QStringList missing;
     for (const QString &name : AssetNames()) {
         bool found = false;
-        for (const QString &folder : folders)
-            found = found || QFileInfo(QDir(folder).filePath(name)).isFile();
+        for (const QString &folder : folders) found = found || QFileInfo(QDir(folder).filePath(name)).isFile();
         if (!found) missing << name;
     }
     return missing;

@@ -100,8 +100,8 @@ MsgBoxResult MsgBox(QWidget *parent, const QString &text, MsgBoxButtons buttons,
         QFont titleFont = box.font();
         titleFont.setBold(true);
         const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title) + 120; // caption buttons
-        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-                      grid->rowCount(), 0, 1, grid->columnCount());
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
     }
     const int answer = box.exec();
     if (buttons == MsgBoxButtons::YesNoQuestion)
@@ -147,8 +147,7 @@ QStringList OldFilterDescriptions(const QString &oldFilter)
 {
     QStringList out;
     const QStringList parts = oldFilter.split(QLatin1Char('|'));
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        out.append(parts[i]);
+    for (int i = 0; i + 1 < parts.size(); i += 2) out.append(parts[i]);
     if (out.isEmpty() && !oldFilter.isEmpty()) out.append(oldFilter);
     return out;
 }
@@ -165,8 +164,7 @@ void PrepareFileDialog(QFileDialog &dialog, const FileDialogSpec &spec)
     } else {
         dialog.setFileMode(QFileDialog::AnyFile);
         // Qt asks before overwriting unless told not to.
-        if (!(spec.flags & FileDialogFlags::OverwritePrompt))
-            dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+        if (!(spec.flags & FileDialogFlags::OverwritePrompt)) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     }
     const QStringList filters = QtNameFilters(spec.filter);
     if (!filters.isEmpty()) {
@@ -175,8 +173,7 @@ void PrepareFileDialog(QFileDialog &dialog, const FileDialogSpec &spec)
         // as written (the filtering still follows the patterns, chosen by position).
         const QStringList shown = OldFilterDescriptions(spec.filter);
         if (auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))) {
-            for (int i = 0; i < types->count() && i < shown.size(); ++i)
-                types->setItemText(i, shown[i]);
+            for (int i = 0; i < types->count() && i < shown.size(); ++i) types->setItemText(i, shown[i]);
         }
     }
     if (!spec.defaultExt.isEmpty()) dialog.setDefaultSuffix(spec.defaultExt);
@@ -185,8 +182,7 @@ void PrepareFileDialog(QFileDialog &dialog, const FileDialogSpec &spec)
     // A file name with its folder (the file last chosen or loaded) opens the dialog in that
     // folder, whatever the initial one.
     const QFileInfo named(spec.fileName);
-    if (!spec.fileName.isEmpty() && named.isAbsolute() && named.absoluteDir().exists())
-        dir = named.absolutePath();
+    if (!spec.fileName.isEmpty() && named.isAbsolute() && named.absoluteDir().exists()) dir = named.absolutePath();
     dialog.setDirectory(dir);
     if (!spec.fileName.isEmpty()) dialog.selectFile(named.fileName());
 }
@@ -221,11 +217,10 @@ FileDialogResult ShowFileDialog(QWidget *parent, const FileDialogSpec &spec)
                           QMessageBox::Ok);
             continue;
         }
-        if (choice == FileChoice::AskToCreate
-            && FileDialogBox(&dialog, QMessageBox::Question, spec.title,
-                             info.fileName() + QStringLiteral(" does not exist.\nCreate the file?"),
-                             QMessageBox::Yes | QMessageBox::No)
-                   != QMessageBox::Yes)
+        if (choice == FileChoice::AskToCreate &&
+            FileDialogBox(&dialog, QMessageBox::Question, spec.title,
+                          info.fileName() + QStringLiteral(" does not exist.\nCreate the file?"),
+                          QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
             continue;
         result.accepted = true;
         result.fileName = info.absoluteFilePath();

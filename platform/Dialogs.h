@@ -52,11 +52,11 @@ inline constexpr unsigned CreatePrompt = 0x2000;
 struct FileDialogSpec {
     FileDialogMode mode = FileDialogMode::Open;
     QString title;
-    QString filter;           // the old form: "Maze Files (*.maz)|*.maz|All Files (*.*)|*.*"
-    QString defaultExt;       // without the dot, added to a name typed without extension
+    QString filter;     // the old form: "Maze Files (*.maz)|*.maz|All Files (*.*)|*.*"
+    QString defaultExt; // without the dot, added to a name typed without extension
     QString initialDir;
     QString fileName;
-    unsigned flags = 0;       // FileDialogFlags
+    unsigned flags = 0; // FileDialogFlags
 };
 
 // The error number of a cancelled dialog.

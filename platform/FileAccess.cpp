@@ -173,14 +173,11 @@ int FileErrorNumberForSystemError(int e)
     switch (e) {
     case EACCES:
     case EPERM:
-    case EROFS:
-        return FileErrorPermission;
+    case EROFS: return FileErrorPermission;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
-        return FileErrorDiskFull;
-    default:
-        return FileErrorPathFileAccess;
+    case EFBIG: return FileErrorDiskFull;
+    default: return FileErrorPathFileAccess;
     }
 }
 
@@ -260,7 +257,7 @@ FileAccessResult ReadWholeFile(const std::string &path, std::size_t limit, std::
             return Failure(FileErrorNumberForSystemError(e), e);
         }
         if (n == 0) break;
-        if (std::size_t(n) > ask) {  // a read cannot give more than was asked
+        if (std::size_t(n) > ask) { // a read cannot give more than was asked
             sys.Close(fd);
             bytes.clear();
             return Failure(FileErrorPathFileAccess, EIO);
@@ -300,7 +297,7 @@ FileAccessResult ReplaceWholeFile(const std::string &path, std::string_view byte
         return Failure(FileErrorNumberForSystemError(e), e);
     };
     sys.Reached(ReplaceStep::Created);
-    ::fchmod(fd, mode);  // a file system without permissions keeps the temporary file's own
+    ::fchmod(fd, mode); // a file system without permissions keeps the temporary file's own
 
     {
         const FileSizeSignalHold hold;

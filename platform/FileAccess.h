@@ -17,8 +17,8 @@
 #include <sys/types.h>
 
 struct FileAccessResult {
-    int Number = 0;        // the old runtime's error number; 0 when the call succeeded
-    int SystemError = 0;   // the errno behind it, for a test or a log
+    int Number = 0;      // the old runtime's error number; 0 when the call succeeded
+    int SystemError = 0; // the errno behind it, for a test or a log
     bool Ok() const { return Number == 0; }
 };
 

@@ -18,8 +18,8 @@ Form::Form(FormFrame frame, QWidget *parent) : QMainWindow(parent), frame_(frame
 void Form::SetFrame(FormFrame frame)
 {
     frame_ = frame;
-    const Qt::WindowFlags flags = frame == FormFrame::Borderless ? Qt::Window | Qt::FramelessWindowHint | Qt::Tool
-                                                                 : FixedWindowFlags();
+    const Qt::WindowFlags flags =
+        frame == FormFrame::Borderless ? Qt::Window | Qt::FramelessWindowHint | Qt::Tool : FixedWindowFlags();
     const bool shown = isVisible();
     setWindowFlags(flags);
     if (shown) show();

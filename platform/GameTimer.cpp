@@ -72,7 +72,9 @@ void GameTimer::Tick()
 {
     if (!Running() || TicksHeld()) return;
     inTick = true;
-    struct Leave { ~Leave() { inTick = false; } } leave;
+    struct Leave {
+        ~Leave() { inTick = false; }
+    } leave;
     if (handler_) handler_();
 }
 

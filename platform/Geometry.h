@@ -19,8 +19,7 @@ inline constexpr int TwipsPerPixel = 15;
 // Twips to whole pixels, rounding to the nearest pixel (5230 twips -> 349 px).
 constexpr int TwipsToPixels(int twips)
 {
-    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel
-                      : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
+    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
 }
 constexpr int PixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
 inline QRect TwipsRect(int left, int top, int width, int height)
@@ -29,10 +28,7 @@ inline QRect TwipsRect(int left, int top, int width, int height)
 }
 
 // Conversions between the game's colours (engine/GameColor.h) and Qt's.
-inline QRgb BgrToRgb(GameColor bgr)
-{
-    return qRgb(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
+inline QRgb BgrToRgb(GameColor bgr) { return qRgb(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
 inline GameColor RgbToBgr(QRgb rgb)
 {
     return GameColor(qRed(rgb)) | (GameColor(qGreen(rgb)) << 8) | (GameColor(qBlue(rgb)) << 16);

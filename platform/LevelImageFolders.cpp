@@ -53,8 +53,9 @@ QString BootId() { return ReadSmallFile(QStringLiteral("/proc/sys/kernel/random/
 
 bool ParseMark(const QString &text, ProcessMark &mark)
 {
-    static const QRegularExpression form(QStringLiteral(
-        "\\A%1\\npid (\\d{1,10})\\nstart (\\d{1,20})\\nboot ([0-9a-f-]{1,64})\\n\\z").arg(QLatin1String(kMarkTitle)));
+    static const QRegularExpression form(
+        QStringLiteral("\\A%1\\npid (\\d{1,10})\\nstart (\\d{1,20})\\nboot ([0-9a-f-]{1,64})\\n\\z")
+            .arg(QLatin1String(kMarkTitle)));
     const QRegularExpressionMatch m = form.match(text);
     if (!m.hasMatch()) return false;
     bool pidOk = false, startOk = false;
@@ -90,8 +91,8 @@ QStringList StaleEntries(const QFileInfo &folder)
     const QDir dir(folder.filePath());
     for (const QFileInfo &entry :
          dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        const bool ours = entry.fileName() == QLatin1String(kMarkName) || IsLevelImageName(entry.fileName())
-                          || entry.fileName() == QLatin1String(kQtStateName);
+        const bool ours = entry.fileName() == QLatin1String(kMarkName) || IsLevelImageName(entry.fileName()) ||
+                          entry.fileName() == QLatin1String(kQtStateName);
         if (!ours || entry.isSymLink() || !entry.isFile()) return {};
         entries << entry.fileName();
     }
@@ -100,7 +101,10 @@ QStringList StaleEntries(const QFileInfo &folder)
 
 } // namespace
 
-QString LevelImageFolderTemplate() { return QDir::tempPath() + QLatin1Char('/') + QLatin1String(kPrefix) + QStringLiteral("XXXXXX"); }
+QString LevelImageFolderTemplate()
+{
+    return QDir::tempPath() + QLatin1Char('/') + QLatin1String(kPrefix) + QStringLiteral("XXXXXX");
+}
 
 ProcessMark MarkOfProcess(long long pid)
 {
@@ -132,7 +136,10 @@ bool MarkLevelImageFolder(const QString &folder, const ProcessMark &process)
     QFile file(folder + QLatin1Char('/') + QLatin1String(kMarkName));
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
     const QByteArray text = QStringLiteral("%1\npid %2\nstart %3\nboot %4\n")
-                                .arg(QLatin1String(kMarkTitle)).arg(process.pid).arg(process.startTicks).arg(process.bootId)
+                                .arg(QLatin1String(kMarkTitle))
+                                .arg(process.pid)
+                                .arg(process.startTicks)
+                                .arg(process.bootId)
                                 .toLatin1();
     const bool ok = file.write(text) == text.size();
     file.close();
@@ -144,7 +151,8 @@ int RemoveStaleLevelImageFolders(const QString &temporaryFolder)
     int removed = 0;
     const QDir temp(temporaryFolder);
     const QStringList nameFilter{QLatin1String(kPrefix) + QStringLiteral("??????")};
-    for (const QFileInfo &folder : temp.entryInfoList(nameFilter, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System)) {
+    for (const QFileInfo &folder :
+         temp.entryInfoList(nameFilter, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System)) {
         const QStringList entries = StaleEntries(folder);
         if (entries.isEmpty()) continue;
         QDir dir(folder.filePath());

@@ -6,8 +6,8 @@
 #include "platform/System.h"
 
 #include <QFile>
-#include <QtEndian>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <cerrno>
 #include <cstring>
 
@@ -36,7 +36,8 @@ QString LevelImageStore::Folder()
             failed_ = true;
         } else {
             dir_->setAutoRemove(true);
-            QFile::setPermissions(dir_->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QFile::setPermissions(dir_->path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             MarkLevelImageFolder(dir_->path());
         }
     }
@@ -110,7 +111,10 @@ void Bmp24(const QImage &rgb32, QByteArray &file)
     }
 }
 
-quint32 GetLe32(const uchar *p) { return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24; }
+quint32 GetLe32(const uchar *p)
+{
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
 quint16 GetLe16(const uchar *p) { return quint16(p[0] | p[1] << 8); }
 
 // Reads back what Bmp24 writes (24-bit, uncompressed, 40-byte header); a null image for any
@@ -121,8 +125,8 @@ QImage ReadBmp24(const QByteArray &file)
     if (file.size() < FileHeader + InfoHeader) return QImage();
     const uchar *p = reinterpret_cast<const uchar *>(file.constData());
     const uchar *info = p + FileHeader;
-    if (p[0] != 'B' || p[1] != 'M' || GetLe32(info) != InfoHeader || GetLe16(info + 12) != 1
-        || GetLe16(info + 14) != 24 || GetLe32(info + 16) != 0)
+    if (p[0] != 'B' || p[1] != 'M' || GetLe32(info) != InfoHeader || GetLe16(info + 12) != 1 ||
+        GetLe16(info + 14) != 24 || GetLe32(info + 16) != 0)
         return QImage();
     const qint32 w = qint32(GetLe32(info + 4)), h = qint32(GetLe32(info + 8));
     const quint32 offset = GetLe32(p + 10);
@@ -156,8 +160,8 @@ int LevelImageStore::OpenForWriting(int n, const QByteArray &path)
         const int fd = ::open(path.constData(), Flags);
         if (fd >= 0) {
             struct stat st;
-            if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && quint64(st.st_dev) == mine->device
-                && quint64(st.st_ino) == mine->inode)
+            if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && quint64(st.st_dev) == mine->device &&
+                quint64(st.st_ino) == mine->inode)
                 return fd;
             ::close(fd);
             written_.remove(n);
@@ -187,8 +191,10 @@ bool LevelImageStore::Save(int n, const QImage &image)
     bool ok = true;
     for (qsizetype done = 0; ok && done < bmp.size();) {
         const ssize_t put = ::write(fd, bmp.constData() + done, std::size_t(bmp.size() - done));
-        if (put > 0) done += put;
-        else ok = put < 0 && errno == EINTR;
+        if (put > 0)
+            done += put;
+        else
+            ok = put < 0 && errno == EINTR;
     }
     ok = ok && ::ftruncate(fd, off_t(bmp.size())) == 0;
     struct stat st;

@@ -4,8 +4,8 @@
 // running game, and LevelImages(), the game's store.
 
 #include <QByteArray>
-#include <QImage>
 #include <QHash>
+#include <QImage>
 #include <QString>
 #include <memory>
 

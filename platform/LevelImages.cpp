@@ -8,8 +8,8 @@ bool LevelImageKeeper::Save(int n, PictureBox &picture1, PictureBox &picture3, c
     // The saved bitmap carries the view's background (the display's palette). Setting the
     // picture replaces the one before and discards the drawing: no clearing needed first.
     picture3.SetPicture(picture1.Picture());
-    picture3.PaintPicture(picture1.Image(), 0, 0, rect.width(), rect.height(), rect.left(), rect.top(),
-                          rect.width(), rect.height());
+    picture3.PaintPicture(picture1.Image(), 0, 0, rect.width(), rect.height(), rect.left(), rect.top(), rect.width(),
+                          rect.height());
     const QImage image = picture3.Image();
     picture3.hide();
     if (store_->Save(n, image)) {
@@ -34,8 +34,8 @@ bool LevelImageKeeper::Show(int n, PictureBox &picture1, PictureBox &picture3, c
     picture1.Cls();
     picture1.SetPicture(background);
     if (image.isNull()) return false;
-    picture1.PaintPicture(picture3.Image(), rect.left(), rect.top(), rect.width(), rect.height(), 0, 0,
-                          rect.width(), rect.height());
+    picture1.PaintPicture(picture3.Image(), rect.left(), rect.top(), rect.width(), rect.height(), 0, 0, rect.width(),
+                          rect.height());
     return true;
 }
 

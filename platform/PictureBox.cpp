@@ -71,10 +71,7 @@ void PictureBox::SetSurfaceSize(int width, int height)
     update();
 }
 
-QSize PictureBox::sizeHint() const
-{
-    return QSize(image_.width() + 2 * border_, image_.height() + 2 * border_);
-}
+QSize PictureBox::sizeHint() const { return QSize(image_.width() + 2 * border_, image_.height() + 2 * border_); }
 
 void PictureBox::SetPicture(const QImage &picture)
 {
@@ -93,10 +90,7 @@ void PictureBox::ClearPicture()
     ResetImage();
 }
 
-void PictureBox::Cls()
-{
-    ResetImage();
-}
+void PictureBox::Cls() { ResetImage(); }
 
 void PictureBox::SetBackColor(GameColor c)
 {
@@ -185,10 +179,7 @@ void PictureBox::FillRectClipped(int x1, int y1, int x2, int y2, QRgb rgb)
     }
 }
 
-void PictureBox::Line(double x1, double y1, double x2, double y2)
-{
-    Line(x1, y1, x2, y2, foreColor_);
-}
+void PictureBox::Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, foreColor_); }
 
 void PictureBox::Line(double fx1, double fy1, double fx2, double fy2, GameColor color)
 {
@@ -207,8 +198,14 @@ void PictureBox::Line(double fx1, double fy1, double fx2, double fy2, GameColor 
         while (x != x2 || y != y2) {
             Stamp(x, y, rgb);
             int e2 = 2 * err;
-            if (e2 >= dy) { err += dy; x += sx; }
-            if (e2 <= dx) { err += dx; y += sy; }
+            if (e2 >= dy) {
+                err += dy;
+                x += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y += sy;
+            }
         }
     }
     currentX_ = fx2;
@@ -284,8 +281,8 @@ GameColor PictureBox::Point(double fx, double fy) const
     return RgbToBgr(reinterpret_cast<const QRgb *>(image_.constScanLine(y))[x]);
 }
 
-void PictureBox::PaintPicture(const QImage &source, int dx, int dy, int dw, int dh, int sx, int sy,
-                              int sw, int sh, RasterOp op)
+void PictureBox::PaintPicture(const QImage &source, int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh,
+                              RasterOp op)
 {
     if (source.isNull()) return;
     // Copy first when the source is our own image (or shares its data).
@@ -402,15 +399,9 @@ void PictureBox::SetFontBold(bool bold)
     font_ = GameFont(fontName_, fontSize_, fontBold_);
 }
 
-int PictureBox::TextWidth(const QString &text) const
-{
-    return GameTextWidth(fontName_, font_, text);
-}
+int PictureBox::TextWidth(const QString &text) const { return GameTextWidth(fontName_, font_, text); }
 
-int PictureBox::TextHeight(const QString &) const
-{
-    return QFontMetrics(font_).height();
-}
+int PictureBox::TextHeight(const QString &) const { return QFontMetrics(font_).height(); }
 
 void PictureBox::Print(const QString &text, bool continueLine)
 {
@@ -452,17 +443,26 @@ void PictureBox::paintEvent(QPaintEvent *)
 
 void PictureBox::keyPressEvent(QKeyEvent *event)
 {
-    if (OnKeyDown) OnKeyDown(event); else QWidget::keyPressEvent(event);
+    if (OnKeyDown)
+        OnKeyDown(event);
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void PictureBox::keyReleaseEvent(QKeyEvent *event)
 {
-    if (OnKeyUp) OnKeyUp(event); else QWidget::keyReleaseEvent(event);
+    if (OnKeyUp)
+        OnKeyUp(event);
+    else
+        QWidget::keyReleaseEvent(event);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
-    if (OnMouseDown) OnMouseDown(event); else QWidget::mousePressEvent(event);
+    if (OnMouseDown)
+        OnMouseDown(event);
+    else
+        QWidget::mousePressEvent(event);
 }
 
 std::vector<std::uint8_t> RowsReadByCopy(int targetHeight, int dy, int dh, int sy, int sh, int sourceHeight)

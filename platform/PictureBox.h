@@ -123,9 +123,8 @@ public:
     //   negative dh mirrors top to bottom the same way.
     // - Parts of the source rectangle outside src, and parts of the destination outside the
     //   surface, are clipped; what remains keeps the scale.
-    void PaintPicture(const QImage &src, int dx, int dy, int dw = Omitted, int dh = Omitted,
-                      int sx = 0, int sy = 0, int sw = Omitted, int sh = Omitted,
-                      RasterOp op = RasterOp::SrcCopy);
+    void PaintPicture(const QImage &src, int dx, int dy, int dw = Omitted, int dh = Omitted, int sx = 0, int sy = 0,
+                      int sw = Omitted, int sh = Omitted, RasterOp op = RasterOp::SrcCopy);
 
     // --- Rows that take drawing ---
     // A work surface of which only some rows will be read (copied scaled down elsewhere) can be

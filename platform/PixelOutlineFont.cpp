@@ -53,7 +53,8 @@ QVector<QVector<QPoint>> GlyphPixels(const QRawFont &font, const QList<quint32> 
         const int up = kMargin + ascent - 1 - (y - cell * cellHeight);
         const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < kCellWidth; ++x)
-            if (row[x] != 0xFFFFFFFFu) pixels[cell].append(QPoint(x - kMargin, up)); // drawn without antialiasing: black or white
+            if (row[x] != 0xFFFFFFFFu)
+                pixels[cell].append(QPoint(x - kMargin, up)); // drawn without antialiasing: black or white
     }
     return pixels;
 }
@@ -63,12 +64,23 @@ QVector<QVector<QPoint>> GlyphPixels(const QRawFont &font, const QList<quint32> 
 class Bytes {
 public:
     void U8(int v) { data_.append(char(v & 0xFF)); }
-    void U16(int v) { U8(v >> 8); U8(v); }
+    void U16(int v)
+    {
+        U8(v >> 8);
+        U8(v);
+    }
     void I16(int v) { U16(v & 0xFFFF); }
-    void U32(quint32 v) { U16(int(v >> 16)); U16(int(v & 0xFFFF)); }
+    void U32(quint32 v)
+    {
+        U16(int(v >> 16));
+        U16(int(v & 0xFFFF));
+    }
     void Tag(const char *t) { data_.append(t, 4); }
     void Append(const QByteArray &b) { data_.append(b); }
-    void Pad4() { while (data_.size() % 4) U8(0); }
+    void Pad4()
+    {
+        while (data_.size() % 4) U8(0);
+    }
     int Size() const { return int(data_.size()); }
     const QByteArray &Data() const { return data_; }
     void PutU32(int at, quint32 v)
@@ -86,8 +98,8 @@ quint32 CheckSum(const QByteArray &table)
     while (padded.size() % 4) padded.append('\0');
     quint32 sum = 0;
     for (int i = 0; i < padded.size(); i += 4)
-        sum += (quint32(quint8(padded[i])) << 24) | (quint32(quint8(padded[i + 1])) << 16)
-               | (quint32(quint8(padded[i + 2])) << 8) | quint32(quint8(padded[i + 3]));
+        sum += (quint32(quint8(padded[i])) << 24) | (quint32(quint8(padded[i + 1])) << 16) |
+               (quint32(quint8(padded[i + 2])) << 8) | quint32(quint8(padded[i + 3]));
     return sum;
 }
 
@@ -100,7 +112,9 @@ QVector<Rect> PixelRects(const QVector<QPoint> &pixels)
 {
     std::map<int, std::vector<int>> rows; // y -> sorted xs
     for (const QPoint &p : pixels) rows[p.y()].push_back(p.x());
-    struct Run { int x0, x1, yTop, yBottom; };
+    struct Run {
+        int x0, x1, yTop, yBottom;
+    };
     std::vector<Run> open, done;
     // From the top row down, so a run continues the one right above it.
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
@@ -153,15 +167,22 @@ QByteArray GlyphData(const QVector<Rect> &rects, Bounds &bounds)
     b.I16(bounds.xMax);
     b.I16(bounds.yMax);
     for (int i = 0; i < rects.size(); ++i) b.U16(4 * i + 3);
-    b.U16(0); // no instructions
+    b.U16(0);                                              // no instructions
     for (int i = 0; i < 4 * rects.size(); ++i) b.U8(0x01); // on-curve, 16-bit deltas
     // Each rectangle clockwise (filled on the right): top left, top right, bottom right, bottom left.
     QVector<QPoint> points;
-    for (const Rect &r : rects) points << QPoint(r.x0, r.y1) << QPoint(r.x1, r.y1) << QPoint(r.x1, r.y0) << QPoint(r.x0, r.y0);
+    for (const Rect &r : rects)
+        points << QPoint(r.x0, r.y1) << QPoint(r.x1, r.y1) << QPoint(r.x1, r.y0) << QPoint(r.x0, r.y0);
     int last = 0;
-    for (const QPoint &p : points) { b.I16(p.x() - last); last = p.x(); }
+    for (const QPoint &p : points) {
+        b.I16(p.x() - last);
+        last = p.x();
+    }
     last = 0;
-    for (const QPoint &p : points) { b.I16(p.y() - last); last = p.y(); }
+    for (const QPoint &p : points) {
+        b.I16(p.y() - last);
+        last = p.y();
+    }
     return b.Data();
 }
 
@@ -170,8 +191,12 @@ QByteArray NameTable(const QString &family, bool bold)
     const QString style = bold ? QStringLiteral("Bold") : QStringLiteral("Regular");
     const QString postScript = QString(family).remove(QLatin1Char(' ')) + QLatin1Char('-') + style;
     const QList<QPair<int, QString>> names = {
-        {1, family}, {2, style}, {3, postScript}, {4, family + QLatin1Char(' ') + style},
-        {5, QStringLiteral("Version 1.0")}, {6, postScript},
+        {1, family},
+        {2, style},
+        {3, postScript},
+        {4, family + QLatin1Char(' ') + style},
+        {5, QStringLiteral("Version 1.0")},
+        {6, postScript},
     };
     Bytes strings;
     Bytes b;
@@ -181,9 +206,9 @@ QByteArray NameTable(const QString &family, bool bold)
     for (const auto &[id, text] : names) {
         const int offset = strings.Size();
         for (const QChar c : text) strings.U16(c.unicode());
-        b.U16(3);      // Windows
-        b.U16(1);      // Unicode BMP
-        b.U16(0x409);  // English
+        b.U16(3);     // Windows
+        b.U16(1);     // Unicode BMP
+        b.U16(0x409); // English
         b.U16(id);
         b.U16(strings.Size() - offset);
         b.U16(offset);
@@ -195,7 +220,9 @@ QByteArray NameTable(const QString &family, bool bold)
 QByteArray CmapTable(const std::vector<std::pair<char32_t, int>> &map)
 {
     // Format 4: segments of consecutive codes with consecutive glyphs, then the closing 0xFFFF.
-    struct Segment { int start, end, delta; };
+    struct Segment {
+        int start, end, delta;
+    };
     std::vector<Segment> segments;
     for (const auto &[code, glyph] : map) {
         if (code > 0xFFFE) continue;
@@ -208,7 +235,10 @@ QByteArray CmapTable(const std::vector<std::pair<char32_t, int>> &map)
     segments.push_back({0xFFFF, 0xFFFF, 1});
     const int n = int(segments.size());
     int searchRange = 2, selector = 0;
-    while (searchRange * 2 <= 2 * n) { searchRange *= 2; ++selector; }
+    while (searchRange * 2 <= 2 * n) {
+        searchRange *= 2;
+        ++selector;
+    }
     Bytes sub;
     sub.U16(4);
     sub.U16(16 + 8 * n);
@@ -314,12 +344,14 @@ QByteArray BuildPixelOutlineFont(const PixelStrike &strike, int pixelSize, const
     Bytes head;
     head.U32(0x00010000);
     head.U32(0x00010000);
-    head.U32(0);          // checksum adjustment, set at the end
+    head.U32(0); // checksum adjustment, set at the end
     head.U32(0x5F0F3CF5);
-    head.U16(0x0003);     // baseline at y 0, left side bearing at x 0
+    head.U16(0x0003); // baseline at y 0, left side bearing at x 0
     head.U16(em);
-    head.U32(0); head.U32(0); // created
-    head.U32(0); head.U32(0); // modified
+    head.U32(0);
+    head.U32(0); // created
+    head.U32(0);
+    head.U32(0); // modified
     head.I16(all.xMin);
     head.I16(all.yMin);
     head.I16(all.xMax);
@@ -327,7 +359,7 @@ QByteArray BuildPixelOutlineFont(const PixelStrike &strike, int pixelSize, const
     head.U16(bold ? 1 : 0);
     head.U16(pixelSize);
     head.I16(2);
-    head.I16(1);          // long offsets
+    head.I16(1); // long offsets
     head.I16(0);
 
     Bytes hhea;
@@ -364,17 +396,22 @@ QByteArray BuildPixelOutlineFont(const PixelStrike &strike, int pixelSize, const
     Bytes os2;
     int sum = 0, count = 0;
     for (const PixelGlyph &g : strike.glyphs)
-        if (g.advance > 0) { sum += g.advance * kUnits; ++count; }
+        if (g.advance > 0) {
+            sum += g.advance * kUnits;
+            ++count;
+        }
     os2.U16(4);
     os2.I16(count ? sum / count : 0);
     os2.U16(bold ? 700 : 400);
     os2.U16(5);
-    os2.U16(0);           // installable
+    os2.U16(0);                              // installable
     for (int i = 0; i < 10; ++i) os2.I16(0); // sub- and superscript, strikeout
-    os2.I16(0);           // family class
+    os2.I16(0);                              // family class
     for (int i = 0; i < 10; ++i) os2.U8(0);  // panose
-    os2.U32(0x00000003);  // Basic Latin, Latin-1
-    os2.U32(0); os2.U32(0); os2.U32(0);
+    os2.U32(0x00000003);                     // Basic Latin, Latin-1
+    os2.U32(0);
+    os2.U32(0);
+    os2.U32(0);
     os2.Tag("TNGL");
     os2.U16(bold ? 0x00A0 : 0x00C0); // bold or regular; use the typographic metrics
     os2.U16(map.empty() ? 0x20 : int(std::min<char32_t>(map.front().first, 0xFFFF)));
@@ -384,24 +421,31 @@ QByteArray BuildPixelOutlineFont(const PixelStrike &strike, int pixelSize, const
     os2.I16(0);
     os2.U16(ascender);
     os2.U16(descender);
-    os2.U32(0x00000001);  // Latin 1
+    os2.U32(0x00000001); // Latin 1
     os2.U32(0);
-    os2.I16(0); os2.I16(0); // x height, cap height
-    os2.U16(0); os2.U16(0x20); os2.U16(1);
+    os2.I16(0);
+    os2.I16(0); // x height, cap height
+    os2.U16(0);
+    os2.U16(0x20);
+    os2.U16(1);
 
     Bytes post;
     post.U32(0x00030000);
     for (int i = 0; i < 7; ++i) post.U32(0);
 
     const std::map<QByteArray, QByteArray> tables = {
-        {"OS/2", os2.Data()}, {"cmap", CmapTable(map)}, {"glyf", glyf.Data()}, {"head", head.Data()},
-        {"hhea", hhea.Data()}, {"hmtx", hmtx.Data()}, {"loca", loca.Data()}, {"maxp", maxp.Data()},
-        {"name", NameTable(family, bold)}, {"post", post.Data()},
+        {"OS/2", os2.Data()},  {"cmap", CmapTable(map)}, {"glyf", glyf.Data()},
+        {"head", head.Data()}, {"hhea", hhea.Data()},    {"hmtx", hmtx.Data()},
+        {"loca", loca.Data()}, {"maxp", maxp.Data()},    {"name", NameTable(family, bold)},
+        {"post", post.Data()},
     };
     Bytes file;
     const int n = int(tables.size());
     int searchRange = 1, selector = 0;
-    while (searchRange * 2 <= n) { searchRange *= 2; ++selector; }
+    while (searchRange * 2 <= n) {
+        searchRange *= 2;
+        ++selector;
+    }
     file.U32(0x00010000);
     file.U16(n);
     file.U16(searchRange * 16);

@@ -3,10 +3,7 @@
 
 #include <QPainter>
 
-ShapeOutline::ShapeOutline(QWidget *parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+ShapeOutline::ShapeOutline(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void ShapeOutline::paintEvent(QPaintEvent *)
 {

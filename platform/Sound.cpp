@@ -45,8 +45,8 @@ WaveInfo ReadWaveHeader(const QString &path)
             haveFormat = true;
         } else if (memcmp(head, "data", 4) == 0) {
             if (!haveFormat || formatTag != 1) return info;
-            if (info.channels < 1 || info.channels > 2 || info.sampleRate < 1000 || info.sampleRate > 192000
-                || (info.bitsPerSample != 8 && info.bitsPerSample != 16))
+            if (info.channels < 1 || info.channels > 2 || info.sampleRate < 1000 || info.sampleRate > 192000 ||
+                (info.bitsPerSample != 8 && info.bitsPerSample != 16))
                 return info;
             if (length == 0 || start + qint64(length) > size) return info;
             info.dataOffset = start;

@@ -100,9 +100,8 @@ QByteArray Convert(const QString &path, const WaveInfo &info)
     samples.truncate(samples.size() - samples.size() % frameBytes);
     if (samples.isEmpty()) return {};
     SDL_AudioCVT cvt;
-    const int needed = SDL_BuildAudioCVT(&cvt, info.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB,
-                                         Uint8(info.channels), info.sampleRate, AUDIO_S16SYS, kOutputChannels,
-                                         kOutputRate);
+    const int needed = SDL_BuildAudioCVT(&cvt, info.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB, Uint8(info.channels),
+                                         info.sampleRate, AUDIO_S16SYS, kOutputChannels, kOutputRate);
     if (needed < 0) return {};
     if (needed > 0) {
         if (qint64(samples.size()) * cvt.len_mult > INT_MAX) return {};
@@ -199,7 +198,8 @@ private:
     {
         if (s_.reported) return;
         s_.reported = true;
-        QByteArray line = "tanglery: no sound output (" + QByteArray(why).replace('\n', ' ') + "); the game plays silently";
+        QByteArray line =
+            "tanglery: no sound output (" + QByteArray(why).replace('\n', ' ') + "); the game plays silently";
         s_.options.report(line);
     }
 

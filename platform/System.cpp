@@ -72,10 +72,7 @@ float GameRandom::Rnd()
 
 void GameRandom::Randomize(std::uint32_t seed) { state_ = 0x5EEDull * 0x100000000ull + seed; }
 
-void GameRandom::Randomize()
-{
-    Randomize(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
-}
+void GameRandom::Randomize() { Randomize(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch())); }
 
 GameRandom &GameRandomGenerator()
 {

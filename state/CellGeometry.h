@@ -13,10 +13,10 @@ struct CellGeometry {
     std::int16_t MazePixelHeight = 0;
     std::int32_t MazeLeft = 0;
     std::int16_t MazeTop = 0;
-    std::int16_t DrawLevel = 0;         // the level CellToPixel places
-    std::int16_t LoopIndex = 0;         // apple view: the cell's level counted from 1 at the bottom
+    std::int16_t DrawLevel = 0; // the level CellToPixel places
+    std::int16_t LoopIndex = 0; // apple view: the cell's level counted from 1 at the bottom
     std::int16_t EntranceMarkX = 0, EntranceMarkY = 0;
-    std::int16_t ExitMarkY = 0;         // ExitMarkX lives in the maze model
+    std::int16_t ExitMarkY = 0; // ExitMarkX lives in the maze model
     std::int16_t TreasureX = 0, TreasureY = 0;
     GameColor TreasureUnderColor = 0;
     // The rectangle of the canvas kept as a level image.

@@ -39,19 +39,19 @@ enum WindowMode : std::int16_t {
 
 // The player's choices on the specification form.
 struct PlayerChoices {
-    std::int16_t Viewpoint = 0;       // the selected option button (a Viewpoint), 0 before any
-    std::int16_t TrailMarking = 0;    // Check1: 1 ticked, 0 not
-    std::int16_t HiddenTreasure = 0;  // Check2
-    std::int16_t Hazard = 0;          // Check3
-    std::int16_t ViewNumbering = 0;   // Check4
+    std::int16_t Viewpoint = 0;      // the selected option button (a Viewpoint), 0 before any
+    std::int16_t TrailMarking = 0;   // Check1: 1 ticked, 0 not
+    std::int16_t HiddenTreasure = 0; // Check2
+    std::int16_t Hazard = 0;         // Check3
+    std::int16_t ViewNumbering = 0;  // Check4
 };
 
 // The hazard's place and its walk (positions in the main window's pixels).
 struct HazardState {
-    std::int16_t HazardLeft = 0, HazardTop = 0;  // where the Predator sprite stands
-    std::int16_t HazardRow = 0;         // counted as the selected view counts PlayerRow
-    std::int16_t HazardX = 0;           // ice flow: x of the crack spot; walkthrough: the hazard's column
-    std::int16_t HazardMove = 0;        // the direction drawn at this tick (0 once applied)
+    std::int16_t HazardLeft = 0, HazardTop = 0; // where the Predator sprite stands
+    std::int16_t HazardRow = 0;                 // counted as the selected view counts PlayerRow
+    std::int16_t HazardX = 0;                   // ice flow: x of the crack spot; walkthrough: the hazard's column
+    std::int16_t HazardMove = 0;                // the direction drawn at this tick (0 once applied)
     std::int16_t HazardCellSeen = 0, PlayerCellSeen = 0, HazardLevelSeen = 0, HazardRowSeen = 0;
 };
 
@@ -90,13 +90,13 @@ struct GameState {
     RunResult Result;
 
     // --- Window mode ---
-    std::int16_t Mode = SpecificationMode;  // a WindowMode
+    std::int16_t Mode = SpecificationMode; // a WindowMode
 
     // --- Values the main window's load sets once for the life of the process ---
-    std::int16_t PaletteDisplay = 0;         // -1 when the display has a system palette, else 0
-    GameColor LightHoleColor = 0;            // pixel (5, 5) of AppleForm's LightHole
-    GameColor DarkHoleColor = 0;             // pixel (5, 5) of AppleForm's DarkHole
-    GameColor UpDownColor = 0;               // RGB(169, 30, 215): overhead up-and-down squares
+    std::int16_t PaletteDisplay = 0; // -1 when the display has a system palette, else 0
+    GameColor LightHoleColor = 0;    // pixel (5, 5) of AppleForm's LightHole
+    GameColor DarkHoleColor = 0;     // pixel (5, 5) of AppleForm's DarkHole
+    GameColor UpDownColor = 0;       // RGB(169, 30, 215): overhead up-and-down squares
     // The per-move time allowances of the scoring. The walkthrough's is the single-precision
     // value with the bit pattern &H3F8BA2F0 (1.0909099...), not 12/11.
     float WalkThruSecondsPerMove = 0.0f;

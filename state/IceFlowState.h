@@ -10,8 +10,8 @@ struct IceFlowState {
     // The strip's geometry (L = MazeLength): cells 32 pixels wide from MazeLeft, a 16-pixel
     // standing place and a 16-pixel joint toward the east neighbour each.
     std::int16_t CellPixelWidth = 16;
-    std::int32_t MazePixelWidth = 0;   // 32 L
-    std::int32_t MazeLeft = 0;         // 319 - 16 L
+    std::int32_t MazePixelWidth = 0; // 32 L
+    std::int32_t MazeLeft = 0;       // 319 - 16 L
 
     // Line 18: the x of column 0 (31) and the x of the man's sprite (his column between them
     // is State.ManColumn).

@@ -11,16 +11,16 @@ enum Facing : std::int16_t { FacingEast = 1, FacingSouth = 2, FacingWest = 3, Fa
 
 // What the next view is drawn for.
 enum WalkMoveKind : std::int16_t {
-    HazardRedraw = 0,  // the hazard's timer asks for a redraw
+    HazardRedraw = 0, // the hazard's timer asks for a redraw
     LeftTurn = 1,
-    RightTurn = 2,     // also the first view of a resumed run
+    RightTurn = 2, // also the first view of a resumed run
     ForwardStep = 3,
 };
 
 // Which view is drawn.
 enum WalkFrameKind : std::int16_t {
-    MidStep = 2,   // half-way through a forward step
-    Standing = 4,  // from a cell: the only frame in which keys are accepted
+    MidStep = 2,  // half-way through a forward step
+    Standing = 4, // from a cell: the only frame in which keys are accepted
 };
 
 struct WalkThruState {
@@ -34,11 +34,11 @@ struct WalkThruState {
     // entrance or converted into the view until a view is drawn), and of the view before.
     std::int16_t LastFacingStep = 0;
     std::int16_t PriorFacingStep = 0;
-    std::int16_t WalkMove = HazardRedraw;  // a WalkMoveKind
-    std::int16_t WalkFrame = Standing;     // a WalkFrameKind
-    std::int16_t WalkTick = 0;             // ticks of the step animation, 0 when none runs
-    std::int16_t Walking = 0;              // -1 while the step animation runs
-    std::int16_t MoveBlocked = 0;          // 1 (not -1) while a move is refused or a laugh plays
+    std::int16_t WalkMove = HazardRedraw; // a WalkMoveKind
+    std::int16_t WalkFrame = Standing;    // a WalkFrameKind
+    std::int16_t WalkTick = 0;            // ticks of the step animation, 0 when none runs
+    std::int16_t Walking = 0;             // -1 while the step animation runs
+    std::int16_t MoveBlocked = 0;         // 1 (not -1) while a move is refused or a laugh plays
 
     // The renderer's. ViewDepth: the depth being drawn (0 to 8). AheadOpenEast, AheadOpenSouth:
     // the look-ahead cell's east and south openings (1 by default). MistShown: -1 when any depth

@@ -26,7 +26,7 @@ namespace applefixture {
 
 inline constexpr std::int32_t E = 1, S = 2, N = 4, W = 8, D = 16, U = 32;
 
-inline void Build(MazeModel& m)
+inline void Build(MazeModel &m)
 {
     m.MazeLength = 3;
     m.MazeWidth = 3;
@@ -34,11 +34,9 @@ inline void Build(MazeModel& m)
     m.CellCount = 18;
     m.CellsPerLevel = 9;
     m.Cells.assign(20, 0);
-    const std::int32_t cells[19] = {0,
-                                    E, W | E, W | S, S, U | E | S, W | N | E, N | E, N | W | E, W,
-                                    E, W | E | S, W | S, W | E, W | N | D, N | S, E, W | E, N | W};
-    for (int c = 1; c <= 18; ++c)
-        m.Cells[c] = cells[c];
+    const std::int32_t cells[19] = {0, E,         W | E, W | S, S,         U | E | S, W | N | E, N | E, N | W | E, W,
+                                    E, W | E | S, W | S, W | E, W | N | D, N | S,     E,         W | E, N | W};
+    for (int c = 1; c <= 18; ++c) m.Cells[c] = cells[c];
     m.EntranceCell = 13;
     m.EntranceRow = 2;
     m.EntranceLevel = 1;
@@ -80,8 +78,7 @@ struct AppleOptions {
 inline int RunOut(GameTimer &t, int n = 200)
 {
     int ticks = 0;
-    while (t.Enabled() && ticks < n && t.FireForTest())
-        ++ticks;
+    while (t.Enabled() && ticks < n && t.FireForTest()) ++ticks;
     return ticks;
 }
 
@@ -92,14 +89,22 @@ void Walk(Rig &r, const QStringList &tokens)
 {
     constexpr int Left = 37, Up = 38, Right = 39, Down = 40, Shift = 1;
     for (const QString &t : tokens) {
-        if (t == "U") r.key(Up);
-        else if (t == "D") r.key(Down);
-        else if (t == "L") r.key(Left);
-        else if (t == "R") r.key(Right);
-        else if (t == "^U") r.key(Up, Shift);
-        else if (t == "^D") r.key(Down, Shift);
-        else if (t == "F") RunOut(r.view().Timer5);
-        else if (t == "O") RunOut(r.view().Timer7);
+        if (t == "U")
+            r.key(Up);
+        else if (t == "D")
+            r.key(Down);
+        else if (t == "L")
+            r.key(Left);
+        else if (t == "R")
+            r.key(Right);
+        else if (t == "^U")
+            r.key(Up, Shift);
+        else if (t == "^D")
+            r.key(Down, Shift);
+        else if (t == "F")
+            RunOut(r.view().Timer5);
+        else if (t == "O")
+            RunOut(r.view().Timer7);
     }
 }
 

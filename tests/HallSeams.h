@@ -27,8 +27,8 @@ inline QList<Seam> FindSeams(const QImage &canvas, const QRect &skip = {})
     const QImage image = canvas.convertToFormat(QImage::Format_RGB32);
     const int w = image.width(), h = image.height();
     std::vector<char> kind(static_cast<std::size_t>(w));
-    std::vector<int> top(static_cast<std::size_t>(w), -1);  // where the slit going down column x began
-    std::vector<char> sky(static_cast<std::size_t>(w), 0);   // and whether it holds sky
+    std::vector<int> top(static_cast<std::size_t>(w), -1); // where the slit going down column x began
+    std::vector<char> sky(static_cast<std::size_t>(w), 0); // and whether it holds sky
     QList<Seam> seams;
     auto close = [&](int x, int y) {
         if (top[x] >= 0 && sky[x]) seams.append({x, top[x], y - 1});
@@ -40,9 +40,9 @@ inline QList<Seam> FindSeams(const QImage &canvas, const QRect &skip = {})
         for (int x = 0; x < w; ++x) {
             const QRgb c = row[x] & 0xFFFFFFu;
             kind[x] = skipRow && x >= skip.left() && x <= skip.right() ? Other
-                      : c == 0x00FFFF                                   ? Sky
-                      : c == 0x804000                                   ? Floor
-                                                                        : Other;
+                      : c == 0x00FFFF                                  ? Sky
+                      : c == 0x804000                                  ? Floor
+                                                                       : Other;
             if (y >= 220 && kind[x] == Sky) seams.append({x, y, y});
         }
         for (int x = 1; x + 1 < w; ++x) {

@@ -29,7 +29,7 @@ struct OverheadOptions {
     bool hazard = false;
 };
 
-inline void Build(MazeModel& m, int depth)
+inline void Build(MazeModel &m, int depth)
 {
     m.MazeLength = 3;
     m.MazeWidth = 3;
@@ -38,13 +38,11 @@ inline void Build(MazeModel& m, int depth)
     m.CellsPerLevel = 9;
     m.Cells.assign(m.CellCount + 2, 0);
     const std::int32_t level0[10] = {0, E, W | E | S, W, W | E, W | E | N | S, W | E, E, N | W | E, W};
-    for (int c = 1; c <= 9; ++c)
-        m.Cells[c] = level0[c];
+    for (int c = 1; c <= 9; ++c) m.Cells[c] = level0[c];
     if (depth == 2) {
         m.Cells[9] |= U;
         const std::int32_t level1[10] = {0, E, W | E | S, W, E, W | E | N | S, W, E, W | E | N, W | D};
-        for (int c = 1; c <= 9; ++c)
-            m.Cells[9 + c] = level1[c];
+        for (int c = 1; c <= 9; ++c) m.Cells[9 + c] = level1[c];
     }
     m.EntranceCell = 4;
     m.EntranceRow = 2;

@@ -11,11 +11,11 @@
 //
 // A view of another viewpoint: ViewRig rig(AppleView). rig.StartThroughHost() starts it as the
 // main window does, the other three views made on the same context hearing of the start.
+#include "control/ViewSet.h"
 #include "engine/Canvas.h"
 #include "platform/LevelImageStore.h"
 #include "platform/LevelImages.h"
 #include "platform/PictureHolder.h"
-#include "control/ViewSet.h"
 #include "views/apple/AppleView.h"
 #include "views/iceflow/IceFlowView.h"
 #include "views/overhead/OverheadView.h"
@@ -52,7 +52,7 @@ struct RecordingSounds : SoundEffects {
         if (RestartsBuzz) RestartsBuzz();
     }
     void PlaySoundFile() override { events << "play " + (SoundName ? *SoundName : QString()); }
-    const QString *SoundName = nullptr;  // the state's State.SoundName
+    const QString *SoundName = nullptr; // the state's State.SoundName
     // What the main window's sound does for a get and a restart of the buzz (the view's own
     // RestartBuzz), when the rig asks for it.
     std::function<void()> RestartsBuzz;
@@ -131,7 +131,7 @@ struct TestHost : ViewHost {
 
 struct ViewRig {
     GameState State;
-    QWidget Client;  // the sprites' client area
+    QWidget Client; // the sprites' client area
     PictureBox *Canvas = nullptr;
     Sprite *Marker = nullptr;
     Sprite *Predator = nullptr;
@@ -144,7 +144,7 @@ struct ViewRig {
     GameTimer MazeExit{QStringLiteral("MazeExit"), 500};
     std::unique_ptr<ViewContext> Context;
     std::unique_ptr<MazeView> View;
-    std::vector<std::unique_ptr<MazeView>> Others;  // the other three, once StartThroughHost made them
+    std::vector<std::unique_ptr<MazeView>> Others; // the other three, once StartThroughHost made them
 
     explicit ViewRig(Viewpoint viewpoint = OverheadView)
     {

@@ -42,8 +42,8 @@ inline void BuildCorridor(MazeModel &m, int length)
             m.Cells[row * length + c] = v;
         }
     m.Cells[1] |= S;
-    m.Cells[length + 1] |= N | S | W;  // the entrance opens to the outside
-    m.Cells[2 * length] |= E;          // and so does the exit
+    m.Cells[length + 1] |= N | S | W; // the entrance opens to the outside
+    m.Cells[2 * length] |= E;         // and so does the exit
     m.Cells[2 * length + 1] |= N;
     m.EntranceCell = static_cast<std::int16_t>(length + 1);
     m.ExitCell = static_cast<std::int16_t>(2 * length);
@@ -72,7 +72,8 @@ struct RecordingHost : WalkThruHost {
     void PlayLaugh() override
     {
         *soundName = QStringLiteral("laugh");
-        events << "play laugh" << "sleep 1000";
+        events << "play laugh"
+               << "sleep 1000";
     }
     void Sleep(int ms) override { events << QStringLiteral("sleep %1").arg(ms); }
     void StartClock() override
@@ -127,7 +128,7 @@ inline QImage Solid(int w, int h, QRgb rgb)
 
 inline HallPictures SolidPictures()
 {
-    HallPictures p = HallPictures::Load();  // the floor and the mist as they are
+    HallPictures p = HallPictures::Load(); // the floor and the mist as they are
     p.Picture2 = Solid(155, 439, qRgb(200, 0, 0));
     p.Picture3 = Solid(96, 539, qRgb(100, 0, 100));
     p.Picture4 = Solid(28, 442, qRgb(150, 0, 50));
@@ -159,8 +160,8 @@ struct WalkRig {
 
     explicit WalkRig(int length = 12, HallPictures pics = HallPictures::Load())
         : pictures(std::move(pics)),
-          view(WalkThruContext{m, run, w, soundName, iceColumnBase, hazardRow, manColumn, hazardX, paletteDisplay, canvas, staging, pictures, walk,
-                               host})
+          view(WalkThruContext{m, run, w, soundName, iceColumnBase, hazardRow, manColumn, hazardX, paletteDisplay,
+                               canvas, staging, pictures, walk, host})
     {
         canvas.SetBorderWidth(2);
         canvas.SetSurfaceSize(630, 432);

@@ -13,7 +13,7 @@ using namespace tanglery;
 
 namespace {
 
-QImage Asset(const char* name)
+QImage Asset(const char *name)
 {
     return QImage(AssetPath(QString::fromLatin1(name))).convertToFormat(QImage::Format_RGB32);
 }
@@ -48,8 +48,8 @@ struct Section {
     }
     void Draw(int row, bool onCutFace = false)
     {
-        DrawCrossSection(canvas, m, v, h, a, row, {pics.inside, pics.light, pics.dark}, style, [this] { ++perCell; },
-                         onCutFace);
+        DrawCrossSection(
+            canvas, m, v, h, a, row, {pics.inside, pics.light, pics.dark}, style, [this] { ++perCell; }, onCutFace);
     }
     GameColor At(int x, int y) const { return canvas.Point(x, y); }
     GameColor Ground(int x, int y) const { return RgbToBgr(pics.inside.pixel(x, y)); }
@@ -114,7 +114,7 @@ private slots:
     {
         QTest::addColumn<int>("length");
         QTest::addColumn<int>("depth");
-        QTest::addColumn<int>("honeyLevel");  // the level (from the bottom) whose row holds it
+        QTest::addColumn<int>("honeyLevel"); // the level (from the bottom) whose row holds it
         QTest::newRow("depth 1") << 3 << 1 << 0;
         QTest::newRow("depth 2") << 10 << 2 << 1;
         QTest::newRow("depth 3") << 10 << 3 << 1;
@@ -130,8 +130,8 @@ private slots:
         const int treasureColumn = int(length / 2.0 + 0.5);
         const auto g = ComputeAppleGeometry(length, depth);
         const HoneyPlace h = AppleHoneyPlace(g.MazeLeft, g.MazeTop, treasureColumn, treasureLevel);
-        const auto cell = CellToPixel(treasureColumn, g.MazeLeft, g.MazeTop, 14, 14, length, 3, depth, 0, true,
-                                      honeyLevel + 1);
+        const auto cell =
+            CellToPixel(treasureColumn, g.MazeLeft, g.MazeTop, 14, 14, length, 3, depth, 0, true, honeyLevel + 1);
         QCOMPARE(h.X, cell.x + 4);
         QCOMPARE(h.Y, cell.y + 4);
         QCOMPARE(honeyLevel == treasureLevel, depth % 2 == 1);
@@ -219,7 +219,7 @@ private slots:
     void crossSectionsInARow()
     {
         Section fresh(true), inRow(true);
-        for (Section* s : {&fresh, &inRow}) {
+        for (Section *s : {&fresh, &inRow}) {
             s->m.Cells[13] |= FlagValue(Visited) | FlagValue(OnPath);
             s->m.Cells[2] |= FlagValue(Visited);
         }
@@ -279,8 +279,7 @@ private slots:
                     const int x = g.MazeLeft + 14 * (c - 1), y = g.MazeTop + 14 * (depth - level);
                     const bool north = HasFlag(s.m.Cells[cell], OpenNorth);
                     QCOMPARE(s.At(x + 2, y + 6) == s.pics.darkColor, north);
-                    if (row == 0)
-                        QVERIFY(!north);
+                    if (row == 0) QVERIFY(!north);
                 }
         }
     }
@@ -299,8 +298,7 @@ private slots:
         canvas.SetSurfaceSize(634, 436);
         canvas.SetPicture(pics.outside);
         DrawOutsideOpenings(canvas, 204, 218, exitShown);
-        for (int x = 54; x <= 72; ++x)
-            QCOMPARE(canvas.Point(x, 210), White);
+        for (int x = 54; x <= 72; ++x) QCOMPARE(canvas.Point(x, 210), White);
         QCOMPARE(canvas.Point(69, 215), White);
         QVERIFY(canvas.Point(75, 210) != White);
         QCOMPARE(canvas.Point(569, 218) == White, exitShown);
@@ -322,8 +320,8 @@ private slots:
         QTest::newRow("flesh") << uint(RGB(224, 192, 96)) << int(SpriteGround::Unmatched)
                                << int(SpriteGround::Unmatched);
         QTest::newRow("trail cyan") << uint(TrailCyan) << int(SpriteGround::Unmatched) << int(SpriteGround::Unmatched);
-        QTest::newRow("outside the canvas") << uint(0xFFFFFFFFu) << int(SpriteGround::Unmatched)
-                                            << int(SpriteGround::Unmatched);
+        QTest::newRow("outside the canvas")
+            << uint(0xFFFFFFFFu) << int(SpriteGround::Unmatched) << int(SpriteGround::Unmatched);
     }
     void spriteGround()
     {
@@ -408,8 +406,7 @@ private slots:
             left = t.Left;
         }
         if (length == 3) {
-            while (left <= 599)
-                left = NextExitFlightTick(left).Left;
+            while (left <= 599) left = NextExitFlightTick(left).Left;
             QCOMPARE(left, 601);
         }
     }

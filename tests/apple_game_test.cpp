@@ -11,9 +11,9 @@
 #include <QtEndian>
 
 #include "AppleFixture.h"
+#include "MazeFormProbe.h"
 #include "ShortWaves.h"
 #include "control/MazeFiles.h"
-#include "MazeFormProbe.h"
 #include "control/MazeForm.h"
 #include "platform/Assets.h"
 #include "platform/Dialogs.h"
@@ -50,8 +50,7 @@ struct Rig {
         s.UpDownColor = GameState::DesignUpDownColor;
         run.TimeOfDay = [this] { return now; };
         applefixture::Build(m);
-        if (o.run)
-            o.run(s);
+        if (o.run) o.run(s);
         m.MazeState = o.state;
         f.StopAllTimers();
         f.show();
@@ -103,7 +102,7 @@ private slots:
         rec.beeps = 0;
         rec.boxes.clear();
         delete draws;
-        draws = new ScriptedRandom({0.55f});  // with six directions: west
+        draws = new ScriptedRandom({0.55f}); // with six directions: west
         SetGameRngForTest(draws);
     }
     void cleanup() { SetGameRngForTest(nullptr); }
@@ -151,8 +150,7 @@ private slots:
             Rig r({.treasure = true});
             r.walk({"R", "F", "R", "R", "D", "R", "R", "O"});
             QCOMPARE(r.left(), 601);
-            if (resultShown)
-                QVERIFY(MazeFormProbe::MazeExit(r.f).FireForTest());
+            if (resultShown) QVERIFY(MazeFormProbe::MazeExit(r.f).FireForTest());
             QCOMPARE(MazeFormProbe::MazeExit(r.f).Enabled(), !resultShown);
             text = WriteMazeFileText(CaptureMazeFile(r.f));
         }
@@ -175,7 +173,7 @@ private slots:
     void conversionsKeepTheRun()
     {
         Rig r({.hazard = true});
-        r.walk({"R", "F", "R", "R", "D", "^D"});   // in 8, the cross-section in front
+        r.walk({"R", "F", "R", "R", "D", "^D"}); // in 8, the cross-section in front
         QCOMPARE(int(r.m.PlayerRow), 2);
         for (int trip = 0; trip < 2; ++trip) {
             r.f.Nav.CurrentOver_Click();
@@ -239,17 +237,15 @@ private slots:
             s.Maze.MazeWidth = 10;
             s.Maze.MazeDepth = 3;
         };
-        SetGameRngForTest(nullptr);   // a maze of the game's own draws
+        SetGameRngForTest(nullptr); // a maze of the game's own draws
         Rig r(o);
         QCOMPARE(int(r.m.CellCount), 1050);
         QCOMPARE(int(r.m.DrawProgressTotal), 4 * 1050);
         QCOMPARE(int(r.m.ProgressCount), 4 * 1050);
         QVERIFY(r.f.isVisible());
         QCOMPARE(int(r.s.Geometry.MazeLeft), 73);
-        for (int row = 0; row < 10; ++row)
-            QVERIFY(MazeFormProbe::LevelImageFiles(r.f).Store().Exists(row));
+        for (int row = 0; row < 10; ++row) QVERIFY(MazeFormProbe::LevelImageFiles(r.f).Store().Exists(row));
     }
-
 };
 
 QTEST_MAIN(AppleGameTest)

@@ -64,10 +64,9 @@ struct Rig {
         HazardTimer.SetHandler([this] { HazardTimerTick(*vr.Context, *vr.View); });
         MazeExit.SetHandler([this] { MazeExitTick(*vr.Context, *vr.View); });
         applefixture::Build(m);
-        if (o.run)
-            o.run(s);
+        if (o.run) o.run(s);
         m.MazeState = o.state;
-        m.InputEnabled = 0;  // as the navigation window leaves it before a start
+        m.InputEnabled = 0; // as the navigation window leaves it before a start
         vr.StartThroughHost();
     }
     AppleMazeView &view() { return static_cast<AppleMazeView &>(*vr.View); }
@@ -91,10 +90,7 @@ struct Recorder {
 };
 
 // The picture a sprite shows, as an image of the picture store.
-QImage StorePicture(Rig &r, PictureBox *AppleForm::*which)
-{
-    return (r.view().Pictures().*which)->Picture();
-}
+QImage StorePicture(Rig &r, PictureBox *AppleForm::*which) { return (r.view().Pictures().*which)->Picture(); }
 
 } // namespace
 
@@ -116,7 +112,7 @@ private slots:
     {
         rec.beeps = 0;
         rec.boxes.clear();
-        NextDraws() = {0.55f};  // with six directions: west
+        NextDraws() = {0.55f}; // with six directions: west
     }
     void script(std::vector<float> d) { NextDraws() = std::move(d); }
     void cleanupTestCase()
@@ -135,8 +131,7 @@ private slots:
         QCOMPARE(int(r.s.Geometry.MazeLeft), 297);
         QCOMPARE(int(r.s.Geometry.MazeTop), 204);
         QCOMPARE(int(r.m.DrawProgressTotal), 4 * 18);
-        for (int row = 0; row < 3; ++row)
-            QVERIFY(r.vr.Host.Store.Exists(row));
+        for (int row = 0; row < 3; ++row) QVERIFY(r.vr.Host.Store.Exists(row));
         QCOMPARE(int(r.m.PlayerRow), 1);
         QCOMPARE(int(r.s.Apple.EntranceHoleY), 204);
         QCOMPARE(int(r.s.Apple.ExitHoleY), 218);
@@ -279,7 +274,7 @@ private slots:
         const QImage kept = r.vr.Host.Store.Load(1);
         const int x = 316 - r.s.Geometry.LevelImageLeft, y = 223 - r.s.Geometry.LevelImageTop;
         QCOMPARE(RgbToBgr(kept.pixel(x, y)), GameColor(TrailCyan));
-        QCOMPARE(r.at(316, 223), r.s.DarkHoleColor);   // 8 opens north, and has no dot yet
+        QCOMPARE(r.at(316, 223), r.s.DarkHoleColor); // 8 opens north, and has no dot yet
         r.walk({"^U"});
         QCOMPARE(r.at(316, 223), GameColor(TrailCyan));
     }
@@ -289,11 +284,11 @@ private slots:
     {
         Rig r({.treasure = true});
         auto &gnat = r.view().GnatTimer;
-        QVERIFY(gnat.FireForTest());   // toggle -1: wings lowered, on white outside
+        QVERIFY(gnat.FireForTest()); // toggle -1: wings lowered, on white outside
         QCOMPARE(r.Marker.Picture(), StorePicture(r, &AppleForm::Gnat2WhiteBackground));
         QVERIFY(gnat.FireForTest());
         QCOMPARE(r.Marker.Picture(), StorePicture(r, &AppleForm::Gnat1WhiteBackground));
-        r.walk({"R", "F", "R", "R"});   // in 14, the honey taken; 14 opens north: a dark disc
+        r.walk({"R", "F", "R", "R"}); // in 14, the honey taken; 14 opens north: a dark disc
         QVERIFY(gnat.FireForTest());
         QCOMPARE(r.markerPixel(0, 0), r.s.DarkHoleColor);
         QCOMPARE(r.markerPixel(3, 5), HoneyDrop);
@@ -301,7 +296,7 @@ private slots:
         QVERIFY(gnat.FireForTest());
         QCOMPARE(r.markerPixel(3, 9), HoneyDrop);
         QCOMPARE(r.markerPixel(2, 7), HoneyDrop);
-        r.walk({"D"});   // 5: light brown
+        r.walk({"D"}); // 5: light brown
         QVERIFY(gnat.FireForTest());
         QCOMPARE(r.markerPixel(0, 0), r.s.LightHoleColor);
     }
@@ -313,8 +308,7 @@ private slots:
         Rig r({.hazard = true});
         r.key(Right);
         auto &t5 = r.view().Timer5;
-        for (int i = 0; i < 6; ++i)
-            QVERIFY(t5.FireForTest());
+        for (int i = 0; i < 6; ++i) QVERIFY(t5.FireForTest());
         QCOMPARE(r.left(), 54);
         QCOMPARE(r.at(300, 150), AssetPixel("AppleOutside.png", 300, 150));
         QVERIFY(t5.FireForTest());
@@ -372,7 +366,7 @@ private slots:
     {
         Rig r({.hazard = true});
         r.walk({"R", "F", "R", "R", "D"});
-        QVERIFY(r.HazardTimer.FireForTest());   // west from 6 into 5
+        QVERIFY(r.HazardTimer.FireForTest()); // west from 6 into 5
         QCOMPARE(int(r.m.HazardCell), 5);
         QCOMPARE(int(r.s.Hazard.HazardLeft), 314);
         QCOMPARE(int(r.s.Hazard.HazardTop), 221);
@@ -389,7 +383,7 @@ private slots:
     // only on the fly's cross-section.
     void wormFollowsItsPlace()
     {
-        script({0.4f});   // north from 6 into 3: the cross-section behind
+        script({0.4f}); // north from 6 into 3: the cross-section behind
         Rig r({.hazard = true});
         r.walk({"R", "F", "R"});
         QVERIFY(r.HazardTimer.FireForTest());
@@ -413,8 +407,7 @@ private slots:
         }
         QCOMPARE(names, QStringList({"WormTimer", "GnatTimer", "Buzz", "Timer5", "Timer7"}));
         r.view().StopTimers(TimerGroup::AllTimers);
-        for (GameTimer *t : r.view().Timers())
-            QVERIFY2(!t->Enabled(), qPrintable(t->Name()));
+        for (GameTimer *t : r.view().Timers()) QVERIFY2(!t->Enabled(), qPrintable(t->Name()));
     }
 
     // A suspended load (3) and a conversion in the current state (4): the run as it stood.
@@ -441,10 +434,9 @@ private slots:
             s.Hazard.HazardRow = loaded ? 1 : 2;
             s.Hazard.HazardLeft = loaded ? 314 : 0;
             s.Hazard.HazardTop = loaded ? 221 : 0;
-            s.MarkerLeft = 500;   // wherever the marker stood
+            s.MarkerLeft = 500; // wherever the marker stood
             m.PlayerRow = 2;
-            if (run == "flying in")
-                s.LoadedFile.LoadedTimer5Enabled = true;
+            if (run == "flying in") s.LoadedFile.LoadedTimer5Enabled = true;
             if (run != "not entered" && run != "flying in") {
                 m.Entered = -1;
                 m.Cells[13] |= FlagValue(Visited) | FlagValue(EnteredFromWest);
@@ -467,7 +459,8 @@ private slots:
         QCOMPARE(int(r.s.Hazard.HazardRow), 1);
         QCOMPARE(r.Predator.Left(), 314);
         const bool outside = run == "not entered" || run == "flying in";
-        const GameColor ground = outside ? AssetPixel("AppleOutside.png", 300, 150) : AssetPixel("AppleInside.png", 300, 150);
+        const GameColor ground =
+            outside ? AssetPixel("AppleOutside.png", 300, 150) : AssetPixel("AppleInside.png", 300, 150);
         QCOMPARE(r.at(300, 150), ground);
         if (outside) {
             QCOMPARE(r.left(), 12);
@@ -595,8 +588,7 @@ private slots:
         QCOMPARE(int(r.run.MoveCount), 1);
         QCOMPARE(int(r.run.ExcessMoves), 0);
         // Nothing was drawn: no trail mark, no other cross-section.
-        if (keys.size() == 1)
-            QCOMPARE(r.vr.Canvas->Image(), shown);
+        if (keys.size() == 1) QCOMPARE(r.vr.Canvas->Image(), shown);
         QVERIFY(!HasFlag(r.m.Cells[entrance], Visited));
     }
 
@@ -709,7 +701,6 @@ private slots:
                 QVERIFY2((r.at(x, y) == mark) == inside, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
             }
     }
-
 };
 
 QTEST_MAIN(AppleViewTest)

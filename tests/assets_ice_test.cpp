@@ -9,7 +9,10 @@
 namespace {
 constexpr QRgb Sky = 0xFF0080FFu, Night = 0xFF000080u, Black = 0xFF000000u;
 
-QImage Load(int n) { return QImage(AssetPath(QStringLiteral("IcePicture%1.png").arg(n))).convertToFormat(QImage::Format_RGB32); }
+QImage Load(int n)
+{
+    return QImage(AssetPath(QStringLiteral("IcePicture%1.png").arg(n))).convertToFormat(QImage::Format_RGB32);
+}
 } // namespace
 
 class AssetsIceTest : public QObject {
@@ -110,7 +113,8 @@ private slots:
                             break;
                         }
                 }
-            QVERIFY2(shifted > same, qPrintable(QString("frame %1: %2 shifted, %3 same").arg(i).arg(shifted).arg(same)));
+            QVERIFY2(shifted > same,
+                     qPrintable(QString("frame %1: %2 shifted, %3 same").arg(i).arg(shifted).arg(same)));
             for (int y = 0; y < 168; ++y) QCOMPARE(a.pixel(0, y), Night);
         }
     }

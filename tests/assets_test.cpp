@@ -18,8 +18,8 @@ const char *const Disc[9] = {"..#####..", ".#######.", "###ooo###", "##ooooo##",
                              "##ooooo##", "###ooo###", ".#######.", "..#####.."};
 
 // The 12 x 12 hole disc: first and last covered column of each row.
-const int HoleSpans[12][2] = {{4, 7}, {2, 9}, {1, 10}, {1, 10}, {0, 11}, {0, 11},
-                              {0, 11}, {0, 11}, {1, 10}, {1, 10}, {2, 9}, {4, 7}};
+const int HoleSpans[12][2] = {{4, 7},  {2, 9},  {1, 10}, {1, 10}, {0, 11}, {0, 11},
+                              {0, 11}, {0, 11}, {1, 10}, {1, 10}, {2, 9},  {4, 7}};
 
 QImage Load(const QString &name)
 {
@@ -40,8 +40,16 @@ WaveInfo ReadWave(const QString &path)
     if (!f.open(QIODevice::ReadOnly)) return w;
     const QByteArray b = f.readAll();
     if (b.size() < 44 || !b.startsWith("RIFF") || b.mid(8, 4) != "WAVE") return w;
-    auto u16 = [&](int at) { quint16 v; std::memcpy(&v, b.constData() + at, 2); return int(v); };
-    auto u32 = [&](int at) { quint32 v; std::memcpy(&v, b.constData() + at, 4); return qint64(v); };
+    auto u16 = [&](int at) {
+        quint16 v;
+        std::memcpy(&v, b.constData() + at, 2);
+        return int(v);
+    };
+    auto u32 = [&](int at) {
+        quint32 v;
+        std::memcpy(&v, b.constData() + at, 4);
+        return qint64(v);
+    };
     int at = 12;
     while (at + 8 <= b.size()) {
         const QByteArray id = b.mid(at, 4);
@@ -63,7 +71,7 @@ WaveInfo ReadWave(const QString &path)
     return w;
 }
 
-}  // namespace
+} // namespace
 
 class AssetsTest : public QObject {
     Q_OBJECT
@@ -85,10 +93,11 @@ private slots:
         QTest::newRow("PredatorFullWithTreasure") << "PredatorFullWithTreasure.png" << 9 << 9;
         QTest::newRow("AppleInside") << "AppleInside.png" << 630 << 436;
         QTest::newRow("AppleOutside") << "AppleOutside.png" << 630 << 432;
-        for (const char *n : {"Gnat1WhiteBackground", "Gnat1LightBrownBackground", "Gnat1DarkBrownBackground",
-                              "Gnat2WhiteBackground", "Gnat2LightBrownBackground", "Gnat2DarkBrownBackground",
-                              "Worm1LightBrownBackground", "Worm1DarkBrownBackground", "Worm2LightBrownBackground",
-                              "Worm2DarkBrownBackground", "WormFullLightBrownBackground", "WormFullDarkBrownBackground"})
+        for (const char *n :
+             {"Gnat1WhiteBackground", "Gnat1LightBrownBackground", "Gnat1DarkBrownBackground", "Gnat2WhiteBackground",
+              "Gnat2LightBrownBackground", "Gnat2DarkBrownBackground", "Worm1LightBrownBackground",
+              "Worm1DarkBrownBackground", "Worm2LightBrownBackground", "Worm2DarkBrownBackground",
+              "WormFullLightBrownBackground", "WormFullDarkBrownBackground"})
             QTest::newRow(n) << QString(n) + ".png" << 8 << 10;
     }
     void pictureSizes()
@@ -313,8 +322,10 @@ private slots:
             if (i >= w.samples.size() - tail) tailPeak = std::max(tailPeak, v);
         }
         QVERIFY(tailPeak <= 16);
-        if (name == "silence") QCOMPARE(peak, 0);
-        else QVERIFY(peak > 3000);
+        if (name == "silence")
+            QCOMPARE(peak, 0);
+        else
+            QVERIFY(peak > 3000);
     }
 };
 

@@ -46,8 +46,9 @@ void CommandLineTest::answers_data()
     QTest::newRow("help") << QStringList{"--help"} << 0 << QByteArray("Usage: tanglery [--help | --version]\n")
                           << QByteArray();
     QTest::newRow("unknown") << QStringList{"--fullscreen"} << 2 << QByteArray()
-                             << QByteArray("tanglery: unknown argument '--fullscreen' (the game takes none; try "
-                                           "'tanglery --help')\n");
+                             << QByteArray(
+                                    "tanglery: unknown argument '--fullscreen' (the game takes none; try "
+                                    "'tanglery --help')\n");
     QTest::newRow("a maze file") << QStringList{"my.maz"} << 2 << QByteArray()
                                  << QByteArray("tanglery: unknown argument 'my.maz'");
     QTest::newRow("Qt's own") << QStringList{"-platform", "offscreen"} << 2 << QByteArray()
@@ -78,8 +79,10 @@ void CommandLineTest::answers()
     std::fclose(outFile);
     std::fclose(errFile);
     QCOMPARE(done.value_or(-1), code);
-    if (out.isEmpty()) QCOMPARE(printed, QByteArray());
-    else QVERIFY2(printed.startsWith(out), printed.constData());
+    if (out.isEmpty())
+        QCOMPARE(printed, QByteArray());
+    else
+        QVERIFY2(printed.startsWith(out), printed.constData());
     if (err.isEmpty()) {
         QCOMPARE(complained, QByteArray());
     } else {
@@ -118,10 +121,14 @@ void CommandLineTest::programNeedsNoDisplay()
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
     QCOMPARE(game.exitCode(), code);
     const QByteArray printed = game.readAllStandardOutput(), complained = game.readAllStandardError();
-    if (out.isEmpty()) QCOMPARE(printed, QByteArray());
-    else QVERIFY2(printed.startsWith(out), printed.constData());
-    if (errStart.isEmpty()) QCOMPARE(complained, QByteArray());
-    else QVERIFY2(complained.startsWith(errStart) && complained.count('\n') == 1, complained.constData());
+    if (out.isEmpty())
+        QCOMPARE(printed, QByteArray());
+    else
+        QVERIFY2(printed.startsWith(out), printed.constData());
+    if (errStart.isEmpty())
+        QCOMPARE(complained, QByteArray());
+    else
+        QVERIFY2(complained.startsWith(errStart) && complained.count('\n') == 1, complained.constData());
 }
 
 void CommandLineTest::unwritableOutputIsAFailure()

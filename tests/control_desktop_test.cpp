@@ -52,9 +52,7 @@ int RunChild(int argc, char **argv)
         PrepareDesktopIdentity();
         QApplication app(qtArgc, argv);
         UseDesktopIdentity();
-        const auto line = [](const char *key, const QString &value) {
-            std::printf("%s=%s\n", key, qPrintable(value));
-        };
+        const auto line = [](const char *key, const QString &value) { std::printf("%s=%s\n", key, qPrintable(value)); };
         line("application", QCoreApplication::applicationName());
         line("organisation", QCoreApplication::organizationName());
         line("domain", QCoreApplication::organizationDomain());
@@ -145,8 +143,8 @@ void DesktopTest::wholeScaleText_data()
                                       << QByteArray("1;2;2");
     QTest::newRow("screens by name") << QByteArray("QT_SCREEN_SCALE_FACTORS") << QByteArray("HDMI-1=1.5;DP-2=2.5")
                                      << QByteArray("HDMI-1=2;DP-2=3");
-    QTest::newRow("screens, a bad entry") << QByteArray("QT_SCREEN_SCALE_FACTORS") << QByteArray("eDP-1=x;1.75")
-                                          << QByteArray("eDP-1=x;2");
+    QTest::newRow("screens, a bad entry")
+        << QByteArray("QT_SCREEN_SCALE_FACTORS") << QByteArray("eDP-1=x;1.75") << QByteArray("eDP-1=x;2");
 }
 
 void DesktopTest::wholeScaleText()
@@ -179,15 +177,33 @@ void DesktopTest::fractionalScalesDrawAtWholeScales_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("policy");
     QTest::addColumn<int>("whole");
-    QTest::newRow("QT_SCALE_FACTOR 1.25") << "QT_SCALE_FACTOR" << "1.25" << "" << 1;
-    QTest::newRow("QT_SCALE_FACTOR 1.5") << "QT_SCALE_FACTOR" << "1.5" << "" << 2;
-    QTest::newRow("QT_SCALE_FACTOR 1.75") << "QT_SCALE_FACTOR" << "1.75" << "" << 2;
-    QTest::newRow("QT_SCALE_FACTOR 2.5") << "QT_SCALE_FACTOR" << "2.5" << "" << 3;
-    QTest::newRow("QT_SCREEN_SCALE_FACTORS 1.25") << "QT_SCREEN_SCALE_FACTORS" << "1.25" << "" << 1;
-    QTest::newRow("QT_SCREEN_SCALE_FACTORS 1.5") << "QT_SCREEN_SCALE_FACTORS" << "1.5" << "" << 2;
-    QTest::newRow("120 dpi") << "dpi" << "120" << "" << 1;
-    QTest::newRow("144 dpi") << "dpi" << "144" << "" << 2;
-    QTest::newRow("144 dpi, pass-through asked") << "dpi" << "144" << "PassThrough" << 2;
+    QTest::newRow("QT_SCALE_FACTOR 1.25") << "QT_SCALE_FACTOR"
+                                          << "1.25"
+                                          << "" << 1;
+    QTest::newRow("QT_SCALE_FACTOR 1.5") << "QT_SCALE_FACTOR"
+                                         << "1.5"
+                                         << "" << 2;
+    QTest::newRow("QT_SCALE_FACTOR 1.75") << "QT_SCALE_FACTOR"
+                                          << "1.75"
+                                          << "" << 2;
+    QTest::newRow("QT_SCALE_FACTOR 2.5") << "QT_SCALE_FACTOR"
+                                         << "2.5"
+                                         << "" << 3;
+    QTest::newRow("QT_SCREEN_SCALE_FACTORS 1.25") << "QT_SCREEN_SCALE_FACTORS"
+                                                  << "1.25"
+                                                  << "" << 1;
+    QTest::newRow("QT_SCREEN_SCALE_FACTORS 1.5") << "QT_SCREEN_SCALE_FACTORS"
+                                                 << "1.5"
+                                                 << "" << 2;
+    QTest::newRow("120 dpi") << "dpi"
+                             << "120"
+                             << "" << 1;
+    QTest::newRow("144 dpi") << "dpi"
+                             << "144"
+                             << "" << 2;
+    QTest::newRow("144 dpi, pass-through asked") << "dpi"
+                                                 << "144"
+                                                 << "PassThrough" << 2;
 }
 
 void DesktopTest::fractionalScalesDrawAtWholeScales()
@@ -210,7 +226,8 @@ void DesktopTest::fractionalScalesDrawAtWholeScales()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QString(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1920, "height": 1200,
                                   "logicalDpi": %1, "logicalBaseDpi": 96, "dpr": 1}]})")
-                       .arg(value).toUtf8());
+                       .arg(value)
+                       .toUtf8());
         file.close();
         env["QT_QPA_PLATFORM"] = "offscreen:configfile=" + config;
     } else {
@@ -231,8 +248,10 @@ void DesktopTest::identityWhateverTheProgramIsCalled_data()
 {
     QTest::addColumn<QString>("userInstance"); // RESOURCE_NAME as the user set it, or none
     QTest::addColumn<QString>("instance");
-    QTest::newRow("as installed") << "" << "tanglery";
-    QTest::newRow("the user's own instance name") << "mine" << "mine";
+    QTest::newRow("as installed") << ""
+                                  << "tanglery";
+    QTest::newRow("the user's own instance name") << "mine"
+                                                  << "mine";
 }
 
 void DesktopTest::identityWhateverTheProgramIsCalled()
@@ -258,11 +277,11 @@ void DesktopTest::identityWhateverTheProgramIsCalled()
     QMap<QString, QString> seen;
     for (const QString &line : QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
         seen[line.section('=', 0, 0)] = line.section('=', 1);
-    QCOMPARE(seen["application"], QString("tanglery"));           // X11's window class, Qt's folders
+    QCOMPARE(seen["application"], QString("tanglery")); // X11's window class, Qt's folders
     QCOMPARE(seen["organisation"], QString("tanglery"));
     QCOMPARE(seen["domain"], QString("example.org"));
-    QCOMPARE(seen["desktop"], QString("tanglery"));               // matched to tanglery.desktop
-    QCOMPARE(seen["instance"], instance);                          // X11's instance name
+    QCOMPARE(seen["desktop"], QString("tanglery")); // matched to tanglery.desktop
+    QCOMPARE(seen["instance"], instance);           // X11's instance name
     for (const char *key : {"config", "data", "cache"})
         QVERIFY2(seen[key].endsWith("/tanglery/tanglery"), qPrintable(seen[key]));
     QVERIFY2(seen["settings"].endsWith("/tanglery/tanglery.conf"), qPrintable(seen["settings"]));

@@ -1,11 +1,11 @@
 // The File menu's maze files: the four dialogs, loading in the suspended and the refreshed
 // state, saving, the error box, and that a damaged file or a failed save changes nothing.
 
-#include "control/MazeFiles.h"
 #include "MazeFormProbe.h"
-#include "platform/Dialogs.h"
 #include "child_process.h"
+#include "control/MazeFiles.h"
 #include "mazefile_samples.h"
+#include "platform/Dialogs.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -31,10 +31,19 @@ struct Snapshot {
 Snapshot Take(MazeForm &f)
 {
     const MazeModel &m = f.State.Maze;
-    return {m.Cells, m.MazeLength, m.MazeWidth, m.MazeDepth, m.CellCount, f.SelectedViewpoint(),
-            MazeFormProbe::CheckValue(f.Spec.Check1) + 2 * MazeFormProbe::CheckValue(f.Spec.Check2) + 4 * MazeFormProbe::CheckValue(f.Spec.Check3) +
-                8 * MazeFormProbe::CheckValue(f.Spec.Check4),
-            m.MazeState, m.EntranceCell, m.PlayerCell, MazeFormProbe::Marker(f)->Left(), f.State.Run.ElapsedSeconds,
+    return {m.Cells,
+            m.MazeLength,
+            m.MazeWidth,
+            m.MazeDepth,
+            m.CellCount,
+            f.SelectedViewpoint(),
+            MazeFormProbe::CheckValue(f.Spec.Check1) + 2 * MazeFormProbe::CheckValue(f.Spec.Check2) +
+                4 * MazeFormProbe::CheckValue(f.Spec.Check3) + 8 * MazeFormProbe::CheckValue(f.Spec.Check4),
+            m.MazeState,
+            m.EntranceCell,
+            m.PlayerCell,
+            MazeFormProbe::Marker(f)->Left(),
+            f.State.Run.ElapsedSeconds,
             f.State.Run.ExcessMoves};
 }
 

@@ -19,8 +19,16 @@ void WriteWave(const QString &path)
     const int samples = 800;
     QByteArray data(samples, char(128));
     QByteArray file;
-    auto u32 = [&file](quint32 v) { char b[4]; qToLittleEndian(v, b); file.append(b, 4); };
-    auto u16 = [&file](quint16 v) { char b[2]; qToLittleEndian(v, b); file.append(b, 2); };
+    auto u32 = [&file](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        file.append(b, 4);
+    };
+    auto u16 = [&file](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        file.append(b, 2);
+    };
     file.append("RIFF");
     u32(36 + samples);
     file.append("WAVEfmt ");
@@ -88,11 +96,12 @@ private slots:
         f.Form_Load();
         sink->events.clear();
         const QHash<QString, void (GameSounds::*)()> procedures = {
-            {"PlayOh", &GameSounds::PlayOh}, {"PlayDog1", &GameSounds::PlayDog1}, {"PlayBark1", &GameSounds::PlayBark1},
-            {"PlayDog2", &GameSounds::PlayDog2}, {"PlayBark2", &GameSounds::PlayBark2}, {"PlayGulp", &GameSounds::PlayGulp},
+            {"PlayOh", &GameSounds::PlayOh},       {"PlayDog1", &GameSounds::PlayDog1},
+            {"PlayBark1", &GameSounds::PlayBark1}, {"PlayDog2", &GameSounds::PlayDog2},
+            {"PlayBark2", &GameSounds::PlayBark2}, {"PlayGulp", &GameSounds::PlayGulp},
             {"PlaySteps", &GameSounds::PlaySteps}, {"PlaySilence", &GameSounds::PlaySilence},
-            {"Fanfare", &GameSounds::Fanfare}, {"PlayGet", &GameSounds::PlayGet}, {"PlayLaugh", &GameSounds::PlayLaugh},
-            {"StopSound", &GameSounds::StopSound}};
+            {"Fanfare", &GameSounds::Fanfare},     {"PlayGet", &GameSounds::PlayGet},
+            {"PlayLaugh", &GameSounds::PlayLaugh}, {"StopSound", &GameSounds::StopSound}};
         (MazeFormProbe::Sounds(f).*procedures.value(procedure))();
         QCOMPARE(sink->events, events);
         // The name stays set after playing (StopSound names nothing).

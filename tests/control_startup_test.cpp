@@ -1,7 +1,6 @@
 // Start-up through the title window's tick, the refusal of a display without a palette, and the
 // exit question.
 
-#include "views/apple/AppleForm.h"
 #include "MazeFormProbe.h"
 #include "control/MazeTitleForm.h"
 #include "control/Startup.h"
@@ -9,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/System.h"
+#include "views/apple/AppleForm.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(QApplication::font().family(), GameFont(QStringLiteral("MS Sans Serif"), 8.25, false).family());
 
         QVERIFY(title->Timer1.FireForTest());
-        QVERIFY(!program.Title());  // unloaded by the main window's load
+        QVERIFY(!program.Title()); // unloaded by the main window's load
         MazeForm *f = program.Main();
         QVERIFY(f);
         QVERIFY(f->isVisible());
@@ -86,7 +86,9 @@ private slots:
         QVERIFY(!f->Menus.SaveMaze->isEnabled());
         QVERIFY(!f->Menus.Generate->isEnabled());
         QVERIFY(!f->Menus.Convert->isEnabled());
-        for (QAction *a : {f->Menus.File, f->Menus.LoadMaze, f->Menus.LoadSuspended, f->Menus.LoadRefreshed, f->Menus.Exit, f->Menus.Help}) QVERIFY(a->isEnabled());
+        for (QAction *a : {f->Menus.File, f->Menus.LoadMaze, f->Menus.LoadSuspended, f->Menus.LoadRefreshed,
+                           f->Menus.Exit, f->Menus.Help})
+            QVERIFY(a->isEnabled());
         QVERIFY(f->Spec.Shape1->isVisible());
         QVERIFY(!MazeFormProbe::Picture1(*f)->isVisible());
         QVERIFY(!MazeFormProbe::Marker(*f)->Visible() && !MazeFormProbe::Predator(*f)->Visible());
@@ -96,7 +98,9 @@ private slots:
         QCOMPARE(MazeFormProbe::Timer1(*f).Interval(), 500);
         QVERIFY(!MazeFormProbe::Timer2(*f).Enabled());
         QVERIFY(!f->State.Run.Timer2Enabled);
-        for (GameTimer *t : {MazeFormProbe::TimerNamed(*f, QStringLiteral("Buzz")), &MazeFormProbe::HazardTimer(*f), &MazeFormProbe::MazeExit(*f), MazeFormProbe::TimerNamed(*f, QStringLiteral("Walk")), MazeFormProbe::TimerNamed(*f, QStringLiteral("Wolf1Running"))})
+        for (GameTimer *t : {MazeFormProbe::TimerNamed(*f, QStringLiteral("Buzz")), &MazeFormProbe::HazardTimer(*f),
+                             &MazeFormProbe::MazeExit(*f), MazeFormProbe::TimerNamed(*f, QStringLiteral("Walk")),
+                             MazeFormProbe::TimerNamed(*f, QStringLiteral("Wolf1Running"))})
             QVERIFY(!t->Enabled());
 
         // The values of the load.
@@ -155,7 +159,7 @@ private slots:
         QCOMPARE(lines, expected);
         QCOMPARE(ends, 1);
         QVERIFY(program.Ended());
-        QVERIFY(!program.Main());  // nothing else is loaded
+        QVERIFY(!program.Main()); // nothing else is loaded
         // The title timer does not tick again.
         QVERIFY(!title->Timer1.Enabled());
         QVERIFY(!title->Timer1.FireForTest());
@@ -196,7 +200,8 @@ private slots:
         QCOMPARE(boxes[0].text, QStringLiteral("Do you really want to exit Tanglery?"));
         QCOMPARE(boxes[0].buttons, MsgBoxButtons::YesNoQuestion);
         QCOMPARE(boxes[0].title, caption);
-        QCOMPARE(caption, navigation ? QStringLiteral("Tanglery Maze Navigation") : QStringLiteral("Tanglery Maze Specifications"));
+        QCOMPARE(caption, navigation ? QStringLiteral("Tanglery Maze Navigation")
+                                     : QStringLiteral("Tanglery Maze Specifications"));
         if (!yes) {
             QVERIFY(f->isVisible());
             QCOMPARE(ends, 0);
@@ -208,9 +213,12 @@ private slots:
         QCOMPARE(ends, 1);
         QVERIFY(MazeFormProbe::ProgramEnded(*f));
         QVERIFY(!f->isVisible());
-        QVERIFY(!f->Views.Get(AppleView).PicturesLoaded() && !f->Views.Get(IceFlowView).PicturesLoaded() && !f->Views.Get(WalkThruView).PicturesLoaded());
+        QVERIFY(!f->Views.Get(AppleView).PicturesLoaded() && !f->Views.Get(IceFlowView).PicturesLoaded() &&
+                !f->Views.Get(WalkThruView).PicturesLoaded());
         QVERIFY(f->Spec.Option1->isChecked());
-        for (GameTimer *t : {&MazeFormProbe::Timer1(*f), &MazeFormProbe::Timer2(*f), MazeFormProbe::TimerNamed(*f, QStringLiteral("Buzz")), &MazeFormProbe::HazardTimer(*f), MazeFormProbe::TimerNamed(*f, QStringLiteral("Walk")), &MazeFormProbe::MazeExit(*f)})
+        for (GameTimer *t : {&MazeFormProbe::Timer1(*f), &MazeFormProbe::Timer2(*f),
+                             MazeFormProbe::TimerNamed(*f, QStringLiteral("Buzz")), &MazeFormProbe::HazardTimer(*f),
+                             MazeFormProbe::TimerNamed(*f, QStringLiteral("Walk")), &MazeFormProbe::MazeExit(*f)})
             QVERIFY(!t->Enabled());
         // The window's close box after the end asks nothing more.
         f->close();
@@ -235,7 +243,7 @@ private slots:
         QTest::addColumn<int>("viewpoint");
         QTest::addColumn<bool>("navigation");
         QTest::addColumn<bool>("buzzOn");
-        QTest::addColumn<int>("interval");  // the buzz's interval afterwards
+        QTest::addColumn<int>("interval"); // the buzz's interval afterwards
         QTest::newRow("apple view with buzz") << 2 << true << true << 500;
         QTest::newRow("apple view without buzz") << 2 << true << false << 8500;
         QTest::newRow("apple selected on the specification form") << 2 << false << true << 8500;
@@ -269,8 +277,8 @@ private slots:
         QTest::addColumn<QString>("said"); // %1: the number of the game's pictures and sounds
         QTest::newRow("no data folder") << "none" << QStringList() << false << "its pictures and sounds are missing";
         QTest::newRow("all there") << "all" << QStringList() << true << "";
-        QTest::newRow("one picture missing") << "all but" << QStringList{"title.png"} << false
-                                             << "one of its pictures and sounds is missing: title.png";
+        QTest::newRow("one picture missing")
+            << "all but" << QStringList{"title.png"} << false << "one of its pictures and sounds is missing: title.png";
         QTest::newRow("two missing") << "all but" << QStringList{"title.png", "laugh.wav"} << false
                                      << "2 of its %1 pictures and sounds are missing, the first laugh.wav";
         QTest::newRow("over two folders") << "split" << QStringList() << true << "";
@@ -320,7 +328,8 @@ private slots:
         QCOMPARE(box.buttons, MsgBoxButtons::OkOnly);
         QCOMPARE(written, "tanglery: cannot start: " + said + "; it looked in " + folders.join(", ") + "\n");
         QVERIFY2(box.text.startsWith("Tanglery cannot start: " + said + ".\r"), qPrintable(box.text));
-        for (const QString &folder : folders) QVERIFY2(box.shownText.contains("\n      " + folder + "\n"), qPrintable(folder));
+        for (const QString &folder : folders)
+            QVERIFY2(box.shownText.contains("\n      " + folder + "\n"), qPrintable(folder));
     }
     void markerClickGivesTheKeysBackToTheCanvas()
     {

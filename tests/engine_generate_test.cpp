@@ -23,7 +23,7 @@ MazeModel SizedModel(int length, int width, int depth)
 // Counts the draws, and records GrowCell at each one.
 class SpyRandom : public RandomSource {
 public:
-    SpyRandom(RandomSource& inner, const MazeModel& m) : inner_(inner), m_(m) {}
+    SpyRandom(RandomSource &inner, const MazeModel &m) : inner_(inner), m_(m) {}
     float Rnd() override
     {
         growCellAtDraw.push_back(m_.GrowCell);
@@ -32,8 +32,8 @@ public:
     std::vector<int> growCellAtDraw;
 
 private:
-    RandomSource& inner_;
-    const MazeModel& m_;
+    RandomSource &inner_;
+    const MazeModel &m_;
 };
 
 // Draws 0 until told to switch, then seeded draws; the draw just below 1
@@ -74,20 +74,20 @@ public:
 
     bool hidden = true;
     std::vector<bool> shows;
-    std::vector<float> lengths;  // bar lengths drawn in the current pass
+    std::vector<float> lengths; // bar lengths drawn in the current pass
     int repaints = 0;
     int ends = 0;
     std::function<void()> onReplan;
 };
 
 // Checks everything a finished maze promises; returns an empty text or the fault.
-QString MazeFault(const MazeModel& m)
+QString MazeFault(const MazeModel &m)
 {
     const int L = m.MazeLength, W = m.MazeWidth, D = m.MazeDepth, N = m.CellCount;
     if (N != L * W * D) return "CellCount";
     if (int(m.Cells.size()) != N + 2 || m.Cells[N + 1] != 0) return "bounds of Cells";
-    const MoveDirection all[] = {MoveDirection::East, MoveDirection::West, MoveDirection::South,
-                                 MoveDirection::North, MoveDirection::Up, MoveDirection::Down};
+    const MoveDirection all[] = {MoveDirection::East,  MoveDirection::West, MoveDirection::South,
+                                 MoveDirection::North, MoveDirection::Up,   MoveDirection::Down};
     int inner = 0, outside = 0;
     for (int c = 1; c <= N; ++c) {
         const std::int32_t v = m.Cells[c];
@@ -195,8 +195,8 @@ void EngineGenerateTest::mazeProperties_data()
     QTest::addColumn<int>("depth");
     QTest::addColumn<int>("order");
     const int sizes[][3] = {{3, 3, 1}, {3, 35, 1}, {50, 3, 1}, {4, 4, 10}, {50, 35, 10}};
-    const char* names[] = {"RandomEntry", "NewestFirst", "OldestFirst"};
-    for (const auto& s : sizes)
+    const char *names[] = {"RandomEntry", "NewestFirst", "OldestFirst"};
+    for (const auto &s : sizes)
         for (int order = 0; order < 3; ++order)
             QTest::addRow("%dx%dx%d %s", s[0], s[1], s[2], names[order]) << s[0] << s[1] << s[2] << order;
 }
@@ -228,7 +228,7 @@ void EngineGenerateTest::indexedFormMatchesLiteral_data()
     QTest::addColumn<int>("depth");
     QTest::addColumn<bool>("extremes");
     QTest::addColumn<int>("order");
-    const char* names[] = {"RandomEntry", "NewestFirst", "OldestFirst"};
+    const char *names[] = {"RandomEntry", "NewestFirst", "OldestFirst"};
     for (int order = 0; order < 3; ++order) {
         QTest::addRow("3x3x1 %s", names[order]) << 3 << 3 << 1 << false << order;
         QTest::addRow("17x9x2 extreme draws %s", names[order]) << 17 << 9 << 2 << true << order;
@@ -260,7 +260,7 @@ void EngineGenerateTest::indexedFormMatchesLiteral()
             QVERIFY(GenerateMaze(results[i], counters, rnd, options));
             draws[i] = rnd.growCellAtDraw;
         }
-        QCOMPARE(draws[0], draws[1]);  // the same draws, each taken at the same grow cell
+        QCOMPARE(draws[0], draws[1]); // the same draws, each taken at the same grow cell
         QVERIFY(results[0].Cells == results[1].Cells);
         QCOMPARE(results[0].EntranceCell, results[1].EntranceCell);
         QCOMPARE(results[0].ExitCell, results[1].ExitCell);
@@ -333,7 +333,7 @@ void EngineGenerateTest::treasure()
 void EngineGenerateTest::straightEntranceRowIsReplanned()
 {
     std::vector<float> draws(18 + 14, 0.0f);
-    draws.insert(draws.end(), {0.9f, 0.0f, 0.0f, 0.0f});  // second pass: exit on row 3
+    draws.insert(draws.end(), {0.9f, 0.0f, 0.0f, 0.0f}); // second pass: exit on row 3
     ScriptedRandom rnd(draws);
     MazeModel m = SizedModel(3, 3, 1);
     RunCounters counters;
@@ -343,7 +343,6 @@ void EngineGenerateTest::straightEntranceRowIsReplanned()
     QCOMPARE(m.ExitCell, 9);
     QCOMPARE(m.Cells[1], V(OpenWest) | V(OpenEast));
     QVERIFY(MazeFault(m).isEmpty());
-
 }
 
 void EngineGenerateTest::planningBar_data()
@@ -369,7 +368,7 @@ void EngineGenerateTest::planningBar()
     SeededRandom rnd(3);
     FakeProgress progress;
     const bool large = length * width * depth > 1000;
-    progress.hidden = large;  // the window hides the main window only for large mazes
+    progress.hidden = large; // the window hides the main window only for large mazes
     GenerationOptions options;
     options.OverheadSelected = overhead;
     QVERIFY(GenerateMaze(m, counters, rnd, options, &progress));
@@ -408,7 +407,7 @@ void EngineGenerateTest::replanRestartsTheBar()
     QCOMPARE(progress.shows, (std::vector<bool>{false, true}));
     QCOMPARE(m.ProgressText, std::string("Now Replanning...."));
     QCOMPARE(m.ProgressTextX, 158);
-    QVERIFY(progress.lengths.front() < 1.0f);  // the bar started again from empty
+    QVERIFY(progress.lengths.front() < 1.0f); // the bar started again from empty
     QCOMPARE(progress.lengths.back(), 354.0f);
     QVERIFY(MazeFault(m).isEmpty());
 }
@@ -417,7 +416,7 @@ void EngineGenerateTest::clearsClosedCellAndRun()
 {
     MazeModel m = SizedModel(5, 4, 1);
     RunCounters counters;
-    m.ClosedCell = 17000;  // left by a capture in a larger maze
+    m.ClosedCell = 17000; // left by a capture in a larger maze
     m.ClosedCellValue = 0x1234;
     m.Caught = -1;
     m.Entered = -1;

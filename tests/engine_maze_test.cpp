@@ -13,13 +13,13 @@ namespace {
 constexpr std::int32_t V(CellFlag k) { return FlagValue(k); }
 
 // Parent of every cell in the maze's tree, seen from the entrance.
-std::vector<int> TreeParents(const MazeModel& m)
+std::vector<int> TreeParents(const MazeModel &m)
 {
     std::vector<int> parent(m.CellCount + 1, -1);
     std::deque<int> queue{m.EntranceCell};
     parent[m.EntranceCell] = 0;
-    const MoveDirection all[] = {MoveDirection::East, MoveDirection::West, MoveDirection::South,
-                                 MoveDirection::North, MoveDirection::Up, MoveDirection::Down};
+    const MoveDirection all[] = {MoveDirection::East,  MoveDirection::West, MoveDirection::South,
+                                 MoveDirection::North, MoveDirection::Up,   MoveDirection::Down};
     while (!queue.empty()) {
         const int c = queue.front();
         queue.pop_front();
@@ -102,7 +102,7 @@ void EngineMazeTest::neighbourSteps()
     // The east step of a last column and the west step of a first column wrap: no neighbour.
     QCOMPARE(NeighbourOf(8, MoveDirection::East, 4, 3, 2), 0);
     QCOMPARE(NeighbourOf(9, MoveDirection::West, 4, 3, 2), 0);
-    QCOMPARE(NeighbourOf(13, MoveDirection::North, 4, 3, 2), 0);  // row 1 of level 1
+    QCOMPARE(NeighbourOf(13, MoveDirection::North, 4, 3, 2), 0); // row 1 of level 1
     QCOMPARE(NeighbourOf(24, MoveDirection::Up, 4, 3, 2), 0);
     QCOMPARE(MoveRuleFor(MoveDirection::Up).ExitedBit, ExitedUp);
     QCOMPARE(MoveRuleFor(MoveDirection::Down).EnteredBit, EnteredFromAbove);
@@ -127,11 +127,9 @@ void EngineMazeTest::decode_data()
     QTest::addColumn<qint32>("value");
     QTest::addColumn<QList<int>>("set");
     QTest::newRow("nothing") << qint32(0) << QList<int>{};
-    QTest::newRow("OnPath, Visited, OpenEast") << qint32(V(OnPath) | V(Visited) | V(OpenEast))
-                                               << QList<int>{1, 19, 22};
-    QTest::newRow("all 22 flags") << qint32(0x3FFFFF)
-                                  << QList<int>{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
-                                                12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
+    QTest::newRow("OnPath, Visited, OpenEast") << qint32(V(OnPath) | V(Visited) | V(OpenEast)) << QList<int>{1, 19, 22};
+    QTest::newRow("all 22 flags") << qint32(0x3FFFFF) << QList<int>{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+                                                                    12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
     QTest::newRow("bits above 22 are no flags") << qint32(0x7FC00000 | V(OpenUp)) << QList<int>{6};
 }
 
@@ -166,9 +164,9 @@ void EngineMazeTest::trailRule_data()
 {
     QTest::addColumn<bool>("walkThru");
     QTest::addColumn<int>("previousCell");
-    QTest::addColumn<qint32>("entered");      // Cells(1), the cell entered
-    QTest::addColumn<qint32>("left");         // Cells(previousCell)
-    QTest::addColumn<qint32>("decoded");      // walkthrough: what the caller decoded
+    QTest::addColumn<qint32>("entered"); // Cells(1), the cell entered
+    QTest::addColumn<qint32>("left");    // Cells(previousCell)
+    QTest::addColumn<qint32>("decoded"); // walkthrough: what the caller decoded
     QTest::addColumn<qint32>("enteredAfter");
     QTest::addColumn<qint32>("leftAfter");
     QTest::addColumn<qint32>("color");
@@ -188,8 +186,8 @@ void EngineMazeTest::trailRule_data()
         << true << 2 << e << (w | vis | on) << (vis | on) << e << (w | vis) << TrailYellow;
     // Before the first move of a run the cell left is element 0: it already
     // carries OnPath from an earlier run, and setting it again must not carry.
-    QTest::newRow("PreviousCell 0")
-        << true << 0 << e << (UncarvedValue | on) << e << (e | vis | on) << (UncarvedValue | on) << TrailCyan;
+    QTest::newRow("PreviousCell 0") << true << 0 << e << (UncarvedValue | on) << e << (e | vis | on)
+                                    << (UncarvedValue | on) << TrailCyan;
 }
 
 void EngineMazeTest::trailRule()
@@ -212,7 +210,7 @@ void EngineMazeTest::trailRule()
     BeginMove(m);
     QCOMPARE(m.PreviousCell, previousCell);
     QCOMPARE(m.PreviousOnPath, HasFlag(left, OnPath) ? 1 : 0);
-    if (previousCell == 0) m.PreviousOnPath = 0;  // no move has begun in this run
+    if (previousCell == 0) m.PreviousOnPath = 0; // no move has begun in this run
 
     m.PlayerCell = 3;
     m.WorkCell = 1;
@@ -228,8 +226,10 @@ void EngineMazeTest::trailRule()
     QCOMPARE(m.Cells[1], enteredAfter);
     QCOMPARE(m.Cells[previousCell], leftAfter);
     QCOMPARE(m.PlayerCell, walkThru ? 3 : 1);
-    if (walkThru) QCOMPARE(m.CellFlags, before);  // nothing decoded
-    else QCOMPARE(m.CellFlags[Visited], HasFlag(entered, Visited) ? 1 : 0);  // as before the marks
+    if (walkThru)
+        QCOMPARE(m.CellFlags, before); // nothing decoded
+    else
+        QCOMPARE(m.CellFlags[Visited], HasFlag(entered, Visited) ? 1 : 0); // as before the marks
 }
 
 void EngineMazeTest::walksKeepThePath_data()
@@ -255,8 +255,8 @@ void EngineMazeTest::walksKeepThePath()
     QFETCH(int, depth);
     QFETCH(int, steps);
     QFETCH(int, checkEvery);
-    const MoveDirection all[] = {MoveDirection::East, MoveDirection::West, MoveDirection::South,
-                                 MoveDirection::North, MoveDirection::Up, MoveDirection::Down};
+    const MoveDirection all[] = {MoveDirection::East,  MoveDirection::West, MoveDirection::South,
+                                 MoveDirection::North, MoveDirection::Up,   MoveDirection::Down};
     for (std::uint32_t seed = 1; seed <= 3; ++seed) {
         MazeModel m;
         RunCounters counters;
@@ -281,8 +281,7 @@ void EngineMazeTest::walksKeepThePath()
             QVERIFY(!open.empty());
             const MoveRule rule = MoveRuleFor(open[walk() % open.size()]);
             if (!m.CellFlags[rule.ExitedBit]) m.Cells[m.WorkCell] += FlagValue(rule.ExitedBit);
-            m.WorkCell = static_cast<std::int16_t>(
-                NeighbourOf(m.WorkCell, rule.Direction, length, width, depth));
+            m.WorkCell = static_cast<std::int16_t>(NeighbourOf(m.WorkCell, rule.Direction, length, width, depth));
             UpdateTrail(m, false);
             if (!m.CellFlags[rule.EnteredBit]) m.Cells[m.WorkCell] += FlagValue(rule.EnteredBit);
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-std::vector<std::string> SplitLines(const std::string& text)
+std::vector<std::string> SplitLines(const std::string &text)
 {
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -28,25 +28,25 @@ std::vector<std::string> SplitLines(const std::string& text)
     return lines;
 }
 
-std::string JoinLines(const std::vector<std::string>& lines)
+std::string JoinLines(const std::vector<std::string> &lines)
 {
     std::string s;
-    for (const std::string& l : lines) s += l + "\r\n";
+    for (const std::string &l : lines) s += l + "\r\n";
     return s;
 }
 
-bool NamesLine(const std::string& description, int line)
+bool NamesLine(const std::string &description, int line)
 {
     const QString d = QString::fromStdString(description);
     return QRegularExpression(QStringLiteral("\\b[Ll]ine %1\\b").arg(line)).match(d).hasMatch();
 }
 
 // Every header item of two records, compared by name.
-void CompareRecords(const MazeFileRecord& a, const MazeFileRecord& b)
+void CompareRecords(const MazeFileRecord &a, const MazeFileRecord &b)
 {
     std::vector<std::string> av, bv;
-    auto collect = [](std::vector<std::string>& out) {
-        return [&out](int, MazeFileItemType, const char* name, const auto& field) {
+    auto collect = [](std::vector<std::string> &out) {
+        return [&out](int, MazeFileItemType, const char *name, const auto &field) {
             double v = static_cast<double>(field);
             std::string s = name;
             s += '=';
@@ -94,13 +94,17 @@ private slots:
     {
         MazeFileRecord r;
         int i = 0;
-        ForEachMazeFileItem(r, [&](int, MazeFileItemType type, const char*, auto& field) {
+        ForEachMazeFileItem(r, [&](int, MazeFileItemType type, const char *, auto &field) {
             ++i;
             using Field = std::decay_t<decltype(field)>;
-            if constexpr (std::is_same_v<Field, bool>) field = (i % 3) != 0;
-            else if constexpr (std::is_same_v<Field, float>) field = (i % 2 ? 1.0f : -1.0f) * float(i) / 7.0f;
-            else if constexpr (std::is_same_v<Field, std::int16_t>) field = std::int16_t(i * 271 - 16000);
-            else field = std::int32_t(i * 17'000'001 - 1'000'000'000);
+            if constexpr (std::is_same_v<Field, bool>)
+                field = (i % 3) != 0;
+            else if constexpr (std::is_same_v<Field, float>)
+                field = (i % 2 ? 1.0f : -1.0f) * float(i) / 7.0f;
+            else if constexpr (std::is_same_v<Field, std::int16_t>)
+                field = std::int16_t(i * 271 - 16000);
+            else
+                field = std::int32_t(i * 17'000'001 - 1'000'000'000);
             (void)type;
         });
         r.MazeLength = 7;
@@ -122,7 +126,7 @@ private slots:
 
     void roundTripOfGeneratedMazes()
     {
-        for (const Sample& s : GoodSamples()) {
+        for (const Sample &s : GoodSamples()) {
             const std::string text = WriteMazeFileText(s.Record);
             MazeFileRecord back;
             MazeFileError err;
@@ -193,8 +197,10 @@ private slots:
             MazeFileRecord back;
             MazeFileError err;
             QVERIFY2(ParseMazeFile(WriteMazeFileText(r), back, err), err.Description.c_str());
-            if (v == 0.0f) QCOMPARE(back.ElapsedSeconds, 0.0f);
-            else QVERIFY2(std::memcmp(&back.ElapsedSeconds, &v, sizeof v) == 0, s.c_str());
+            if (v == 0.0f)
+                QCOMPARE(back.ElapsedSeconds, 0.0f);
+            else
+                QVERIFY2(std::memcmp(&back.ElapsedSeconds, &v, sizeof v) == 0, s.c_str());
         }
     }
 
@@ -220,7 +226,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("text");
         const std::string golden = GoldenText;
-        auto replaceLine = [&](int line, const std::string& with) {
+        auto replaceLine = [&](int line, const std::string &with) {
             std::vector<std::string> lines = SplitLines(golden);
             lines[line - 1] = with;
             return QByteArray::fromStdString(JoinLines(lines));
@@ -261,9 +267,9 @@ private slots:
         QTest::addColumn<QByteArray>("refused");
         QTest::addColumn<int>("number");
         QTest::addColumn<int>("line");
-        for (const IssueCase& c : IssueCases())
-            QTest::newRow(c.Name.c_str()) << QByteArray::fromStdString(c.Accepted) << QByteArray::fromStdString(c.Refused)
-                                          << c.Number << c.Line;
+        for (const IssueCase &c : IssueCases())
+            QTest::newRow(c.Name.c_str())
+                << QByteArray::fromStdString(c.Accepted) << QByteArray::fromStdString(c.Refused) << c.Number << c.Line;
     }
     void issueCases()
     {
@@ -294,7 +300,7 @@ private slots:
     // Damaged files: each is refused with its error number and a description that names the line.
     void badFiles()
     {
-        for (const BadSample& b : BadSamples()) {
+        for (const BadSample &b : BadSamples()) {
             MazeFileRecord out;
             MazeFileError err;
             const bool ok = ReadMazeFileText(b.Text, out, err);
@@ -358,7 +364,7 @@ private slots:
         QFETCH(bool, scored);
         MazeFileRecord r = GoldenRecord();
         r.LoadedCheck3 = 0;
-        float* const fields[] = {&r.AppleTime, &r.OverheadTime, &r.WalkThruMoves, &r.StandardizedRating, &r.MoveCount};
+        float *const fields[] = {&r.AppleTime, &r.OverheadTime, &r.WalkThruMoves, &r.StandardizedRating, &r.MoveCount};
         *fields[item] = value;
         MazeFileError err;
         const bool refusedUnderWay = value < 0.0f || item == 3;
@@ -435,7 +441,10 @@ private slots:
     {
         QFETCH(int, which);
         MazeFileRecord r = GoldenRecord();
-        auto walkthrough = [&] { r.LoadedOption1 = false; r.LoadedOption3 = true; };
+        auto walkthrough = [&] {
+            r.LoadedOption1 = false;
+            r.LoadedOption3 = true;
+        };
         auto apple = [&] {
             r.LoadedOption1 = false;
             r.LoadedOption2 = true;
@@ -445,28 +454,66 @@ private slots:
         };
         // Before the entry: no trail, no excess move.
         auto outside = [&] {
-            r.Entered = false; r.ApproachStep = -3; r.PlayerCell = r.WorkCell = r.EntranceCell;
-            for (std::int32_t& v : r.Cells) v &= OpeningsMask;
+            r.Entered = false;
+            r.ApproachStep = -3;
+            r.PlayerCell = r.WorkCell = r.EntranceCell;
+            for (std::int32_t &v : r.Cells) v &= OpeningsMask;
             r.OverheadExcessMoves = 0;
         };
         switch (which) {
-        case 0: walkthrough(); LeaveThroughExit(r); r.WorkCell = std::int16_t(r.ExitCell + 1); break;
-        case 1: r.ClosedCell = 7; r.ClosedCellValue = (r.Cells[7] & OpeningsMask) | FlagValue(Visited); break;
-        case 2: walkthrough(); r.Caught = true; r.ClosedCell = 7; r.ClosedCellValue = r.Cells[7]; r.Cells[7] = 0; break;
-        case 3: outside(); r.LoadedMarkerLeft = 0; break;
-        case 4: LeaveThroughExit(r); r.LoadedMarkerLeft = std::int16_t(r.LoadedMarkerLeft - 1); break;
-        case 5: apple(); r.HazardLevel = 1; break;
-        case 6: walkthrough(); r.HazardRow = 1; break;
+        case 0:
+            walkthrough();
+            LeaveThroughExit(r);
+            r.WorkCell = std::int16_t(r.ExitCell + 1);
+            break;
+        case 1:
+            r.ClosedCell = 7;
+            r.ClosedCellValue = (r.Cells[7] & OpeningsMask) | FlagValue(Visited);
+            break;
+        case 2:
+            walkthrough();
+            r.Caught = true;
+            r.ClosedCell = 7;
+            r.ClosedCellValue = r.Cells[7];
+            r.Cells[7] = 0;
+            break;
+        case 3:
+            outside();
+            r.LoadedMarkerLeft = 0;
+            break;
+        case 4:
+            LeaveThroughExit(r);
+            r.LoadedMarkerLeft = std::int16_t(r.LoadedMarkerLeft - 1);
+            break;
+        case 5:
+            apple();
+            r.HazardLevel = 1;
+            break;
+        case 6:
+            walkthrough();
+            r.HazardRow = 1;
+            break;
         case 7:
             apple();
-            outside(); r.PlayerRow = 1;
-            r.LoadedTimer5Enabled = true; r.InputEnabled = false;
+            outside();
+            r.PlayerRow = 1;
+            r.LoadedTimer5Enabled = true;
+            r.InputEnabled = false;
             break;
-        case 8: apple(); LeaveThroughExit(r); r.PlayerRow = 1; r.LoadedTimer7Enabled = true; r.InputEnabled = false; break;
+        case 8:
+            apple();
+            LeaveThroughExit(r);
+            r.PlayerRow = 1;
+            r.LoadedTimer7Enabled = true;
+            r.InputEnabled = false;
+            break;
         case 9:
             apple();
-            r.HazardCell = r.PlayerCell; r.HazardRow = r.PlayerRow; PlaceAppleWorm(r);
-            r.LoadedMazeExitEnabled = true; r.InputEnabled = false;
+            r.HazardCell = r.PlayerCell;
+            r.HazardRow = r.PlayerRow;
+            PlaceAppleWorm(r);
+            r.LoadedMazeExitEnabled = true;
+            r.InputEnabled = false;
             break;
         }
         // The fly where the apple view keeps it.
@@ -496,17 +543,17 @@ private slots:
         const QByteArray dir = qgetenv("TANGLERY_WRITE_CORPUS");
         if (dir.isEmpty()) QSKIP("TANGLERY_WRITE_CORPUS not set");
         QDir().mkpath(QString::fromUtf8(dir));
-        auto write = [&](const std::string& name, const std::string& text) {
+        auto write = [&](const std::string &name, const std::string &text) {
             QFile f(QString::fromUtf8(dir) + "/" + QString::fromStdString(name) + ".maz");
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(text.data(), qint64(text.size()));
         };
         write("good-golden-3x3x1", GoldenText);
-        for (const Sample& s : GoodSamples()) write("good-" + s.Name, WriteMazeFileText(s.Record));
-        for (const BadSample& b : BadSamples()) write("bad-" + b.Name, b.Text);
+        for (const Sample &s : GoodSamples()) write("good-" + s.Name, WriteMazeFileText(s.Record));
+        for (const BadSample &b : BadSamples()) write("bad-" + b.Name, b.Text);
         // The accepted files of the issue's cases: runs in the phases the views keep apart.
         std::set<std::string> written = {GoldenText};
-        for (const IssueCase& c : IssueCases())
+        for (const IssueCase &c : IssueCases())
             if (written.insert(c.Accepted).second) write("good-" + c.State, c.Accepted);
     }
 };

@@ -18,8 +18,8 @@ private slots:
 
 void EngineRunClockTest::update_data()
 {
-    QTest::addColumn<int>("first");    // seconds of the minute when the clock starts
-    QTest::addColumn<int>("second");   // at the next reading
+    QTest::addColumn<int>("first");  // seconds of the minute when the clock starts
+    QTest::addColumn<int>("second"); // at the next reading
     QTest::addColumn<int>("delta");
     QTest::addColumn<int>("viewpoint");
     QTest::newRow("10 to 11") << 10 << 11 << 1 << int(OverheadView);
@@ -50,8 +50,7 @@ void EngineRunClockTest::update()
     Timer2_Timer(c, viewpoint);
     QCOMPARE(c.ClockDelta, float(delta));
     QCOMPARE(c.ElapsedSeconds, 100.0f + delta);
-    for (int v = 1; v <= 4; ++v)
-        QCOMPARE(c.ViewpointScore[v].Seconds, v == viewpoint ? 20.0f + delta : 0.0f);
+    for (int v = 1; v <= 4; ++v) QCOMPARE(c.ViewpointScore[v].Seconds, v == viewpoint ? 20.0f + delta : 0.0f);
 
     // Stopping brings the time up to date once more and stops the timer.
     ++now;
@@ -88,8 +87,8 @@ void EngineRunClockTest::stoppedClockAddsNothing()
 // every second between them counts, across the minute, the hour and midnight.
 void EngineRunClockTest::heldTickOfAnyLength_data()
 {
-    QTest::addColumn<int>("start");  // time of day of the reading before the hold
-    QTest::addColumn<int>("later");  // the next reading, as the source gives it
+    QTest::addColumn<int>("start"); // time of day of the reading before the hold
+    QTest::addColumn<int>("later"); // the next reading, as the source gives it
     QTest::addColumn<int>("delta");
     const int t = 13 * 3600 + 27 * 60 + 10;
     QTest::newRow("59 s") << t << t + 59 << 59;
@@ -130,7 +129,7 @@ void EngineRunClockTest::resetRunCounters()
     c.ExitingTime = 3;
     c.ExcessMoves = 4;
     c.MoveCount = 9;
-    for (auto& v : c.ViewpointScore) v = {1, 2, 3, 4};
+    for (auto &v : c.ViewpointScore) v = {1, 2, 3, 4};
     c.ClockLastSecond = 17;
     c.Timer2Enabled = true;
     m.TreasureTime = 8;

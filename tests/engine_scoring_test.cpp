@@ -21,7 +21,7 @@ ScoreInput Run(Viewpoint selected)
     return in;
 }
 
-void Count(ScoreInput& in, Viewpoint view, float moves, float excess, float timed, float seconds)
+void Count(ScoreInput &in, Viewpoint view, float moves, float excess, float timed, float seconds)
 {
     in.Views[view - 1] = {excess, moves, timed, seconds};
     in.MoveCount += moves;

@@ -235,9 +235,9 @@ private slots:
             const int w = BoxPixels(t.width), h = BoxPixels(t.height);
             QVERIFY2(qAbs(t.corner.x() - (w - 1)) <= 1 && qAbs(t.corner.y() - (h - 1)) <= 1, qPrintable(t.name));
             for (const PrintedPiece &piece : p.pieces) {
-                const QString what = t.name + QStringLiteral(": '") + piece.text + QStringLiteral("' ends at ")
-                                     + QString::number(piece.inkRight) + QStringLiteral(", frame at ")
-                                     + QString::number(t.corner.x());
+                const QString what = t.name + QStringLiteral(": '") + piece.text + QStringLiteral("' ends at ") +
+                                     QString::number(piece.inkRight) + QStringLiteral(", frame at ") +
+                                     QString::number(t.corner.x());
                 QVERIFY2(piece.inkRight <= t.corner.x() - 4, qPrintable(what));
                 QVERIFY2(piece.y + 13 <= t.corner.y(), qPrintable(what));
             }
@@ -285,7 +285,8 @@ private slots:
         row("Different_Click", {4, 5, 2}, 1);
         row("Refreshen_Click", {5, 5, 2}, 0);
         row("CurrentOver_Click", {6, 4, 1}, 0);
-        for (const char *n : {"CurrentSide_Click", "CurrentIceFlow_Click", "CurrentWalkthrough_Click"}) row(n, {6, 5, 1}, 0);
+        for (const char *n : {"CurrentSide_Click", "CurrentIceFlow_Click", "CurrentWalkthrough_Click"})
+            row(n, {6, 5, 1}, 0);
         row("RefreshedOver_Click", {3, 4, 1}, 0);
         for (const char *n : {"RefreshedSide_Click", "RefreshedIceFlow_Click", "RefreshedWalkthrough_Click"})
             row(n, {4, 5, 1}, 0);
@@ -349,9 +350,13 @@ private slots:
         std::vector<std::pair<int, QString>> headings;
         for (const PrintedPiece &piece : p.pieces)
             if (!piece.title && piece.bold) headings.emplace_back(piece.y, piece.text);
-        const std::vector<std::pair<int, QString>> expected = {
-            {44, "Computer Architecture"}, {80, "Operating System"}, {116, "Mouse"}, {152, "Color Palette Mode"},
-            {188, "Memory"},               {224, "Disk Storage"},   {344, "Sound Card"}};
+        const std::vector<std::pair<int, QString>> expected = {{44, "Computer Architecture"},
+                                                               {80, "Operating System"},
+                                                               {116, "Mouse"},
+                                                               {152, "Color Palette Mode"},
+                                                               {188, "Memory"},
+                                                               {224, "Disk Storage"},
+                                                               {344, "Sound Card"}};
         QCOMPARE(headings, expected);
         QCOMPARE(p.lastLineTop, 374);
 

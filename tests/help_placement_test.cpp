@@ -48,12 +48,13 @@ private slots:
         QTest::addColumn<double>("top");
         QTest::addColumn<double>("width");
         QTest::addColumn<double>("height");
-        QTest::newRow("specification") << SpecificationCaption << 19200.0 << 15360.0 << 6967.5 << 5065.0 << 5265.0 << 5230.0;
+        QTest::newRow("specification") << SpecificationCaption << 19200.0 << 15360.0 << 6967.5 << 5065.0 << 5265.0
+                                       << 5230.0;
         QTest::newRow("navigation") << NavigationCaption << 19200.0 << 15360.0 << 4800.0 << 4080.0 << 9600.0 << 7200.0;
-        QTest::newRow("any other caption") << QStringLiteral("") << 19200.0 << 15360.0 << 6967.5 << 5065.0 << 5265.0
-                                           << 5230.0;
-        QTest::newRow("small screen, not clamped") << NavigationCaption << 9000.0 << 6000.0 << -300.0 << -600.0 << 9600.0
-                                                   << 7200.0;
+        QTest::newRow("any other caption")
+            << QStringLiteral("") << 19200.0 << 15360.0 << 6967.5 << 5065.0 << 5265.0 << 5230.0;
+        QTest::newRow("small screen, not clamped")
+            << NavigationCaption << 9000.0 << 6000.0 << -300.0 << -600.0 << 9600.0 << 7200.0;
     }
     void anchor()
     {

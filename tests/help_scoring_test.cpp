@@ -2,10 +2,10 @@
 // constants, and the scoring acts on those numbers (the allowance per timed move of each
 // viewpoint, the factor of the rating, the least elapsed time, the wasted moves).
 
-#include "help/HelpTexts.h"
-#include "help/ScoringFacts.h"
 #include "engine/MoveCounting.h"
 #include "engine/Scoring.h"
+#include "help/HelpTexts.h"
+#include "help/ScoringFacts.h"
 
 #include <QtTest>
 
@@ -54,11 +54,14 @@ private slots:
         const ScoringFacts f = TheScoringFacts();
         QCOMPARE(f.twoDAllowance, QStringLiteral("1/9"));
         const QString rating = TextOf("Difficulty");
-        QVERIFY(rating.contains(f.twoDAllowance + QStringLiteral(" of a second is allowed for each move in the overhead")));
-        QVERIFY(rating.contains(QStringLiteral("and apple views, ") + f.walkThruAllowance + QStringLiteral(" seconds in the walkthrough and ")
-                                + f.iceFlowAllowance + QStringLiteral(" seconds on the ice")));
+        QVERIFY(
+            rating.contains(f.twoDAllowance + QStringLiteral(" of a second is allowed for each move in the overhead")));
+        QVERIFY(rating.contains(QStringLiteral("and apple views, ") + f.walkThruAllowance +
+                                QStringLiteral(" seconds in the walkthrough and ") + f.iceFlowAllowance +
+                                QStringLiteral(" seconds on the ice")));
         QVERIFY(rating.contains(QStringLiteral("times ") + f.ratingScale + QStringLiteral(", is the rating")));
-        QVERIFY(TextOf("Elapsed").contains(QStringLiteral("is counted as ") + f.minimumSeconds + QStringLiteral(" second")));
+        QVERIFY(TextOf("Elapsed").contains(QStringLiteral("is counted as ") + f.minimumSeconds +
+                                           QStringLiteral(" second")));
         QCOMPARE(f.walkThruAllowance, QString::number(double(WalkThruSecondsPerMoveValue()), 'f', 2));
     }
 

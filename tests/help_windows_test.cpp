@@ -73,7 +73,8 @@ void PlayerClick(QWidget *w, Qt::MouseButton button, QPoint at = QPoint(2, 2))
     QWidget *window = w->window();
     if (!window->isActiveWindow()) {
         window->activateWindow();
-        if (!QTest::qWaitFor([window] { return window->isActiveWindow(); })) qFatal("the clicked window was not activated");
+        if (!QTest::qWaitFor([window] { return window->isActiveWindow(); }))
+            qFatal("the clicked window was not activated");
     }
     QWindow *handle = window->windowHandle();
     const QPoint there = handle->mapFromGlobal(w->mapToGlobal(at));
@@ -370,8 +371,10 @@ private slots:
             r.help.LastPrint = HelpPrint{};
             item->trigger();
             const HelpTopic *own = FindHelpTopic(name + QStringLiteral("_Click"));
-            if (own) QCOMPARE(PrintedTitle(r.help.LastPrint), TopicTitle(*own));
-            else if (name == QLatin1String("TangleryHelp")) QCOMPARE(PrintedTitle(r.help.LastPrint), TopicTitle(IntroTopic(false)));
+            if (own)
+                QCOMPARE(PrintedTitle(r.help.LastPrint), TopicTitle(*own));
+            else if (name == QLatin1String("TangleryHelp"))
+                QCOMPARE(PrintedTitle(r.help.LastPrint), TopicTitle(IntroTopic(false)));
         }
         QCOMPARE(w.MenuItem(QStringLiteral("Reporting"))->text(), QStringLiteral("Reporting Problems/Suggestions "));
         QCOMPARE(r.main.pauses, 0); // no item of this window pauses: the main window is hidden already
@@ -468,8 +471,8 @@ private slots:
         QCOMPARE(r.help.ExistingBox()->Geometry().Left, 1500.0 + 3290);
         QCOMPARE(r.help.ExistingBox()->Geometry().Top, 750.0 + 600);
         QCOMPARE(w.AnchorBox().Left, (19200 - 9600) / 2.0);
-        for (const char *item : {"ScoringOverview", "ElapsedTime", "EfficiencyRating", "DifficultyAdjustedRating", "Tips",
-                                 "ComputerRequirements", "Reporting"}) {
+        for (const char *item : {"ScoringOverview", "ElapsedTime", "EfficiencyRating", "DifficultyAdjustedRating",
+                                 "Tips", "ComputerRequirements", "Reporting"}) {
             w.MenuItem_Click(QString::fromLatin1(item));
             QVERIFY(r.help.ExistingBox());
             QVERIFY(!r.help.LastPrint.pieces.empty());
@@ -491,7 +494,9 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<QPoint>("corner");
-        auto t = [](int blanks, const char *title) { return QString(blanks, QLatin1Char(' ')) + QString::fromLatin1(title); };
+        auto t = [](int blanks, const char *title) {
+            return QString(blanks, QLatin1Char(' ')) + QString::fromLatin1(title);
+        };
         auto row = [](const char *entry, QStringList titles, int w, int h, QPoint corner) {
             QTest::newRow(entry) << QString::fromLatin1(entry) << titles << w << h << corner;
         };
@@ -528,11 +533,12 @@ private slots:
         row("item:Same", {t(2, "Generate Maze - With Same Specifications")}, 4170, 2900, {277, 192});
         row("item:Different", {t(0, "Generate Maze - With Different Specifications")}, 4170, 2710, {277, 180});
         row("item:Refreshen", {t(5, "Generate Maze - Refresh Current Maze")}, 4170, 2900, {277, 192});
-        row("item:CurrentOver", {t(12, "Convert Viewpoint - To 2D Overhead - In Current State")}, 6430, 2710, {428, 180});
-        row("item:CurrentSide", {t(4, "Convert Viewpoint - To 2D Side (Type 1) - Apple - In Current State")}, 6480, 2910,
-            {431, 193});
-        row("item:CurrentIceFlow", {t(2, "Convert Viewpoint - To 2D Side (Type 2) - Ice Flow - In Current State")}, 6480,
+        row("item:CurrentOver", {t(12, "Convert Viewpoint - To 2D Overhead - In Current State")}, 6430, 2710,
+            {428, 180});
+        row("item:CurrentSide", {t(4, "Convert Viewpoint - To 2D Side (Type 1) - Apple - In Current State")}, 6480,
             2910, {431, 193});
+        row("item:CurrentIceFlow", {t(2, "Convert Viewpoint - To 2D Side (Type 2) - Ice Flow - In Current State")},
+            6480, 2910, {431, 193});
         row("item:CurrentWalkthrough", {t(10, "Convert Viewpoint - To 3D Walkthrough - In Current State")}, 6480, 2910,
             {431, 193});
         row("item:RefreshedOver", {t(10, "Convert Viewpoint - To 2D Overhead - In Refreshed State")}, 6430, 2180,
@@ -541,8 +547,8 @@ private slots:
             2550, {430, 169});
         row("item:RefreshedIceFlow", {t(0, "Convert Viewpoint - To 2D Side (Type 2) - Ice Flow - In Refreshed State")},
             6450, 2550, {429, 169});
-        row("item:RefreshedWalkthrough", {t(8, "Convert Viewpoint - To 3D Walkthrough - In Refreshed State")}, 6450, 2550,
-            {429, 169});
+        row("item:RefreshedWalkthrough", {t(8, "Convert Viewpoint - To 3D Walkthrough - In Refreshed State")}, 6450,
+            2550, {429, 169});
         row("item:HelpQuickStart", {t(14, "Quick Start Instructions")}, 3975, 1090, {263, 72});
         row("item:HelpMovingQuickReference", {t(13, "Moving - Quick Reference")}, 4010, 1270, {266, 84});
         row("item:HelpMovingDetailedExplanation", {t(10, "Moving - Detailed Explanation")}, 4055, 1270, {269, 84});

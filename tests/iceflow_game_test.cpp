@@ -83,7 +83,8 @@ private slots:
         GameTimer::AdvanceFakeTimeForTest(4000);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].title, QString("         BETTER LUCK NEXT TIME!"));
-        QCOMPARE(boxes[0].text, QString("                            You lose!\r\rYou have fallen through the ice and drowned!"));
+        QCOMPARE(boxes[0].text,
+                 QString("                            You lose!\r\rYou have fallen through the ice and drowned!"));
         // What a player hears over the run: the man's "oh", the dogs running in, howling and
         // barking, and the splash; the loss adds nothing after it.
         const QStringList heard = Played(*sound);

@@ -106,8 +106,7 @@ void IceFlowViewTest::geometry()
     QCOMPARE(int(r.ice.MazePixelWidth), 32 * L);
     QCOMPARE(r.m.CellCount, L * r.m.MazeWidth);
     // The man's x in cell k, and the melting spot waiting on the exit cell's place.
-    for (int k = 1; k <= L; ++k)
-        QCOMPARE(ManXOf(19 - L + 2 * (k - 1), 31), r.ice.MazeLeft + 32 * k - 16);
+    for (int k = 1; k <= L; ++k) QCOMPARE(ManXOf(19 - L + 2 * (k - 1), 31), r.ice.MazeLeft + 32 * k - 16);
     QCOMPARE(int(r.shared.HazardX), r.ice.MazeLeft + 32 * L - 16);
     QCOMPARE(int(r.ice.HazardMeltX), int(r.shared.HazardX));
     QCOMPARE(r.m.HazardCell, r.m.ExitCell);
@@ -116,7 +115,8 @@ void IceFlowViewTest::geometry()
     const int ml = r.ice.MazeLeft, exitJoint = ml + 32 * L;
     QCOMPARE(Mismatch(r, 215, Runs({{0, WhiteRgb}})), QString());
     QCOMPARE(Mismatch(r, 216, Runs({{0, WhiteRgb}, {ml, SkyRgb}, {ml + 16, WhiteRgb}})), QString());
-    const auto lower = Runs({{0, WhiteRgb}, {ml, SkyRgb}, {ml + 16, WhiteRgb}, {exitJoint, SkyRgb}, {exitJoint + 16, WhiteRgb}});
+    const auto lower =
+        Runs({{0, WhiteRgb}, {ml, SkyRgb}, {ml + 16, WhiteRgb}, {exitJoint, SkyRgb}, {exitJoint + 16, WhiteRgb}});
     QCOMPARE(Mismatch(r, 217, lower), QString());
     QCOMPARE(Mismatch(r, 218, lower), QString());
     if (L == 16) QCOMPARE(exitJoint + 15, 590); // the river's right edge
@@ -139,7 +139,7 @@ void IceFlowViewTest::runIn()
     QFETCH(int, halfSteps);
     QFETCH(int, frames);
     Rig r({.length = length, .hazard = true});
-    r.vr.StartThroughHost();  // the walkthrough forgets its last facing as the ice flow starts
+    r.vr.StartThroughHost(); // the walkthrough forgets its last facing as the ice flow starts
     QCOMPARE(int(r.ice.RightHalfSteps), halfSteps);
     QCOMPARE(int(r.ice.ManX), -2);
     QCOMPARE(int(r.ice.ManTargetX), 15);
@@ -185,27 +185,62 @@ void IceFlowViewTest::stripPixels_data()
                        XE = FlagValue(ExitedEast);
     // Cell 4 on the path and left east; cell 5 visited, off the path, closed east (a gap).
     QTest::newRow("gap and marks") << int(W | V | EW) << int(E) << false
-                                   << Runs({{0, WhiteRgb}, {271, SkyRgb}, {287, WhiteRgb}, {293, RedRgb}, {298, WhiteRgb},
-                                            {309, RedRgb}, {314, WhiteRgb}, {325, DarkRedRgb}, {330, WhiteRgb},
-                                            {335, SkyRgb}, {351, WhiteRgb}})
-                                   << Runs({{0, WhiteRgb}, {271, SkyRgb}, {287, WhiteRgb}, {335, SkyRgb}, {351, WhiteRgb},
-                                            {367, SkyRgb}, {383, WhiteRgb}});
+                                   << Runs({{0, WhiteRgb},
+                                            {271, SkyRgb},
+                                            {287, WhiteRgb},
+                                            {293, RedRgb},
+                                            {298, WhiteRgb},
+                                            {309, RedRgb},
+                                            {314, WhiteRgb},
+                                            {325, DarkRedRgb},
+                                            {330, WhiteRgb},
+                                            {335, SkyRgb},
+                                            {351, WhiteRgb}})
+                                   << Runs({{0, WhiteRgb},
+                                            {271, SkyRgb},
+                                            {287, WhiteRgb},
+                                            {335, SkyRgb},
+                                            {351, WhiteRgb},
+                                            {367, SkyRgb},
+                                            {383, WhiteRgb}});
     // The man out through the exit: the exit's joint keeps the path's red.
-    QTest::newRow("out through the exit") << int(E | W | V | P | EW | XE) << int(E | W | V | P | EW | XE) << true
-                                          << Runs({{0, WhiteRgb}, {271, SkyRgb}, {287, WhiteRgb}, {293, RedRgb},
-                                                   {298, WhiteRgb}, {309, RedRgb}, {314, WhiteRgb}, {325, RedRgb},
-                                                   {330, WhiteRgb}, {341, RedRgb}, {346, WhiteRgb}, {357, RedRgb},
-                                                   {362, WhiteRgb}, {373, RedRgb}, {378, WhiteRgb}})
-                                          << Runs({{0, WhiteRgb}, {271, SkyRgb}, {287, WhiteRgb}, {367, SkyRgb},
-                                                   {383, WhiteRgb}});
+    QTest::newRow("out through the exit")
+        << int(E | W | V | P | EW | XE) << int(E | W | V | P | EW | XE) << true
+        << Runs({{0, WhiteRgb},
+                 {271, SkyRgb},
+                 {287, WhiteRgb},
+                 {293, RedRgb},
+                 {298, WhiteRgb},
+                 {309, RedRgb},
+                 {314, WhiteRgb},
+                 {325, RedRgb},
+                 {330, WhiteRgb},
+                 {341, RedRgb},
+                 {346, WhiteRgb},
+                 {357, RedRgb},
+                 {362, WhiteRgb},
+                 {373, RedRgb},
+                 {378, WhiteRgb}})
+        << Runs({{0, WhiteRgb}, {271, SkyRgb}, {287, WhiteRgb}, {367, SkyRgb}, {383, WhiteRgb}});
     // Not yet out: the exit's joint toward the next row's first cell is dark red.
-    QTest::newRow("exit crossed, not out") << int(E | W | V | P | EW | XE) << int(E | W | V | P | EW | XE) << false
-                                           << Runs({{0, WhiteRgb}, {271, SkyRgb}, {287, WhiteRgb}, {293, RedRgb},
-                                                    {298, WhiteRgb}, {309, RedRgb}, {314, WhiteRgb}, {325, RedRgb},
-                                                    {330, WhiteRgb}, {341, RedRgb}, {346, WhiteRgb}, {357, RedRgb},
-                                                    {362, WhiteRgb}, {373, DarkRedRgb}, {378, WhiteRgb}})
-                                           << Runs({{0, WhiteRgb}, {271, SkyRgb}, {287, WhiteRgb}, {367, SkyRgb},
-                                                    {383, WhiteRgb}});
+    QTest::newRow("exit crossed, not out")
+        << int(E | W | V | P | EW | XE) << int(E | W | V | P | EW | XE) << false
+        << Runs({{0, WhiteRgb},
+                 {271, SkyRgb},
+                 {287, WhiteRgb},
+                 {293, RedRgb},
+                 {298, WhiteRgb},
+                 {309, RedRgb},
+                 {314, WhiteRgb},
+                 {325, RedRgb},
+                 {330, WhiteRgb},
+                 {341, RedRgb},
+                 {346, WhiteRgb},
+                 {357, RedRgb},
+                 {362, WhiteRgb},
+                 {373, DarkRedRgb},
+                 {378, WhiteRgb}})
+        << Runs({{0, WhiteRgb}, {271, SkyRgb}, {287, WhiteRgb}, {367, SkyRgb}, {383, WhiteRgb}});
 }
 
 void IceFlowViewTest::stripPixels()
@@ -218,11 +253,13 @@ void IceFlowViewTest::stripPixels()
     Rig r({.length = 3});
     r.view.Start();
     r.view.StopTimers(TimerGroup::IceFlowTimers);
-    r.m.Cells[4] = E | W | N | S | FlagValue(Visited) | FlagValue(OnPath) | FlagValue(EnteredFromWest) | FlagValue(ExitedEast);
+    r.m.Cells[4] =
+        E | W | N | S | FlagValue(Visited) | FlagValue(OnPath) | FlagValue(EnteredFromWest) | FlagValue(ExitedEast);
     r.m.Cells[5] = cell5;
     r.m.Cells[6] = cell6;
     r.m.Exited = exited ? -1 : 0;
-    r.m.WorkCell = exited ? 6 : 5; // the man's cell: the west joint of his cell is red when the cell before is on the path
+    r.m.WorkCell =
+        exited ? 6 : 5; // the man's cell: the west joint of his cell is red when the cell before is on the path
     r.view.DrawIceFlowStrip();
     QCOMPARE(Mismatch(r, 215, row215), QString());
     QCOMPARE(Mismatch(r, 217, row217), QString());
@@ -470,7 +507,8 @@ void IceFlowViewTest::barkingTakesTurns()
         const int before = r.Sounds().size();
         r.Advance(1);
         // They take turns: after a howl a dog waits long only while the other keeps its pace.
-        longWaitsTogether = longWaitsTogether || (r.Wolf1InPlace.Interval() == 3234 && r.Wolf2InPlace.Interval() == 2600);
+        longWaitsTogether =
+            longWaitsTogether || (r.Wolf1InPlace.Interval() == 3234 && r.Wolf2InPlace.Interval() == 2600);
         const QStringList sounds = r.Sounds();
         for (int i = before; i < sounds.size(); ++i) {
             heard << sounds[i];
@@ -1022,12 +1060,12 @@ void IceFlowViewTest::timerGroups_data()
     const QStringList none;
     QTest::newRow("all") << int(TimerGroup::AllTimers) << none;
     QTest::newRow("ice flow: all but the sinking") << int(TimerGroup::IceFlowTimers) << QStringList{"ManSinking"};
-    const QStringList allButMelt{"ManSinking", "ManLooking", "MoveManLeft", "MoveManRight", "MoveManRear",
-                                 "MoveManFront", "FlowingWater", "Wolf1Running", "Wolf2Running", "Wolf1InPlace",
-                                 "Wolf2InPlace"};
+    const QStringList allButMelt{"ManSinking",   "ManLooking",   "MoveManLeft",  "MoveManRight",
+                                 "MoveManRear",  "MoveManFront", "FlowingWater", "Wolf1Running",
+                                 "Wolf2Running", "Wolf1InPlace", "Wolf2InPlace"};
     // Another view's start (once the overhead and the apple view's own, which stopped the melt).
-    QTest::newRow("another view's start: all but the sinking") << int(TimerGroup::OtherViewStart)
-                                                               << QStringList{"ManSinking"};
+    QTest::newRow("another view's start: all but the sinking")
+        << int(TimerGroup::OtherViewStart) << QStringList{"ManSinking"};
     QStringList allButRiver = allButMelt;
     allButRiver.removeAll("FlowingWater");
     allButRiver.insert(6, "IceMeltTimer");
@@ -1044,9 +1082,9 @@ void IceFlowViewTest::timerGroups()
         names << t->Name();
         t->SetEnabled(true);
     }
-    QCOMPARE(names, QStringList({"ManSinking", "ManLooking", "MoveManLeft", "MoveManRight", "MoveManRear", "MoveManFront",
-                                 "IceMeltTimer", "FlowingWater", "Wolf1Running", "Wolf2Running", "Wolf1InPlace",
-                                 "Wolf2InPlace"}));
+    QCOMPARE(names, QStringList({"ManSinking", "ManLooking", "MoveManLeft", "MoveManRight", "MoveManRear",
+                                 "MoveManFront", "IceMeltTimer", "FlowingWater", "Wolf1Running", "Wolf2Running",
+                                 "Wolf1InPlace", "Wolf2InPlace"}));
     r.view.StopTimers(TimerGroup(group));
     QStringList still;
     for (GameTimer *t : r.view.Timers())

@@ -67,10 +67,11 @@ inline MazeFileRecord GoldenRecord()
     r.OverheadMoves = 3;
     r.OverheadTimedMoves = 2;
     r.OverheadTime = 12.5f;
-    const std::int32_t entered = FlagValue(Visited) | FlagValue(EnteredFromWest) | FlagValue(ExitedSouth) |
-                                 FlagValue(OnPath);
-    r.Cells = {0, 3, 9, 8, 14 | entered, 1, 11, 5 | FlagValue(Visited) | FlagValue(OnPath) |
-               FlagValue(EnteredFromNorth), 9, 12, 0};
+    const std::int32_t entered =
+        FlagValue(Visited) | FlagValue(EnteredFromWest) | FlagValue(ExitedSouth) | FlagValue(OnPath);
+    r.Cells = {
+        0, 3,  9, 8, 14 | entered, 1, 11, 5 | FlagValue(Visited) | FlagValue(OnPath) | FlagValue(EnteredFromNorth),
+        9, 12, 0};
     return r;
 }
 
@@ -112,7 +113,7 @@ inline const char GoldenText[] =
 
 // The places of the overhead view's marker (at the player's cell, or outside the entrance
 // before entry), exit mark and hazard for the cells of a record.
-inline void PlaceOverheadSprites(MazeFileRecord& r)
+inline void PlaceOverheadSprites(MazeFileRecord &r)
 {
     const int L = r.MazeLength, W = r.MazeWidth, D = r.MazeDepth;
     const tanglery::OverheadGeometry g = tanglery::ComputeOverheadGeometry(L, W);
@@ -129,7 +130,7 @@ inline void PlaceOverheadSprites(MazeFileRecord& r)
 }
 
 // A cell's place in the apple's cross-section.
-inline tanglery::CellPixel ApplePlace(const MazeFileRecord& r, int cell)
+inline tanglery::CellPixel ApplePlace(const MazeFileRecord &r, int cell)
 {
     const int L = r.MazeLength, W = r.MazeWidth, D = r.MazeDepth;
     const tanglery::OverheadGeometry g = tanglery::ComputeAppleGeometry(L, D);
@@ -137,7 +138,7 @@ inline tanglery::CellPixel ApplePlace(const MazeFileRecord& r, int cell)
 }
 
 // The worm of an apple record on its cell's place in the cross-section.
-inline void PlaceAppleWorm(MazeFileRecord& r)
+inline void PlaceAppleWorm(MazeFileRecord &r)
 {
     const tanglery::CellPixel h = ApplePlace(r, r.HazardCell);
     r.HazardLeft = std::int16_t(h.x + 3);
@@ -147,7 +148,7 @@ inline void PlaceAppleWorm(MazeFileRecord& r)
 // The fly of an apple record where the apple view keeps it: on the player cell's place inside
 // the maze, one step beyond the exit cell after the exit, waiting left of the apple before the
 // entry; the exit mark beside the exit cell.
-inline void PlaceAppleFly(MazeFileRecord& r)
+inline void PlaceAppleFly(MazeFileRecord &r)
 {
     const tanglery::CellPixel exit = ApplePlace(r, r.ExitCell);
     r.ExitMarkX = std::int16_t(exit.x + 13);
@@ -158,7 +159,7 @@ inline void PlaceAppleFly(MazeFileRecord& r)
 
 // The record's player stepped out through the exit: on the exit cell, the marker one step
 // beyond it (in the overhead view).
-inline void LeaveThroughExit(MazeFileRecord& r)
+inline void LeaveThroughExit(MazeFileRecord &r)
 {
     r.Entered = r.Exited = true;
     r.PlayerCell = r.WorkCell = r.ExitCell;
@@ -175,8 +176,8 @@ struct Sample {
 
 // A generated maze in the state a fresh start of its view leaves it, with the
 // player somewhere inside and a few run bits set.
-inline Sample GeneratedSample(const std::string& name, int view, int length, int width, int depth,
-                              std::uint32_t seed, int trail, int treasure, int hazard, int numbering)
+inline Sample GeneratedSample(const std::string &name, int view, int length, int width, int depth, std::uint32_t seed,
+                              int trail, int treasure, int hazard, int numbering)
 {
     MazeModel m;
     RunCounters counters;
@@ -271,10 +272,22 @@ inline Sample GeneratedSample(const std::string& name, int view, int length, int
         r.HazardX = std::int16_t(319 - 16 * length + 32 * length - 16); // the exit cell's place on the strip
     }
     switch (view) {
-    case OverheadView: r.OverheadMoves = 1; r.OverheadTime = r.ElapsedSeconds; break;
-    case AppleView: r.AppleMoves = 1; r.AppleTime = r.ElapsedSeconds; break;
-    case WalkThruView: r.WalkThruMoves = 1; r.WalkThruTime = r.ElapsedSeconds; break;
-    default: r.IceFlowMoves = 1; r.IceFlowTime = r.ElapsedSeconds; break;
+    case OverheadView:
+        r.OverheadMoves = 1;
+        r.OverheadTime = r.ElapsedSeconds;
+        break;
+    case AppleView:
+        r.AppleMoves = 1;
+        r.AppleTime = r.ElapsedSeconds;
+        break;
+    case WalkThruView:
+        r.WalkThruMoves = 1;
+        r.WalkThruTime = r.ElapsedSeconds;
+        break;
+    default:
+        r.IceFlowMoves = 1;
+        r.IceFlowTime = r.ElapsedSeconds;
+        break;
     }
     r.Cells = m.Cells;
     r.Cells[0] = 0;
@@ -317,15 +330,15 @@ inline std::vector<std::string> GoldenLines()
     return lines;
 }
 
-inline std::string Joined(const std::vector<std::string>& lines)
+inline std::string Joined(const std::vector<std::string> &lines)
 {
     std::string s;
-    for (const std::string& l : lines) s += l + "\r\n";
+    for (const std::string &l : lines) s += l + "\r\n";
     return s;
 }
 
 // The golden file with one line replaced.
-inline std::string WithLine(int line, const std::string& text)
+inline std::string WithLine(int line, const std::string &text)
 {
     std::vector<std::string> lines = GoldenLines();
     lines[std::size_t(line - 1)] = text;
@@ -333,14 +346,14 @@ inline std::string WithLine(int line, const std::string& text)
 }
 
 // The golden maze written with one change.
-inline std::string WithRecord(const std::function<void(MazeFileRecord&)>& change)
+inline std::string WithRecord(const std::function<void(MazeFileRecord &)> &change)
 {
     MazeFileRecord r = GoldenRecord();
     change(r);
     return WriteMazeFileText(r);
 }
 
-inline void Resize(MazeFileRecord& r, int length, int width, int depth)
+inline void Resize(MazeFileRecord &r, int length, int width, int depth)
 {
     r.MazeLength = std::int16_t(length);
     r.MazeWidth = std::int16_t(width);
@@ -352,7 +365,7 @@ inline void Resize(MazeFileRecord& r, int length, int width, int depth)
 // The golden maze (3 x 3 x 1) in other views and phases, each as the game leaves it at a save.
 
 // A run of the apple view: the fly on the player cell's place, rows counted from 0.
-inline void AsAppleRun(MazeFileRecord& r)
+inline void AsAppleRun(MazeFileRecord &r)
 {
     r.LoadedOption1 = false;
     r.LoadedOption2 = true;
@@ -363,7 +376,7 @@ inline void AsAppleRun(MazeFileRecord& r)
 }
 
 // A run of the walkthrough: the walker faces south, the view drawn that way.
-inline void AsWalkThruRun(MazeFileRecord& r)
+inline void AsWalkThruRun(MazeFileRecord &r)
 {
     r.LoadedOption1 = false;
     r.LoadedOption3 = true;
@@ -375,7 +388,7 @@ inline void AsWalkThruRun(MazeFileRecord& r)
 
 // A run of the ice flow (L = 3): the man stands on the player cell's place looking about, dog 1
 // runs after him, the melting spot stands on its cell's place.
-inline void AsIceFlowRun(MazeFileRecord& r)
+inline void AsIceFlowRun(MazeFileRecord &r)
 {
     r.LoadedOption1 = false;
     r.LoadedOption4 = true;
@@ -396,7 +409,7 @@ inline void AsIceFlowRun(MazeFileRecord& r)
 
 // The ice flow's man stands on the melting spot, his looking about has found him there and
 // handed over to the sinking, which is yet to begin (and is not in the file): none of his timers runs.
-inline void IceFlowAboutToSink(MazeFileRecord& r)
+inline void IceFlowAboutToSink(MazeFileRecord &r)
 {
     r.HazardCell = r.PlayerCell;
     AsIceFlowRun(r);
@@ -405,7 +418,7 @@ inline void IceFlowAboutToSink(MazeFileRecord& r)
 
 // The ice flow's man has walked off the exit cell onto the right bank: every timer of the man
 // and the dogs stopped, no key taken.
-inline void IceFlowOnTheBank(MazeFileRecord& r)
+inline void IceFlowOnTheBank(MazeFileRecord &r)
 {
     AsIceFlowRun(r);
     r.Entered = r.Exited = true;
@@ -421,14 +434,14 @@ inline void IceFlowOnTheBank(MazeFileRecord& r)
 
 // The ice flow's man runs in from the left bank, five half-steps done of the run-in's 18: no
 // trail yet, no excess move, no key taken.
-inline void IceFlowRunIn(MazeFileRecord& r)
+inline void IceFlowRunIn(MazeFileRecord &r)
 {
     AsIceFlowRun(r);
     r.Entered = false;
     r.ApproachStep = -3;
     r.PlayerCell = r.WorkCell = r.EntranceCell;
     r.PlayerRow = std::int16_t(CellRow(r.EntranceCell, 3, 3));
-    for (std::int32_t& v : r.Cells) v &= OpeningsMask;
+    for (std::int32_t &v : r.Cells) v &= OpeningsMask;
     r.OverheadExcessMoves = 0;
     r.LoadedManLookingEnabled = r.LoadedWolf1RunningEnabled = false;
     r.LoadedMoveManRightEnabled = true;
@@ -443,7 +456,7 @@ inline void IceFlowRunIn(MazeFileRecord& r)
 
 // An overhead run scored at the exit (neither Hazard nor Hidden Treasure ticked): its rating and
 // its efficiency kept.
-inline void ScoredAtTheExit(MazeFileRecord& r)
+inline void ScoredAtTheExit(MazeFileRecord &r)
 {
     r.LoadedCheck3 = 0;
     LeaveThroughExit(r);
@@ -456,7 +469,7 @@ inline void ScoredAtTheExit(MazeFileRecord& r)
 // item that breaks it (refused with its number and line).
 struct IssueCase {
     std::string Name;
-    std::string State;  // what the accepted file holds, in a few words
+    std::string State; // what the accepted file holds, in a few words
     std::string Accepted;
     std::string Refused;
     int Number;
@@ -465,54 +478,57 @@ struct IssueCase {
 
 inline std::vector<IssueCase> IssueCases()
 {
-    using Change = std::function<void(MazeFileRecord&)>;
+    using Change = std::function<void(MazeFileRecord &)>;
     std::vector<IssueCase> t;
     struct Base {
-        const char* state;
+        const char *state;
         Change change;
     };
-    const Base golden{"overhead-run", [](MazeFileRecord&) {}};
+    const Base golden{"overhead-run", [](MazeFileRecord &) {}};
     const Base onTheBank{"ice-on-the-bank", IceFlowOnTheBank};
     const Base runIn{"ice-run-in", IceFlowRunIn};
     const Base walking{"walkthrough-facing-south", AsWalkThruRun};
-    auto add = [&](std::string name, const Base& base, const Change& damage, int line, int number = MazeFileDamaged) {
+    // One case a line (or two), as the table reads best.
+    // clang-format off
+    auto add = [&](std::string name, const Base &base, const Change &damage, int line, int number = MazeFileDamaged) {
         t.push_back({std::move(name), base.state, WithRecord(base.change),
-                     WithRecord([&](MazeFileRecord& r) { base.change(r); damage(r); }), number, line});
+                     WithRecord([&](MazeFileRecord &r) { base.change(r); damage(r); }), number, line});
     };
     add("1 finished ice run, its walk right on", onTheBank,
-        [](MazeFileRecord& r) { r.LoadedMoveManRightEnabled = true; }, 13);
-    add("1 finished ice run, all its timers on", onTheBank, [](MazeFileRecord& r) {
+        [](MazeFileRecord &r) { r.LoadedMoveManRightEnabled = true; }, 13);
+    add("1 finished ice run, all its timers on", onTheBank, [](MazeFileRecord &r) {
             r.LoadedManLookingEnabled = r.LoadedMoveManFrontEnabled = r.LoadedMoveManRearEnabled = true;
             r.LoadedMoveManLeftEnabled = r.LoadedMoveManRightEnabled = true;
             r.LoadedWolf1InPlaceEnabled = r.LoadedWolf2InPlaceEnabled = true;
             r.LoadedWolf1RunningEnabled = r.LoadedWolf2RunningEnabled = true;
         }, 11);
     add("2 walkthrough, last facing step 0 with a turned ring", walking,
-        [](MazeFileRecord& r) { r.LastFacingStep = 0; }, 8);
-    add("3 ice run-in, the man's column moved", runIn, [](MazeFileRecord& r) { r.ManColumn = 6; }, 18);
-    add("3 ice run-in, its half-steps moved", runIn, [](MazeFileRecord& r) { r.RightHalfSteps = 17; }, 19);
+        [](MazeFileRecord &r) { r.LastFacingStep = 0; }, 8);
+    add("3 ice run-in, the man's column moved", runIn, [](MazeFileRecord &r) { r.ManColumn = 6; }, 18);
+    add("3 ice run-in, its half-steps moved", runIn, [](MazeFileRecord &r) { r.RightHalfSteps = 17; }, 19);
     add("4 finished run, negative standardized rating", {"overhead-scored", ScoredAtTheExit},
-        [](MazeFileRecord& r) { r.StandardizedRating = -1; }, 18);
+        [](MazeFileRecord &r) { r.StandardizedRating = -1; }, 18);
     add("4 run under way, standardized rating of an earlier run", golden,
-        [](MazeFileRecord& r) { r.StandardizedRating = 0.75f; }, 18);
-    add("5 walkthrough mid-run, caught", walking, [](MazeFileRecord& r) { r.Caught = true; }, 7);
-    add("6 entered, exited and caught", {"overhead-left-through-the-exit", LeaveThroughExit}, [](MazeFileRecord& r) { r.Caught = true; }, 9);
-    add("6 overhead run, keys off", golden, [](MazeFileRecord& r) { r.InputEnabled = false; }, 18);
-    add("6 ice run-in, keys on", runIn, [](MazeFileRecord& r) { r.InputEnabled = true; }, 18);
-    add("6 apple, the fly at 30000", {"apple-run", AsAppleRun}, [](MazeFileRecord& r) { r.LoadedMarkerLeft = 30000; }, 6);
-    add("6 walkthrough, the marker at -30000", walking, [](MazeFileRecord& r) { r.LoadedMarkerTop = -30000; }, 6);
-    add("6 ice flow, the marker at 30000", {"ice-run", AsIceFlowRun}, [](MazeFileRecord& r) { r.LoadedMarkerLeft = 30000; }, 6);
+        [](MazeFileRecord &r) { r.StandardizedRating = 0.75f; }, 18);
+    add("5 walkthrough mid-run, caught", walking, [](MazeFileRecord &r) { r.Caught = true; }, 7);
+    add("6 entered, exited and caught", {"overhead-left-through-the-exit", LeaveThroughExit}, [](MazeFileRecord &r) { r.Caught = true; }, 9);
+    add("6 overhead run, keys off", golden, [](MazeFileRecord &r) { r.InputEnabled = false; }, 18);
+    add("6 ice run-in, keys on", runIn, [](MazeFileRecord &r) { r.InputEnabled = true; }, 18);
+    add("6 apple, the fly at 30000", {"apple-run", AsAppleRun}, [](MazeFileRecord &r) { r.LoadedMarkerLeft = 30000; }, 6);
+    add("6 walkthrough, the marker at -30000", walking, [](MazeFileRecord &r) { r.LoadedMarkerTop = -30000; }, 6);
+    add("6 ice flow, the marker at 30000", {"ice-run", AsIceFlowRun}, [](MazeFileRecord &r) { r.LoadedMarkerLeft = 30000; }, 6);
     add("ice man about to go through the ice, without the melting spot", {"ice-about-to-sink", IceFlowAboutToSink},
-        [](MazeFileRecord& r) { r.LoadedCheck3 = 0; }, 11);
+        [](MazeFileRecord &r) { r.LoadedCheck3 = 0; }, 11);
     add("ice run ending on the bank, its end without an exit",
-        {"ice-ending-on-the-bank", [](MazeFileRecord& r) { IceFlowOnTheBank(r); r.LoadedMazeExitEnabled = true; }},
-        [](MazeFileRecord& r) { r.Exited = false; }, 10);
+        {"ice-ending-on-the-bank", [](MazeFileRecord &r) { IceFlowOnTheBank(r); r.LoadedMazeExitEnabled = true; }},
+        [](MazeFileRecord &r) { r.Exited = false; }, 10);
     t.push_back({"byte-order mark", golden.state, GoldenText, "\xEF\xBB\xBF" + std::string(GoldenText), FileErrorTypeMismatch, 1});
+    // clang-format on
     return t;
 }
 
 // "issue-" and the case's name in lower case, words joined by hyphens.
-inline std::string IssueFileName(const IssueCase& c)
+inline std::string IssueFileName(const IssueCase &c)
 {
     std::string name = "issue-";
     for (char ch : c.Name) {
@@ -561,133 +577,136 @@ inline std::vector<BadSample> BadSamples()
     add("negative-size", WithLine(3, "-3,3,-1,9,36,36,120,2"), D, 3);
 
     // Content that breaks the maze.
-    add("no-viewpoint", WithRecord([](MazeFileRecord& r) { r.LoadedOption1 = false; }), D, 1);
-    add("two-viewpoints", WithRecord([](MazeFileRecord& r) { r.LoadedOption2 = true; }), D, 1);
-    add("option-not-0-or-1", WithRecord([](MazeFileRecord& r) { r.LoadedCheck2 = -1; }), D, 2);
-    add("walkthrough-with-numbering", WithRecord([](MazeFileRecord& r) {
+    // One damaged file a line (or two), as the table reads best.
+    // clang-format off
+    add("no-viewpoint", WithRecord([](MazeFileRecord &r) { r.LoadedOption1 = false; }), D, 1);
+    add("two-viewpoints", WithRecord([](MazeFileRecord &r) { r.LoadedOption2 = true; }), D, 1);
+    add("option-not-0-or-1", WithRecord([](MazeFileRecord &r) { r.LoadedCheck2 = -1; }), D, 2);
+    add("walkthrough-with-numbering", WithRecord([](MazeFileRecord &r) {
             r.LoadedOption1 = false; r.LoadedOption3 = true; r.LoadedCheck4 = 1; }), D, 2);
-    add("iceflow-with-treasure", WithRecord([](MazeFileRecord& r) {
+    add("iceflow-with-treasure", WithRecord([](MazeFileRecord &r) {
             r.LoadedOption1 = false; r.LoadedOption4 = true; r.LoadedCheck2 = 1; }), D, 2);
-    add("length-over-limit", WithRecord([](MazeFileRecord& r) { Resize(r, 60, 3, 1); }), D, 3);
-    add("iceflow-length-17", WithRecord([](MazeFileRecord& r) {
+    add("length-over-limit", WithRecord([](MazeFileRecord &r) { Resize(r, 60, 3, 1); }), D, 3);
+    add("iceflow-length-17", WithRecord([](MazeFileRecord &r) {
             r.LoadedOption1 = false; r.LoadedOption4 = true; Resize(r, 17, 3, 1); }), D, 3);
-    add("walkthrough-two-levels", WithRecord([](MazeFileRecord& r) {
+    add("walkthrough-two-levels", WithRecord([](MazeFileRecord &r) {
             r.LoadedOption1 = false; r.LoadedOption3 = true; Resize(r, 3, 3, 2); }), D, 3);
-    add("width-2", WithRecord([](MazeFileRecord& r) { Resize(r, 3, 2, 1); }), D, 3);
-    add("level-image-too-wide", WithRecord([](MazeFileRecord& r) { r.LevelImageWidth = 900; }), D, 3);
-    add("treasure-outside", WithRecord([](MazeFileRecord& r) { r.LoadedCheck2 = 1; r.TreasureColumn = 4; }), D, 4);
-    add("hazard-level-outside", WithRecord([](MazeFileRecord& r) { r.HazardLevel = 2; }), D, 4);
-    add("entrance-not-west", WithRecord([](MazeFileRecord& r) { r.EntranceCell = 5; }), D, 5);
-    add("entrance-zero", WithRecord([](MazeFileRecord& r) { r.EntranceCell = 0; }), D, 5);
-    add("exit-outside", WithRecord([](MazeFileRecord& r) { r.ExitCell = 12; }), D, 5);
-    add("exit-level-wrong", WithRecord([](MazeFileRecord& r) { r.ExitLevel = 1; }), D, 5);
-    add("exit-passed-2", WithRecord([](MazeFileRecord& r) { r.ExitPassed = 2; }), D, 5);
-    add("hazard-cell-outside", WithRecord([](MazeFileRecord& r) { r.HazardCell = 10; }), D, 5);
-    add("treasure-cell-mismatch", WithRecord([](MazeFileRecord& r) { r.LoadedCheck2 = 1; r.TreasureCell = 6; }), D, 5);
-    add("negative-time", WithRecord([](MazeFileRecord& r) { r.ElapsedSeconds = -1; }), D, 7);
-    add("negative-treasure-time", WithRecord([](MazeFileRecord& r) { r.TreasureTime = -5; }), D, 7);
-    add("closed-cell-outside", WithRecord([](MazeFileRecord& r) { r.ClosedCell = 10; }), D, 7);
-    add("closed-value-generation-mark", WithRecord([](MazeFileRecord& r) { r.ClosedCellValue = UncarvedValue; }), D, 7);
-    add("facing-ring-broken", WithRecord([](MazeFileRecord& r) { r.FacingRing = {0, 1, 1, 2, 3}; }), D, 8);
-    add("walkthrough-facing-zero", WithRecord([](MazeFileRecord& r) {
+    add("width-2", WithRecord([](MazeFileRecord &r) { Resize(r, 3, 2, 1); }), D, 3);
+    add("level-image-too-wide", WithRecord([](MazeFileRecord &r) { r.LevelImageWidth = 900; }), D, 3);
+    add("treasure-outside", WithRecord([](MazeFileRecord &r) { r.LoadedCheck2 = 1; r.TreasureColumn = 4; }), D, 4);
+    add("hazard-level-outside", WithRecord([](MazeFileRecord &r) { r.HazardLevel = 2; }), D, 4);
+    add("entrance-not-west", WithRecord([](MazeFileRecord &r) { r.EntranceCell = 5; }), D, 5);
+    add("entrance-zero", WithRecord([](MazeFileRecord &r) { r.EntranceCell = 0; }), D, 5);
+    add("exit-outside", WithRecord([](MazeFileRecord &r) { r.ExitCell = 12; }), D, 5);
+    add("exit-level-wrong", WithRecord([](MazeFileRecord &r) { r.ExitLevel = 1; }), D, 5);
+    add("exit-passed-2", WithRecord([](MazeFileRecord &r) { r.ExitPassed = 2; }), D, 5);
+    add("hazard-cell-outside", WithRecord([](MazeFileRecord &r) { r.HazardCell = 10; }), D, 5);
+    add("treasure-cell-mismatch", WithRecord([](MazeFileRecord &r) { r.LoadedCheck2 = 1; r.TreasureCell = 6; }), D, 5);
+    add("negative-time", WithRecord([](MazeFileRecord &r) { r.ElapsedSeconds = -1; }), D, 7);
+    add("negative-treasure-time", WithRecord([](MazeFileRecord &r) { r.TreasureTime = -5; }), D, 7);
+    add("closed-cell-outside", WithRecord([](MazeFileRecord &r) { r.ClosedCell = 10; }), D, 7);
+    add("closed-value-generation-mark", WithRecord([](MazeFileRecord &r) { r.ClosedCellValue = UncarvedValue; }), D, 7);
+    add("facing-ring-broken", WithRecord([](MazeFileRecord &r) { r.FacingRing = {0, 1, 1, 2, 3}; }), D, 8);
+    add("walkthrough-facing-zero", WithRecord([](MazeFileRecord &r) {
             r.LoadedOption1 = false; r.LoadedOption3 = true; r.FacingRing = {}; }), D, 8);
-    add("walkthrough-facing-step-2", WithRecord([](MazeFileRecord& r) {
+    add("walkthrough-facing-step-2", WithRecord([](MazeFileRecord &r) {
             r.LoadedOption1 = false; r.LoadedOption3 = true; r.FacingStep = 2; }), D, 9);
-    add("approach-step-2", WithRecord([](MazeFileRecord& r) { r.ApproachStep = 2; }), D, 9);
-    add("player-cell-outside", WithRecord([](MazeFileRecord& r) { r.PlayerCell = 11; }), D, 9);
-    add("previous-cell-negative", WithRecord([](MazeFileRecord& r) { r.PreviousCell = -1; }), D, 9);
-    add("interval-zero", WithRecord([](MazeFileRecord& r) { r.LoadedManLookingInterval = 0; }), D, 11);
-    add("interval-too-long", WithRecord([](MazeFileRecord& r) { r.LoadedWolf1InPlaceInterval = 5000; }), D, 14);
-    add("player-row-outside", WithRecord([](MazeFileRecord& r) { r.PlayerRow = 4; }), D, 18);
-    add("negative-moves", WithRecord([](MazeFileRecord& r) { r.MoveCount = -1; }), D, 18);
-    add("entrance-row-wrong", WithRecord([](MazeFileRecord& r) { r.EntranceRow = 1; }), D, 19);
-    add("negative-viewpoint-time", WithRecord([](MazeFileRecord& r) { r.OverheadTime = -0.5f; }), D, 23);
-    add("frame-outside", WithRecord([](MazeFileRecord& r) { r.FlowingWaterFrame = 5; }), D, 24);
-    add("row-change-frame-2", WithRecord([](MazeFileRecord& r) { r.MoveManFrontFrame = 2; }), D, 24);
-    add("negative-wolf-steps", WithRecord([](MazeFileRecord& r) { r.Wolf2Steps = -1; }), D, 25);
+    add("approach-step-2", WithRecord([](MazeFileRecord &r) { r.ApproachStep = 2; }), D, 9);
+    add("player-cell-outside", WithRecord([](MazeFileRecord &r) { r.PlayerCell = 11; }), D, 9);
+    add("previous-cell-negative", WithRecord([](MazeFileRecord &r) { r.PreviousCell = -1; }), D, 9);
+    add("interval-zero", WithRecord([](MazeFileRecord &r) { r.LoadedManLookingInterval = 0; }), D, 11);
+    add("interval-too-long", WithRecord([](MazeFileRecord &r) { r.LoadedWolf1InPlaceInterval = 5000; }), D, 14);
+    add("player-row-outside", WithRecord([](MazeFileRecord &r) { r.PlayerRow = 4; }), D, 18);
+    add("negative-moves", WithRecord([](MazeFileRecord &r) { r.MoveCount = -1; }), D, 18);
+    add("entrance-row-wrong", WithRecord([](MazeFileRecord &r) { r.EntranceRow = 1; }), D, 19);
+    add("negative-viewpoint-time", WithRecord([](MazeFileRecord &r) { r.OverheadTime = -0.5f; }), D, 23);
+    add("frame-outside", WithRecord([](MazeFileRecord &r) { r.FlowingWaterFrame = 5; }), D, 24);
+    add("row-change-frame-2", WithRecord([](MazeFileRecord &r) { r.MoveManFrontFrame = 2; }), D, 24);
+    add("negative-wolf-steps", WithRecord([](MazeFileRecord &r) { r.Wolf2Steps = -1; }), D, 25);
 
     // Positions the game would use as they are: each loads and then goes wrong.
-    auto walkthrough = [](MazeFileRecord& r) { r.LoadedOption1 = false; r.LoadedOption3 = true; };
-    auto closeCell = [](MazeFileRecord& r, int cell) {
+    auto walkthrough = [](MazeFileRecord &r) { r.LoadedOption1 = false; r.LoadedOption3 = true; };
+    auto closeCell = [](MazeFileRecord &r, int cell) {
         r.ClosedCell = std::int16_t(cell);
         r.ClosedCellValue = r.Cells[std::size_t(cell)];
         r.Cells[std::size_t(cell)] = 0;
     };
-    add("closed-value-opens-more", WithRecord([](MazeFileRecord& r) { r.ClosedCell = 1; r.ClosedCellValue = 63; }), D, 7);
-    add("closed-value-opens-less", WithRecord([](MazeFileRecord& r) { r.ClosedCell = 4; r.ClosedCellValue = 2; }), D, 7);
-    add("closed-cell-in-overhead", WithRecord([&](MazeFileRecord& r) { r.Caught = true; closeCell(r, 7); }), D, 7);
-    add("closed-cell-not-caught", WithRecord([&](MazeFileRecord& r) { walkthrough(r); closeCell(r, 7); }), D, 7);
-    add("closed-cell-not-the-players", WithRecord([&](MazeFileRecord& r) {
+    add("closed-value-opens-more", WithRecord([](MazeFileRecord &r) { r.ClosedCell = 1; r.ClosedCellValue = 63; }), D, 7);
+    add("closed-value-opens-less", WithRecord([](MazeFileRecord &r) { r.ClosedCell = 4; r.ClosedCellValue = 2; }), D, 7);
+    add("closed-cell-in-overhead", WithRecord([&](MazeFileRecord &r) { r.Caught = true; closeCell(r, 7); }), D, 7);
+    add("closed-cell-not-caught", WithRecord([&](MazeFileRecord &r) { walkthrough(r); closeCell(r, 7); }), D, 7);
+    add("closed-cell-not-the-players", WithRecord([&](MazeFileRecord &r) {
             walkthrough(r); r.Caught = true; closeCell(r, 5); }), D, 7);
-    add("walkthrough-entered-outside", WithRecord([&](MazeFileRecord& r) { walkthrough(r); r.ApproachStep = -1; }), D, 9);
-    add("walkthrough-outside-at-step-1", WithRecord([&](MazeFileRecord& r) {
+    add("walkthrough-entered-outside", WithRecord([&](MazeFileRecord &r) { walkthrough(r); r.ApproachStep = -1; }), D, 9);
+    add("walkthrough-outside-at-step-1", WithRecord([&](MazeFileRecord &r) {
             walkthrough(r); r.Entered = false; r.PlayerCell = r.WorkCell = r.EntranceCell; }), D, 9);
-    add("walkthrough-facing-not-the-ring", WithRecord([&](MazeFileRecord& r) {
+    add("walkthrough-facing-not-the-ring", WithRecord([&](MazeFileRecord &r) {
             walkthrough(r); r.FacingStep = r.LastFacingStep = 3; }), D, 9);
-    add("player-cell-after-the-last", WithRecord([](MazeFileRecord& r) { r.PlayerCell = r.WorkCell = 10; }), D, 9);
-    add("player-inside-before-entry", WithRecord([](MazeFileRecord& r) { r.Entered = false; }), D, 9);
-    add("player-left-elsewhere", WithRecord([](MazeFileRecord& r) { r.Exited = true; }), D, 9);
-    add("caught-before-entry", WithRecord([](MazeFileRecord& r) { r.Entered = false; r.Caught = true; }), D, 9);
-    add("work-cell-not-the-players", WithRecord([](MazeFileRecord& r) { r.WorkCell = 8; }), D, 9);
-    add("player-level-not-the-cells", WithRecord([](MazeFileRecord& r) { r.PlayerLevel = 1; }), D, 5);
-    add("hazard-level-at-the-depth", WithRecord([](MazeFileRecord& r) { r.HazardLevel = 1; }), D, 4);
-    add("hazard-row-not-the-cells", WithRecord([](MazeFileRecord& r) { r.HazardRow = 3; }), D, 4);
-    add("hazard-place-off-its-cell", WithRecord([](MazeFileRecord& r) { r.HazardLeft = 0; }), D, 4);
-    add("exit-mark-off-the-exit", WithRecord([](MazeFileRecord& r) { r.ExitMarkX = 0; }), D, 5);
-    add("marker-far-right", WithRecord([](MazeFileRecord& r) { r.LoadedMarkerLeft = 32767; }), D, 6);
-    add("marker-off-its-cell", WithRecord([](MazeFileRecord& r) { r.LoadedMarkerTop += 1; }), D, 6);
-    add("apple-row-counted-from-1", WithRecord([](MazeFileRecord& r) { r.LoadedOption1 = false; r.LoadedOption2 = true; }), D, 18);
-    auto apple = [](MazeFileRecord& r) {
+    add("player-cell-after-the-last", WithRecord([](MazeFileRecord &r) { r.PlayerCell = r.WorkCell = 10; }), D, 9);
+    add("player-inside-before-entry", WithRecord([](MazeFileRecord &r) { r.Entered = false; }), D, 9);
+    add("player-left-elsewhere", WithRecord([](MazeFileRecord &r) { r.Exited = true; }), D, 9);
+    add("caught-before-entry", WithRecord([](MazeFileRecord &r) { r.Entered = false; r.Caught = true; }), D, 9);
+    add("work-cell-not-the-players", WithRecord([](MazeFileRecord &r) { r.WorkCell = 8; }), D, 9);
+    add("player-level-not-the-cells", WithRecord([](MazeFileRecord &r) { r.PlayerLevel = 1; }), D, 5);
+    add("hazard-level-at-the-depth", WithRecord([](MazeFileRecord &r) { r.HazardLevel = 1; }), D, 4);
+    add("hazard-row-not-the-cells", WithRecord([](MazeFileRecord &r) { r.HazardRow = 3; }), D, 4);
+    add("hazard-place-off-its-cell", WithRecord([](MazeFileRecord &r) { r.HazardLeft = 0; }), D, 4);
+    add("exit-mark-off-the-exit", WithRecord([](MazeFileRecord &r) { r.ExitMarkX = 0; }), D, 5);
+    add("marker-far-right", WithRecord([](MazeFileRecord &r) { r.LoadedMarkerLeft = 32767; }), D, 6);
+    add("marker-off-its-cell", WithRecord([](MazeFileRecord &r) { r.LoadedMarkerTop += 1; }), D, 6);
+    add("apple-row-counted-from-1", WithRecord([](MazeFileRecord &r) { r.LoadedOption1 = false; r.LoadedOption2 = true; }), D, 18);
+    auto apple = [](MazeFileRecord &r) {
         r.LoadedOption1 = false;
         r.LoadedOption2 = true;
         r.PlayerRow = 2;
         r.HazardRow = 1;
         PlaceAppleWorm(r);
     };
-    add("apple-flying-in-after-the-entry", WithRecord([&](MazeFileRecord& r) { apple(r); r.LoadedTimer5Enabled = true; }),
+    add("apple-flying-in-after-the-entry", WithRecord([&](MazeFileRecord &r) { apple(r); r.LoadedTimer5Enabled = true; }),
         D, 10);
-    add("apple-flying-out-before-the-exit", WithRecord([&](MazeFileRecord& r) { apple(r); r.LoadedTimer7Enabled = true; }),
+    add("apple-flying-out-before-the-exit", WithRecord([&](MazeFileRecord &r) { apple(r); r.LoadedTimer7Enabled = true; }),
         D, 10);
-    add("apple-ending-twice", WithRecord([&](MazeFileRecord& r) {
+    add("apple-ending-twice", WithRecord([&](MazeFileRecord &r) {
             apple(r); LeaveThroughExit(r); r.PlayerRow = 1; r.LoadedTimer7Enabled = r.LoadedMazeExitEnabled = true; }),
         D, 10);
-    add("apple-ending-a-run-under-way", WithRecord([&](MazeFileRecord& r) {
+    add("apple-ending-a-run-under-way", WithRecord([&](MazeFileRecord &r) {
             apple(r); r.LoadedCheck3 = 0; r.LoadedMazeExitEnabled = true; }), D, 10);
-    add("apple-worm-off-its-cell", WithRecord([&](MazeFileRecord& r) { apple(r); r.HazardLeft += 2; }), D, 4);
-    add("iceflow-row-not-the-players", WithRecord([](MazeFileRecord& r) {
+    add("apple-worm-off-its-cell", WithRecord([&](MazeFileRecord &r) { apple(r); r.HazardLeft += 2; }), D, 4);
+    add("iceflow-row-not-the-players", WithRecord([](MazeFileRecord &r) {
             r.LoadedOption1 = false; r.LoadedOption4 = true; r.PlayerRow = 2; }), D, 18);
 
     // The ice flow's places and steps (the golden maze as a run of the ice flow, L = 3).
-    auto ice = [](MazeFileRecord& r) { AsIceFlowRun(r); };
-    add("iceflow-hazard-off-its-place", WithRecord([&](MazeFileRecord& r) {
+    auto ice = [](MazeFileRecord &r) { AsIceFlowRun(r); };
+    add("iceflow-hazard-off-its-place", WithRecord([&](MazeFileRecord &r) {
             ice(r); r.HazardX = std::int16_t(r.HazardX - 1); }), D, 4);
-    add("iceflow-grid-left", WithRecord([&](MazeFileRecord& r) { ice(r); r.IceGridLeft = 30; }), D, 18);
-    add("iceflow-man-column", WithRecord([&](MazeFileRecord& r) { ice(r); r.ManColumn = 23; }), D, 18);
-    add("iceflow-man-far-right", WithRecord([&](MazeFileRecord& r) { ice(r); r.ManX = 384; }), D, 18);
-    add("iceflow-column-base", WithRecord([&](MazeFileRecord& r) { ice(r); r.IceColumnBase = 17; }), D, 19);
-    add("iceflow-half-steps-done", WithRecord([&](MazeFileRecord& r) {
+    add("iceflow-grid-left", WithRecord([&](MazeFileRecord &r) { ice(r); r.IceGridLeft = 30; }), D, 18);
+    add("iceflow-man-column", WithRecord([&](MazeFileRecord &r) { ice(r); r.ManColumn = 23; }), D, 18);
+    add("iceflow-man-far-right", WithRecord([&](MazeFileRecord &r) { ice(r); r.ManX = 384; }), D, 18);
+    add("iceflow-column-base", WithRecord([&](MazeFileRecord &r) { ice(r); r.IceColumnBase = 17; }), D, 19);
+    add("iceflow-half-steps-done", WithRecord([&](MazeFileRecord &r) {
             ice(r); r.LeftHalfSteps = 2; r.LeftHalfStepsDone = 3; }), D, 19);
-    add("iceflow-run-in-too-long", WithRecord([&](MazeFileRecord& r) { ice(r); r.RightHalfSteps = 19; }), D, 19);
-    add("iceflow-wolf-steps", WithRecord([&](MazeFileRecord& r) { ice(r); r.Wolf1Steps = 32767; }), D, 25);
-    add("iceflow-wolf-steps-run", WithRecord([&](MazeFileRecord& r) { ice(r); r.Wolf2StepsRun = 2.5f; }), D, 25);
-    add("iceflow-wolf-far-off", WithRecord([&](MazeFileRecord& r) { ice(r); r.Wolf2X = -30000; }), D, 25);
+    add("iceflow-run-in-too-long", WithRecord([&](MazeFileRecord &r) { ice(r); r.RightHalfSteps = 19; }), D, 19);
+    add("iceflow-wolf-steps", WithRecord([&](MazeFileRecord &r) { ice(r); r.Wolf1Steps = 32767; }), D, 25);
+    add("iceflow-wolf-steps-run", WithRecord([&](MazeFileRecord &r) { ice(r); r.Wolf2StepsRun = 2.5f; }), D, 25);
+    add("iceflow-wolf-far-off", WithRecord([&](MazeFileRecord &r) { ice(r); r.Wolf2X = -30000; }), D, 25);
 
     // Cells.
-    add("cell-bit-above-path", WithRecord([](MazeFileRecord& r) { r.Cells[2] |= CellValueLimit; }), D, 27);
-    add("cell-negative", WithRecord([](MazeFileRecord& r) { r.Cells[2] = -9; }), D, 27);
-    add("cell-generation-mark", WithRecord([](MazeFileRecord& r) { r.Cells[3] |= FrontierValue; }), D, 28);
-    add("opening-unmatched", WithRecord([](MazeFileRecord& r) { r.Cells[3] |= FlagValue(OpenSouth); }), D, 28);
-    add("opening-out-west", WithRecord([](MazeFileRecord& r) { r.Cells[1] |= FlagValue(OpenWest); }), D, 26);
-    add("opening-across-row", WithRecord([](MazeFileRecord& r) {
+    add("cell-bit-above-path", WithRecord([](MazeFileRecord &r) { r.Cells[2] |= CellValueLimit; }), D, 27);
+    add("cell-negative", WithRecord([](MazeFileRecord &r) { r.Cells[2] = -9; }), D, 27);
+    add("cell-generation-mark", WithRecord([](MazeFileRecord &r) { r.Cells[3] |= FrontierValue; }), D, 28);
+    add("opening-unmatched", WithRecord([](MazeFileRecord &r) { r.Cells[3] |= FlagValue(OpenSouth); }), D, 28);
+    add("opening-out-west", WithRecord([](MazeFileRecord &r) { r.Cells[1] |= FlagValue(OpenWest); }), D, 26);
+    add("opening-across-row", WithRecord([](MazeFileRecord &r) {
             r.Cells[3] |= FlagValue(OpenEast); r.Cells[4] |= 0; }), D, 28);
-    add("opening-up-single-level", WithRecord([](MazeFileRecord& r) { r.Cells[1] |= FlagValue(OpenUp); }), D, 26);
-    add("loop", WithRecord([](MazeFileRecord& r) {
+    add("opening-up-single-level", WithRecord([](MazeFileRecord &r) { r.Cells[1] |= FlagValue(OpenUp); }), D, 26);
+    add("loop", WithRecord([](MazeFileRecord &r) {
             r.Cells[2] |= FlagValue(OpenSouth); r.Cells[5] |= FlagValue(OpenNorth); }), D, 34);
-    add("cell-cut-off", WithRecord([](MazeFileRecord& r) { r.Cells[5] = 0; r.Cells[6] &= ~FlagValue(OpenWest); }), D, 30);
-    add("entrance-closed", WithRecord([](MazeFileRecord& r) { r.Cells[4] &= ~FlagValue(OpenWest); }), D, 29);
-    add("exit-closed", WithRecord([](MazeFileRecord& r) { r.Cells[6] &= ~FlagValue(OpenEast); }), D, 31);
+    add("cell-cut-off", WithRecord([](MazeFileRecord &r) { r.Cells[5] = 0; r.Cells[6] &= ~FlagValue(OpenWest); }), D, 30);
+    add("entrance-closed", WithRecord([](MazeFileRecord &r) { r.Cells[4] &= ~FlagValue(OpenWest); }), D, 29);
+    add("exit-closed", WithRecord([](MazeFileRecord &r) { r.Cells[6] &= ~FlagValue(OpenEast); }), D, 31);
 
     // The cases of files edited by hand that the game cannot have written.
-    for (const IssueCase& c : IssueCases()) add(IssueFileName(c), c.Refused, c.Number, c.Line);
+    for (const IssueCase &c : IssueCases()) add(IssueFileName(c), c.Refused, c.Number, c.Line);
+    // clang-format on
     return t;
 }

@@ -10,11 +10,11 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
-#include "engine/ConvertRules.h"
-#include "control/MazeFiles.h"
-#include "MazeFormProbe.h"
-#include "control/ProgressForm.h"
 #include "GameFixture.h"
+#include "MazeFormProbe.h"
+#include "control/MazeFiles.h"
+#include "control/ProgressForm.h"
+#include "engine/ConvertRules.h"
 #include "platform/Activation.h"
 #include "platform/Dialogs.h"
 #include "platform/LevelImageStore.h"
@@ -27,7 +27,8 @@ QString MenuState(const MazeForm &f)
 {
     auto on = [](const QAction *a) { return a->isEnabled() ? QLatin1Char('1') : QLatin1Char('0'); };
     // File, Save Maze, Save, Generate, Convert, Help
-    return QString() + on(f.Menus.File) + on(f.Menus.SaveMaze) + on(f.Menus.Save) + on(f.Menus.Generate) + on(f.Menus.Convert) + on(f.Menus.Help);
+    return QString() + on(f.Menus.File) + on(f.Menus.SaveMaze) + on(f.Menus.Save) + on(f.Menus.Generate) +
+           on(f.Menus.Convert) + on(f.Menus.Help);
 }
 
 QString TargetState(const MazeForm &f)
@@ -39,8 +40,8 @@ QString TargetState(const MazeForm &f)
 
 QString Targets(const ConvertTargets &t)
 {
-    return QString() + (t.Overhead ? '1' : '0') + (t.Side ? '1' : '0') + (t.Walkthrough ? '1' : '0')
-           + (t.IceFlow ? '1' : '0');
+    return QString() + (t.Overhead ? '1' : '0') + (t.Side ? '1' : '0') + (t.Walkthrough ? '1' : '0') +
+           (t.IceFlow ? '1' : '0');
 }
 
 // A window of the program (as the help pop-up box is one) that takes the activation.
@@ -145,7 +146,8 @@ private slots:
         }();
         // A run: trail, visits and path marks on every cell, counters and clock going.
         for (int cell = 1; cell <= m.CellCount; ++cell)
-            m.Cells[cell] |= FlagValue(Visited) | FlagValue(OnPath) | FlagValue(ExitedEast) | FlagValue(EnteredFromWest);
+            m.Cells[cell] |=
+                FlagValue(Visited) | FlagValue(OnPath) | FlagValue(ExitedEast) | FlagValue(EnteredFromWest);
         m.Entered = -1;
         m.Caught = -1;
         m.PreviousCell = 5;
@@ -278,25 +280,24 @@ private slots:
         Game g;
         MazeForm &f = g.form;
         QStringList seen;
-        seen << MenuState(f);                     // load
+        seen << MenuState(f); // load
         f.Form_Activate();
-        seen << MenuState(f);                     // resume with MazeLength 0
+        seen << MenuState(f); // resume with MazeLength 0
         g.Start(1, 5, 5, 1);
-        seen << MenuState(f);                     // start
+        seen << MenuState(f); // start
         f.PauseMaze();
-        seen << MenuState(f);                     // pause
+        seen << MenuState(f); // pause
         f.ResumeMaze();
-        seen << MenuState(f);                     // resume
+        seen << MenuState(f); // resume
         f.State.RunEnding = -1;
         f.Menus.DisableAllMenus();
-        seen << MenuState(f);                     // caught
+        seen << MenuState(f); // caught
         f.Menus.EnableAllMenus();
-        seen << MenuState(f);                     // end of run
-        f.Menus.SaveMaze->setEnabled(false);            // the maze file writer
+        seen << MenuState(f);                // end of run
+        f.Menus.SaveMaze->setEnabled(false); // the maze file writer
         f.Menus.EnableMainMenus();
-        seen << MenuState(f);                     // save
-        QCOMPARE(seen, (QStringList{"101001", "101001", "110111", "010001", "110111", "010000", "111111",
-                                    "101111"}));
+        seen << MenuState(f); // save
+        QCOMPARE(seen, (QStringList{"101001", "101001", "110111", "010001", "110111", "010000", "111111", "101111"}));
     }
 
     // A pause and resume while the run is ending (the fly leaving the apple) leaves Convert
@@ -324,17 +325,17 @@ private slots:
     {
         QTest::addColumn<bool>("all");
         QTest::addColumn<QStringList>("stopped");
-        QTest::newRow("StopAllTimers")
-            << true
-            << QStringList{"Timer2", "Buzz", "GnatTimer", "WormTimer", "Timer5", "Timer7", "HazardTimer", "MazeExit",
-                           "Walk", "ManLooking", "MoveManLeft", "MoveManRight", "MoveManFront", "MoveManRear",
-                           "ManSinking", "IceMeltTimer", "FlowingWater", "Wolf1InPlace", "Wolf2InPlace",
-                           "Wolf1Running", "Wolf2Running"};
+        QTest::newRow("StopAllTimers") << true
+                                       << QStringList{"Timer2",       "Buzz",         "GnatTimer",    "WormTimer",
+                                                      "Timer5",       "Timer7",       "HazardTimer",  "MazeExit",
+                                                      "Walk",         "ManLooking",   "MoveManLeft",  "MoveManRight",
+                                                      "MoveManFront", "MoveManRear",  "ManSinking",   "IceMeltTimer",
+                                                      "FlowingWater", "Wolf1InPlace", "Wolf2InPlace", "Wolf1Running",
+                                                      "Wolf2Running"};
         QTest::newRow("StopIceFlowTimers")
-            << false
-            << QStringList{"ManLooking", "MoveManLeft", "MoveManRight", "MoveManFront", "MoveManRear",
-                           "IceMeltTimer", "FlowingWater", "Wolf1InPlace", "Wolf2InPlace", "Wolf1Running",
-                           "Wolf2Running"};
+            << false << QStringList{"ManLooking",   "MoveManLeft",  "MoveManRight", "MoveManFront",
+                                    "MoveManRear",  "IceMeltTimer", "FlowingWater", "Wolf1InPlace",
+                                    "Wolf2InPlace", "Wolf1Running", "Wolf2Running"};
     }
     void stopGroupsOfTimers()
     {
@@ -342,10 +343,28 @@ private slots:
         QFETCH(QStringList, stopped);
         Game g;
         MazeForm &f = g.form;
-        GameTimer *timers[] = {&MazeFormProbe::Timer1(f), &MazeFormProbe::Timer2(f), MazeFormProbe::TimerNamed(f, QStringLiteral("Buzz")), MazeFormProbe::TimerNamed(f, QStringLiteral("GnatTimer")), MazeFormProbe::TimerNamed(f, QStringLiteral("WormTimer")), MazeFormProbe::TimerNamed(f, QStringLiteral("Timer5")), MazeFormProbe::TimerNamed(f, QStringLiteral("Timer7")),
-                               &MazeFormProbe::HazardTimer(f), &MazeFormProbe::MazeExit(f), MazeFormProbe::TimerNamed(f, QStringLiteral("Walk")), MazeFormProbe::TimerNamed(f, QStringLiteral("ManLooking")), MazeFormProbe::TimerNamed(f, QStringLiteral("MoveManLeft")),
-                               MazeFormProbe::TimerNamed(f, QStringLiteral("MoveManRight")), MazeFormProbe::TimerNamed(f, QStringLiteral("MoveManFront")), MazeFormProbe::TimerNamed(f, QStringLiteral("MoveManRear")), MazeFormProbe::TimerNamed(f, QStringLiteral("ManSinking")), MazeFormProbe::TimerNamed(f, QStringLiteral("IceMeltTimer")),
-                               MazeFormProbe::TimerNamed(f, QStringLiteral("FlowingWater")), MazeFormProbe::TimerNamed(f, QStringLiteral("Wolf1InPlace")), MazeFormProbe::TimerNamed(f, QStringLiteral("Wolf2InPlace")), MazeFormProbe::TimerNamed(f, QStringLiteral("Wolf1Running")), MazeFormProbe::TimerNamed(f, QStringLiteral("Wolf2Running"))};
+        GameTimer *timers[] = {&MazeFormProbe::Timer1(f),
+                               &MazeFormProbe::Timer2(f),
+                               MazeFormProbe::TimerNamed(f, QStringLiteral("Buzz")),
+                               MazeFormProbe::TimerNamed(f, QStringLiteral("GnatTimer")),
+                               MazeFormProbe::TimerNamed(f, QStringLiteral("WormTimer")),
+                               MazeFormProbe::TimerNamed(f, QStringLiteral("Timer5")),
+                               MazeFormProbe::TimerNamed(f, QStringLiteral("Timer7")),
+                               &MazeFormProbe::HazardTimer(f),
+                               &MazeFormProbe::MazeExit(f),
+                               MazeFormProbe::TimerNamed(f, QStringLiteral("Walk")),
+                               MazeFormProbe::TimerNamed(f, QStringLiteral("ManLooking")),
+                               MazeFormProbe::TimerNamed(f, QStringLiteral("MoveManLeft")),
+                               MazeFormProbe::TimerNamed(f, QStringLiteral("MoveManRight")),
+                               MazeFormProbe::TimerNamed(f, QStringLiteral("MoveManFront")),
+                               MazeFormProbe::TimerNamed(f, QStringLiteral("MoveManRear")),
+                               MazeFormProbe::TimerNamed(f, QStringLiteral("ManSinking")),
+                               MazeFormProbe::TimerNamed(f, QStringLiteral("IceMeltTimer")),
+                               MazeFormProbe::TimerNamed(f, QStringLiteral("FlowingWater")),
+                               MazeFormProbe::TimerNamed(f, QStringLiteral("Wolf1InPlace")),
+                               MazeFormProbe::TimerNamed(f, QStringLiteral("Wolf2InPlace")),
+                               MazeFormProbe::TimerNamed(f, QStringLiteral("Wolf1Running")),
+                               MazeFormProbe::TimerNamed(f, QStringLiteral("Wolf2Running"))};
         QCOMPARE(int(std::size(timers)), 22);
         for (GameTimer *t : timers) t->SetEnabled(true);
         f.State.Run.Timer2Enabled = true;
@@ -355,8 +374,7 @@ private slots:
             f.StopAllTimers();
         else
             f.StopIceFlowTimers();
-        for (GameTimer *t : timers)
-            QVERIFY2(t->Enabled() != stopped.contains(t->Name()), qPrintable(t->Name()));
+        for (GameTimer *t : timers) QVERIFY2(t->Enabled() != stopped.contains(t->Name()), qPrintable(t->Name()));
         QCOMPARE(MazeFormProbe::Predator(f)->Enabled(), !all);
         QCOMPARE(f.State.Maze.InputEnabled, std::int16_t(all ? -1 : 0));
     }
@@ -550,9 +568,8 @@ private slots:
         GameTimer timer(QStringLiteral("ResultTest"), 500, true);
         int boxes = 0;
         bool secondTick = true;
-        timer.SetHandler([&] {
-            MsgBox(nullptr, QStringLiteral("Result"), MsgBoxButtons::OkOnly, QStringLiteral("Result"));
-        });
+        timer.SetHandler(
+            [&] { MsgBox(nullptr, QStringLiteral("Result"), MsgBoxButtons::OkOnly, QStringLiteral("Result")); });
         SetMsgBoxResponderForTest([&](const MsgBoxRequest &) {
             ++boxes;
             secondTick = timer.FireForTest();
@@ -628,7 +645,7 @@ private slots:
         if (bar) {
             QCOMPARE(s.Point(34 + 177, 110), GameColor(0x00FF0000)); // half of 354
             QVERIFY(s.Point(34 + 178, 110) != 0x00FF0000);
-            QCOMPARE(s.Point(30, 100), GameColor(0));               // the outline in black
+            QCOMPARE(s.Point(30, 100), GameColor(0)); // the outline in black
         }
         MazeFormProbe::Host(f).UnloadProgress();
         f.show();

@@ -3,8 +3,8 @@
 
 #include "OverheadFixture.h"
 #include "state/GameState.h"
-#include "views/overhead/OverheadDraw.h"
 #include "views/CellGeometry.h"
+#include "views/overhead/OverheadDraw.h"
 
 using namespace tanglery;
 
@@ -37,8 +37,7 @@ struct Canvas {
 FlagArray Flags(std::int32_t value)
 {
     FlagArray f{};
-    for (int k = 1; k <= 22; ++k)
-        f[k] = (value >> (k - 1)) & 1;
+    for (int k = 1; k <= 22; ++k) f[k] = (value >> (k - 1)) & 1;
     return f;
 }
 } // namespace
@@ -53,13 +52,14 @@ void OverheadDrawTest::openingsAreNinePixels()
     QCOMPARE(c.at(299 + 36 + 1, 198 + 36 + 1), OverheadWallColor);
     QCOMPARE(c.at(299 + 36 + 2, 198 + 36 + 2), OverheadOpeningColor);
     // Cell 5 at (311, 210), open on all four sides.
-    DrawCellOpenings(c.box, Flags(fixture::W | fixture::E | fixture::N | fixture::S), 311, 210, GameState::DesignUpDownColor);
+    DrawCellOpenings(c.box, Flags(fixture::W | fixture::E | fixture::N | fixture::S), 311, 210,
+                     GameState::DesignUpDownColor);
     for (int dy = 2; dy <= 10; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
-            QCOMPARE(c.at(311 + dx, 210 + dy), OverheadOpeningColor);      // west
-            QCOMPARE(c.at(323 + dx, 210 + dy), OverheadOpeningColor);      // east
-            QCOMPARE(c.at(311 + dy, 210 + dx), OverheadOpeningColor);      // north
-            QCOMPARE(c.at(311 + dy, 222 + dx), OverheadOpeningColor);      // south
+            QCOMPARE(c.at(311 + dx, 210 + dy), OverheadOpeningColor); // west
+            QCOMPARE(c.at(323 + dx, 210 + dy), OverheadOpeningColor); // east
+            QCOMPARE(c.at(311 + dy, 210 + dx), OverheadOpeningColor); // north
+            QCOMPARE(c.at(311 + dy, 222 + dx), OverheadOpeningColor); // south
         }
     }
     // Three pixels of wall left at each corner.
@@ -99,8 +99,7 @@ void OverheadDrawTest::trailBoxAndJoins()
     MazeModel m;
     fixture::Build(m, 1);
     // The player went 4 -> 5 -> 8, and stands in 8; 4 and 5 on the path, 8 too.
-    for (int cell : {4, 5, 8})
-        m.Cells[cell] |= FlagValue(Visited) | FlagValue(OnPath);
+    for (int cell : {4, 5, 8}) m.Cells[cell] |= FlagValue(Visited) | FlagValue(OnPath);
     m.Entered = -1;
     m.PlayerCell = 8;
     // Cell 4 at (299, 210): box, entrance bar, east join to 5.
@@ -110,9 +109,9 @@ void OverheadDrawTest::trailBoxAndJoins()
     QCOMPARE(c.at(301, 212), OverheadTrailCyan);
     QCOMPARE(c.at(309, 220), OverheadTrailCyan);
     QCOMPARE(c.at(301, 211), OverheadOpeningColor);
-    QCOMPARE(c.at(287, 212), OverheadTrailCyan);    // the entrance bar from outside
+    QCOMPARE(c.at(287, 212), OverheadTrailCyan); // the entrance bar from outside
     QCOMPARE(c.at(286, 212), OverheadOpeningColor);
-    QCOMPARE(c.at(311, 216), OverheadTrailCyan);    // east join
+    QCOMPARE(c.at(311, 216), OverheadTrailCyan); // east join
     // Before the entry the entrance bar is not drawn.
     Canvas before;
     m.Entered = 0;
@@ -137,7 +136,7 @@ void OverheadDrawTest::trailBoxAndJoins()
     DecodeCell(m);
     DrawOverheadTrail(y.box, m, 311, 210);
     QCOMPARE(y.at(313, 212), OverheadTrailYellow);
-    QCOMPARE(y.at(316, 222), OverheadTrailCyan);    // south join to the player's cell 8, off the path
+    QCOMPARE(y.at(316, 222), OverheadTrailCyan); // south join to the player's cell 8, off the path
 }
 
 void OverheadDrawTest::treasureDotHasCutCorners()

@@ -10,9 +10,9 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "MazeFormProbe.h"
 #include "OverheadFixture.h"
 #include "ShortWaves.h"
-#include "MazeFormProbe.h"
 #include "control/MazeForm.h"
 #include "control/ProgressForm.h"
 #include "platform/Dialogs.h"
@@ -32,9 +32,9 @@ using Options = fixture::OverheadOptions;
 // One main window in the navigation mode, started on a fixture maze.
 struct Rig {
     MazeForm f;
-    MazeModel& m = f.State.Maze;
-    RunCounters& run = f.State.Run;
-    CellGeometry& v = f.State.Geometry;
+    MazeModel &m = f.State.Maze;
+    RunCounters &run = f.State.Run;
+    CellGeometry &v = f.State.Geometry;
     int now = 10 * 3600;
 
     explicit Rig(Options o = {})
@@ -50,7 +50,7 @@ struct Rig {
         run.TimeOfDay = [this] { return now; };
         fixture::Build(m, o.depth);
         m.MazeState = Refreshed;
-        f.StopAllTimers();   // as the specification form leaves them (the clock runs in the design)
+        f.StopAllTimers(); // as the specification form leaves them (the clock runs in the design)
         f.show();
         f.Nav.StartNavigation();
     }
@@ -58,13 +58,12 @@ struct Rig {
     void key(int code, int shift = 0) { f.Picture1_KeyUp(code, shift); }
     void keys(std::initializer_list<int> codes)
     {
-        for (int c : codes)
-            key(c);
+        for (int c : codes) key(c);
     }
 };
 
 struct Recorder {
-    RecordingSoundSink* sound = nullptr;
+    RecordingSoundSink *sound = nullptr;
     int beeps = 0;
     QList<MsgBoxRequest> boxes;
     QList<int> sleeps;
@@ -77,7 +76,7 @@ class OverheadGameTest : public QObject {
     Q_OBJECT
     QTemporaryDir waves;
     Recorder rec;
-    ScriptedRandom* draws = nullptr;
+    ScriptedRandom *draws = nullptr;
 
 private slots:
     void initTestCase();
@@ -101,11 +100,13 @@ void OverheadGameTest::initTestCase()
     rec.sound = &UseRecordingSoundForTest();
     GameSound().SetFolderForTest(waves.path());
     SetBeepRecorderForTest([this] { ++rec.beeps; });
-    SetSleepRecorderForTest([this](int ms) { rec.sleeps.append(ms); rec.sound->events.append("sleep"); });
-    SetMsgBoxResponderForTest([this](const MsgBoxRequest& r) {
+    SetSleepRecorderForTest([this](int ms) {
+        rec.sleeps.append(ms);
+        rec.sound->events.append("sleep");
+    });
+    SetMsgBoxResponderForTest([this](const MsgBoxRequest &r) {
         rec.boxes.append(r);
-        if (rec.onBox)
-            rec.onBox();
+        if (rec.onBox) rec.onBox();
         return r.buttons == MsgBoxButtons::YesNoQuestion ? MsgBoxResult::Yes : MsgBoxResult::Ok;
     });
 }
@@ -178,15 +179,16 @@ void OverheadGameTest::keyReleaseOnTheCanvas()
     // Tab does not take the keys away from the canvas.
     MazeFormProbe::Picture1(r.f)->setFocus();
     QTest::keyClick(MazeFormProbe::Picture1(r.f), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget() == MazeFormProbe::Picture1(r.f) || QApplication::focusWidget() == nullptr, true);
+    QCOMPARE(QApplication::focusWidget() == MazeFormProbe::Picture1(r.f) || QApplication::focusWidget() == nullptr,
+             true);
 }
 
 void OverheadGameTest::resumeWhileTheRunEnds()
 {
     Rig r({.depth = 1, .trail = true, .treasure = false, .hazard = true});
-    r.keys({Right, Right, Right});     // into the Circletaur's cell 6
+    r.keys({Right, Right, Right}); // into the Circletaur's cell 6
     QVERIFY(MazeFormProbe::MazeExit(r.f).Enabled());
-    QCOMPARE(int(r.m.Caught), 0);      // set only by the end of the run, a second later
+    QCOMPARE(int(r.m.Caught), 0); // set only by the end of the run, a second later
     // A pause and resume in that second restarts neither the clock nor the hazard.
     r.f.PauseMaze();
     r.f.ResumeMaze();
@@ -208,29 +210,38 @@ void OverheadGameTest::endOfRun_data()
     QTest::addColumn<QString>("firstLine");
     QTest::addColumn<int>("input");
 
-    QTest::newRow("A overhead") << 1 << true << false << 0 << 0 << 5.0f << QStringList{} << "        BETTER LUCK NEXT TIME!"
+    QTest::newRow("A overhead") << 1 << true << false << 0 << 0 << 5.0f << QStringList{}
+                                << "        BETTER LUCK NEXT TIME!"
                                 << "                            You lose!" << 0;
     QTest::newRow("A apple taken") << 2 << true << true << 0 << 3 << 5.0f << QStringList{}
-                                   << "         BETTER LUCK NEXT TIME!" << "                            You lose!" << 0;
+                                   << "         BETTER LUCK NEXT TIME!"
+                                   << "                            You lose!" << 0;
     QTest::newRow("A mist keeps keys") << 3 << true << false << 0 << 0 << 5.0f << QStringList{"play laugh", "sleep"}
                                        << "             BETTER LUCK NEXT TIME!"
                                        << "                                  You lose!" << -1;
     QTest::newRow("A ice") << 4 << true << false << 0 << 0 << 5.0f << QStringList{} << "         BETTER LUCK NEXT TIME!"
                            << "                            You lose!" << 0;
-    QTest::newRow("B overhead not taken") << 1 << true << true << -1 << 0 << 5.0f << QStringList{"play laugh", "sleep"}
-                                          << "        WHERE'S THE TREASURE?" << "              You eluded the Circletaur," << 0;
+    QTest::newRow("B overhead not taken")
+        << 1 << true << true << -1 << 0 << 5.0f << QStringList{"play laugh", "sleep"} << "        WHERE'S THE TREASURE?"
+        << "              You eluded the Circletaur," << 0;
     QTest::newRow("B mist taken") << 3 << true << true << -1 << 4 << 5.0f << QStringList{"play fanfare"}
-                                  << "          CONGRATULATIONS!" << "                        You won!" << 0;
+                                  << "          CONGRATULATIONS!"
+                                  << "                        You won!" << 0;
     QTest::newRow("B ice") << 4 << true << false << -1 << 0 << 5.0f << QStringList{"play fanfare"}
-                           << "        CONGRATULATIONS!" << "                     You won!" << 0;
+                           << "        CONGRATULATIONS!"
+                           << "                     You won!" << 0;
     QTest::newRow("C 40 of 100") << 1 << false << true << -1 << 40 << 100.0f << QStringList{"play laugh", "sleep"}
-                                 << "         BETTER LUCK NEXT TIME!" << "                            You lost!" << 0;
+                                 << "         BETTER LUCK NEXT TIME!"
+                                 << "                            You lost!" << 0;
     QTest::newRow("C 40 of 80") << 2 << false << true << -1 << 40 << 80.0f << QStringList{"play fanfare"}
-                                << "             CONGRATULATIONS!" << "                            You won!" << 0;
+                                << "             CONGRATULATIONS!"
+                                << "                            You won!" << 0;
     QTest::newRow("C not taken") << 3 << false << true << -1 << 0 << 80.0f << QStringList{"play laugh", "sleep"}
-                                 << "        WHERE'S THE TREASURE?" << "       You forgot to bring the treasure out!" << 0;
+                                 << "        WHERE'S THE TREASURE?"
+                                 << "       You forgot to bring the treasure out!" << 0;
     QTest::newRow("C scored") << 4 << false << false << -1 << 0 << 1.0f << QStringList{"play fanfare"}
-                              << "        THIS IS HOW YOU DID:" << "           Your time was 1 second !" << 0;
+                              << "        THIS IS HOW YOU DID:"
+                              << "           Your time was 1 second !" << 0;
 }
 
 void OverheadGameTest::endOfRun()
@@ -238,7 +249,7 @@ void OverheadGameTest::endOfRun()
     QFETCH(int, viewpoint);
     Rig r;
     r.f.StopAllTimers();
-    QRadioButton* options[] = {r.f.Spec.Option1, r.f.Spec.Option2, r.f.Spec.Option3, r.f.Spec.Option4};
+    QRadioButton *options[] = {r.f.Spec.Option1, r.f.Spec.Option2, r.f.Spec.Option3, r.f.Spec.Option4};
     options[viewpoint - 1]->setChecked(true);
     QFETCH(bool, treasure);
     QFETCH(bool, hazard);
@@ -283,8 +294,7 @@ void OverheadGameTest::exitSequenceDrawsAndDeletes()
     // The 3 x 3 x 3 maze of the exit was drawn (its three images written), then all deleted.
     QCOMPARE(int(r.m.MazeDepth), 3);
     QCOMPARE(r.m.CellCount, 27);
-    for (int n = 0; n < 3; ++n)
-        QVERIFY(!MazeFormProbe::LevelImageFiles(r.f).Store().Exists(n));
+    for (int n = 0; n < 3; ++n) QVERIFY(!MazeFormProbe::LevelImageFiles(r.f).Store().Exists(n));
     QVERIFY(!MazeFormProbe::HazardTimer(r.f).Enabled() && !r.run.Timer2Enabled);
 }
 
@@ -311,8 +321,7 @@ void OverheadGameTest::largeMazeDrawnBehindTheProgressWindow()
     QCOMPARE(f.State.Maze.ProgressCount, 2002.0f);
     QVERIFY(f.isVisible());
     QVERIFY(!MazeFormProbe::Progress(f) || !MazeFormProbe::Progress(f)->isVisible());
-    for (int n = 0; n < 7; ++n)
-        QVERIFY(MazeFormProbe::LevelImageFiles(f).Store().Exists(n));
+    for (int n = 0; n < 7; ++n) QVERIFY(MazeFormProbe::LevelImageFiles(f).Store().Exists(n));
     QCOMPARE(int(f.State.Maze.PlayerLevel), int(f.State.Maze.EntranceLevel));
 }
 

@@ -7,20 +7,19 @@
 
 #include "engine/HazardRule.h"
 #include "engine/MoveCounting.h"
-#include "views/CellGeometry.h"
 #include "engine/Scoring.h"
+#include "views/CellGeometry.h"
 
 using namespace tanglery;
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string &s) { return QString::fromStdString(s); }
 std::string Lines(std::initializer_list<std::string> lines)
 {
     std::string out;
     bool first = true;
-    for (const auto& l : lines) {
-        if (!first)
-            out += '\r';
+    for (const auto &l : lines) {
+        if (!first) out += '\r';
         out += l;
         first = false;
     }
@@ -166,9 +165,9 @@ void OverheadRulesTest::hazardStaysWithoutOpenings()
 {
     HazardMazeShape s{3, 3, 1, 4, 6};
     ScriptedRandom rnd({0.0f, 0.5f});
-    QCOMPARE(DrawHazardDirection(0, 5, s, rnd), int(HazardStay));        // a closed cell
-    QCOMPARE(DrawHazardDirection(1, 6, s, rnd), int(HazardStay));        // only the way out
-    QCOMPARE(DrawHazardDirection(4 | 8, 1, s, rnd), int(HazardStay));    // openings off the edge
+    QCOMPARE(DrawHazardDirection(0, 5, s, rnd), int(HazardStay));     // a closed cell
+    QCOMPARE(DrawHazardDirection(1, 6, s, rnd), int(HazardStay));     // only the way out
+    QCOMPARE(DrawHazardDirection(4 | 8, 1, s, rnd), int(HazardStay)); // openings off the edge
     QCOMPARE(rnd.DrawCount(), size_t(0));
 }
 
@@ -212,8 +211,7 @@ void OverheadRulesTest::scoredBox_data()
                            << "      Your efficiency rating was 50% !";
     QTest::newRow("0 s counts 1") << 0.0f << 8.0f << 2.0f << "           Your time was 1 second !"
                                   << "      Your efficiency rating was 75% !";
-    QTest::newRow("10000 s") << 10000.0f << 3.0f << 2.0f
-                             << "      Your time was 10000 seconds !"
+    QTest::newRow("10000 s") << 10000.0f << 3.0f << 2.0f << "      Your time was 10000 seconds !"
                              << "  Your efficiency rating was 33.333336% !";
 }
 
@@ -244,8 +242,7 @@ void OverheadRulesTest::scoredBox()
     const float pf = (moves - excess) / 5.0f;
     const float difficulty = static_cast<float>(9.0 / 9.0 * pf);
     float time = elapsed - moves / 9.0f;
-    if (time <= 1.0f)
-        time = 1.0f;
+    if (time <= 1.0f) time = 1.0f;
     const float weighted = (moves - excess) / moves * difficulty;
     QCOMPARE(r.StandardizedRating, weighted / time * 10.0f);
     const std::string rating = FormatScoreNumber(r.StandardizedRating);
@@ -257,7 +254,7 @@ void OverheadRulesTest::roundedSecondsStayInRange()
 {
     QCOMPARE(RoundSecondsClamped(2.5), int16_t(2));
     QCOMPARE(RoundSecondsClamped(3.5), int16_t(4));
-    QCOMPARE(RoundSecondsClamped(40000.0), int16_t(32767));   // some nine hours in
+    QCOMPARE(RoundSecondsClamped(40000.0), int16_t(32767)); // some nine hours in
     QCOMPARE(RoundSecondsClamped(-40000.0), int16_t(-32768));
     QCOMPARE(TreasureTimeAt(0.4f), int16_t(1));
     QCOMPARE(TreasureTimeAt(0.0f), int16_t(1));
@@ -281,8 +278,7 @@ void OverheadRulesTest::endBoxes_data()
     QTest::addColumn<QString>("prompt");
 
     const int A = int(EndCase::HazardCaught), B = int(EndCase::HazardEscaped), C = int(EndCase::ReachedExit);
-    const int O = int(OverheadView), P = int(AppleView),
-              W = int(WalkThruView), I = int(IceFlowView);
+    const int O = int(OverheadView), P = int(AppleView), W = int(WalkThruView), I = int(IceFlowView);
     const int none = int(TreasureState::None), notTaken = int(TreasureState::NotTaken),
               taken = int(TreasureState::Taken);
     const int quiet = int(EndSound::None), laugh = int(EndSound::Laugh), fanfare = int(EndSound::Fanfare);
@@ -295,45 +291,52 @@ void OverheadRulesTest::endBoxes_data()
     const QString congrats = "        CONGRATULATIONS!";
     const QString mistCongrats = "          CONGRATULATIONS!";
 
-    auto row = [&](const char* name, int c, int v, int t, int sound, QString title, std::string prompt,
-                   int tt = 0, float el = 0) {
-        QTest::newRow(name) << c << v << t << tt << el << sound << title << Q(prompt);
-    };
+    auto row = [&](const char *name, int c, int v, int t, int sound, QString title, std::string prompt, int tt = 0,
+                   float el = 0) { QTest::newRow(name) << c << v << t << tt << el << sound << title << Q(prompt); };
     row("A overhead not taken", A, O, notTaken, quiet, betterLuck,
         Lines({lose, "", " You have been devoured by the Circletaur", "       in your unrewarded lust for treasure!"}));
     row("A overhead taken", A, O, taken, quiet, betterLuck,
         Lines({lose, "", "  You have been devoured by the Circletaur!", "",
-               "What good will the treasure do you in its belly?"}), 5);
+               "What good will the treasure do you in its belly?"}),
+        5);
     row("A overhead none", A, O, none, quiet, betterLuck,
         Lines({lose, "", " You have been devoured by the Circletaur!"}));
     row("A apple not taken", A, P, notTaken, quiet, appleLuck,
-        Lines({lose, "", " You have been swallowed by the Wormotaur", "       in your fruitless quest for apple honey!"}));
+        Lines({lose, "", " You have been swallowed by the Wormotaur",
+               "       in your fruitless quest for apple honey!"}));
     row("A apple taken", A, P, taken, quiet, appleLuck,
         Lines({lose, "", " You have been swallowed by the Wormotaur!", "", "         Was gaining the apple honey worth",
-               "                your being digested alive?"}), 5);
+               "                your being digested alive?"}),
+        5);
     row("A apple none", A, P, none, quiet, appleLuck, Lines({lose, "", " You have been swallowed by the Wormotaur!"}));
     row("A mist not taken", A, W, notTaken, laugh, mistLuck,
         Lines({"                                  You lose!", "", " You have been trapped forever in the Mystical Mist",
                "     through your unsuccessful greed for treasure!"}));
     row("A mist taken", A, W, taken, laugh, mistLuck,
-        Lines({"                                  You lose!", "", " You have been trapped forever in the Mystical Mist!", "",
-               "              Now you can be with your treasure", "                          through all eternity!"}), 5);
+        Lines({"                                  You lose!", "",
+               " You have been trapped forever in the Mystical Mist!", "",
+               "              Now you can be with your treasure", "                          through all eternity!"}),
+        5);
     row("A mist none", A, W, none, laugh, mistLuck,
-        Lines({"                                  You lose!", "", " You have been trapped forever in the Mystical Mist!"}));
+        Lines({"                                  You lose!", "",
+               " You have been trapped forever in the Mystical Mist!"}));
     row("A ice none", A, I, none, quiet, appleLuck, Lines({lose, "", "You have fallen through the ice and drowned!"}));
     row("B overhead not taken", B, O, notTaken, laugh, where,
-        Lines({"              You eluded the Circletaur,", "     but you forgot to bring the treasure out!", "", lose}));
+        Lines(
+            {"              You eluded the Circletaur,", "     but you forgot to bring the treasure out!", "", lose}));
     row("B apple not taken", B, P, notTaken, laugh, where,
         Lines({"             You evaded the Wormotaur,", "  but you forgot to bring out the apple honey!", "", lose}));
     row("B mist not taken", B, W, notTaken, laugh, where,
-        Lines({"    You avoided the migrating Mystical Mist,", "     but you forgot to bring the treasure out!", "", lose}));
+        Lines({"    You avoided the migrating Mystical Mist,", "     but you forgot to bring the treasure out!", "",
+               lose}));
     row("B overhead taken", B, O, taken, fanfare, congrats,
         Lines({won, "", "      You outwitted the Circletaur", "       and captured the treasure!"}), 5);
     row("B apple taken", B, P, taken, fanfare, congrats,
         Lines({won, "", "          You got the apple honey", "    and outsmarted the Wormotaur!"}), 5);
     row("B mist taken", B, W, taken, fanfare, mistCongrats,
         Lines({"                        You won!", "", "             You found the treasure",
-               " and evaded the migrating Mystical Mist!"}), 5);
+               " and evaded the migrating Mystical Mist!"}),
+        5);
     row("B overhead none", B, O, none, fanfare, congrats, Lines({won, "", "      You outwitted the Circletaur!"}));
     row("B apple none", B, P, none, fanfare, congrats, Lines({won, "", "    You outsmarted the Wormotaur!"}));
     row("B mist none", B, W, none, fanfare, mistCongrats,
@@ -345,10 +348,12 @@ void OverheadRulesTest::endBoxes_data()
             Lines({"       You forgot to bring the treasure out!", "", lose}));
         row(("C 40 of 100 lost " + tag).c_str(), C, v, taken, laugh, "         BETTER LUCK NEXT TIME!",
             Lines({"                            You lost!", "", "Your time to find the treasure was  40 seconds",
-                   "      and your exiting time was  60 seconds."}), 40, 100.0f);
+                   "      and your exiting time was  60 seconds."}),
+            40, 100.0f);
         row(("C 40 of 80 won " + tag).c_str(), C, v, taken, fanfare, "             CONGRATULATIONS!",
             Lines({"                            You won!", "", "Your time to find the treasure was  40 seconds",
-                   "      and your exiting time was  40 seconds."}), 40, 80.0f);
+                   "      and your exiting time was  40 seconds."}),
+            40, 80.0f);
     }
     row("C none is scored", C, O, none, fanfare, "", "");
 }

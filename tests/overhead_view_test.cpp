@@ -7,9 +7,9 @@
 
 #include "OverheadFixture.h"
 #include "ViewFixture.h"
+#include "engine/MoveCounting.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
-#include "engine/MoveCounting.h"
 #include "state/OverheadState.h"
 #include "views/RunEvents.h"
 
@@ -26,18 +26,18 @@ using Options = fixture::OverheadOptions;
 // the shared timers tick as the main window's do.
 struct Rig {
     fixture::ViewRig vr;
-    MazeModel& m = vr.State.Maze;
-    RunCounters& run = vr.State.Run;
-    CellGeometry& v = vr.State.Geometry;
-    Sprite& Marker = *vr.Marker;
-    Sprite& Predator = *vr.Predator;
-    GameTimer& HazardTimer = vr.HazardTimer;
-    GameTimer& MazeExit = vr.MazeExit;
+    MazeModel &m = vr.State.Maze;
+    RunCounters &run = vr.State.Run;
+    CellGeometry &v = vr.State.Geometry;
+    Sprite &Marker = *vr.Marker;
+    Sprite &Predator = *vr.Predator;
+    GameTimer &HazardTimer = vr.HazardTimer;
+    GameTimer &MazeExit = vr.MazeExit;
     int now = 10 * 3600;
 
     explicit Rig(Options o = {})
     {
-        PlayerChoices& c = vr.State.Choices;
+        PlayerChoices &c = vr.State.Choices;
         c.TrailMarking = o.trail ? 1 : 0;
         c.HiddenTreasure = o.treasure ? 1 : 0;
         c.Hazard = o.hazard ? 1 : 0;
@@ -46,7 +46,7 @@ struct Rig {
         fixture::Build(m, o.depth);
         m.MazeState = Refreshed;
         vr.Menus.State = &vr.State;
-        m.InputEnabled = 0;  // as the navigation window leaves it before a start
+        m.InputEnabled = 0; // as the navigation window leaves it before a start
         HazardTimer.SetHandler([this] { hazardTick(); });
         MazeExit.SetHandler([this] { MazeExitTick(*vr.Context, *vr.View); });
         vr.StartThroughHost();
@@ -59,8 +59,7 @@ struct Rig {
     }
     void keys(std::initializer_list<int> codes)
     {
-        for (int c : codes)
-            key(c);
+        for (int c : codes) key(c);
     }
     void hazardTick() { HazardTimerTick(*vr.Context, *vr.View); }
     // What the main window's StopAllTimers stops that the overhead view sees.
@@ -76,8 +75,7 @@ struct Rig {
     {
         SeededRandom seeded(seed);
         std::vector<float> draws(100000);
-        for (float& r : draws)
-            r = seeded.Rnd();
+        for (float &r : draws) r = seeded.Rnd();
         vr.Random = ScriptedRandom(std::move(draws));
     }
     bool has(int cell, CellFlag k) const { return HasFlag(m.Cells[cell], k); }
@@ -122,10 +120,9 @@ void OverheadViewTest::initTestCase()
 {
     SetBeepRecorderForTest([this] { ++rec.beeps; });
     SetSleepRecorderForTest([](int) {});
-    SetMsgBoxResponderForTest([this](const MsgBoxRequest& r) {
+    SetMsgBoxResponderForTest([this](const MsgBoxRequest &r) {
         rec.boxes.append(r);
-        if (rec.onBox)
-            rec.onBox();
+        if (rec.onBox) rec.onBox();
         return r.buttons == MsgBoxButtons::YesNoQuestion ? MsgBoxResult::Yes : MsgBoxResult::Ok;
     });
 }
@@ -157,7 +154,7 @@ void OverheadViewTest::startDrawsEveryLevelAndKeepsItsImage()
     QCOMPARE(int(r.v.TreasureX), 315);
     QCOMPARE(int(r.v.TreasureY), 214);
     QCOMPARE(r.at(316, 214), OverheadTreasureColor);
-    QCOMPARE(r.at(315, 214), White);                  // cut corner
+    QCOMPARE(r.at(315, 214), White); // cut corner
     // The dot is drawn on the treasure's level only.
     const QImage level1 = r.vr.Host.Store.Load(1);
     QVERIFY(!level1.isNull());
@@ -208,15 +205,15 @@ void OverheadViewTest::entryAndRefusals()
 void OverheadViewTest::backAndForthCountsExcess()
 {
     Rig r;
-    r.keys({Right, Right, Up});         // into 4, then A = 4 -> B = 5 -> C = 2
+    r.keys({Right, Right, Up}); // into 4, then A = 4 -> B = 5 -> C = 2
     QCOMPARE(int(r.m.PlayerCell), 2);
     QCOMPARE(r.excess(), 0.0f);
-    r.key(Down);                         // back to B
+    r.key(Down); // back to B
     QCOMPARE(int(r.m.PlayerCell), 5);
     QCOMPARE(r.excess(), 2.0f);
     QCOMPARE(r.m.TrailColor, std::int32_t(OverheadTrailYellow));
     QVERIFY(!r.has(2, OnPath));
-    r.key(Up);                           // forward again to C: none
+    r.key(Up); // forward again to C: none
     QCOMPARE(r.excess(), 2.0f);
     QCOMPARE(r.moves(), 5.0f);
     // Going forward again from B: its box and the join to C in cyan.
@@ -228,7 +225,7 @@ void OverheadViewTest::cellBitsAfterEachMove()
 {
     Rig r;
     r.key(Right);
-    r.key(Right);                        // 4 -> 5
+    r.key(Right); // 4 -> 5
     QVERIFY(r.has(4, ExitedEast));
     QVERIFY(r.has(4, OnPath));
     QVERIFY(r.has(5, EnteredFromWest) && r.has(5, Visited) && r.has(5, OnPath));
@@ -236,28 +233,27 @@ void OverheadViewTest::cellBitsAfterEachMove()
     // The box of cell 4 and the join to 5, cyan.
     QCOMPARE(r.at(301, 212), OverheadTrailCyan);
     QCOMPARE(r.at(312, 216), OverheadTrailCyan);
-    r.key(Down);                         // 5 -> 8
+    r.key(Down); // 5 -> 8
     QVERIFY(r.has(5, ExitedSouth));
     QVERIFY(r.has(8, EnteredFromNorth));
     QCOMPARE(r.Marker.Top(), 226);
-    r.key(Left);                         // 8 -> 7
+    r.key(Left); // 8 -> 7
     QVERIFY(r.has(8, ExitedWest));
     QVERIFY(r.has(7, EnteredFromEast));
-    r.key(Right);                        // back 7 -> 8
+    r.key(Right); // back 7 -> 8
     QVERIFY(r.has(7, ExitedEast));
     QVERIFY(r.has(8, EnteredFromWest));
     QVERIFY(!r.has(7, OnPath));
-    r.keys({Up, Up});                    // 8 -> 5 -> 2
+    r.keys({Up, Up}); // 8 -> 5 -> 2
     QVERIFY(r.has(8, ExitedNorth));
     QVERIFY(r.has(5, EnteredFromSouth));
-    for (int c = 1; c <= 9; ++c)
-        QVERIFY(r.m.Cells[c] < CellValueLimit);
+    for (int c = 1; c <= 9; ++c) QVERIFY(r.m.Cells[c] < CellValueLimit);
 }
 
 void OverheadViewTest::levelChangeThroughTheImages()
 {
     Rig r({.depth = 2, .trail = true});
-    r.keys({Right, Right, Down, Right});  // 4, 5, 8, 9 (the stair up)
+    r.keys({Right, Right, Down, Right}); // 4, 5, 8, 9 (the stair up)
     QCOMPARE(int(r.m.PlayerCell), 9);
     QCOMPARE(int(r.m.PlayerLevel), 0);
     const float before = r.moves();
@@ -267,7 +263,7 @@ void OverheadViewTest::levelChangeThroughTheImages()
     QCOMPARE(r.moves(), before + 1);
     QVERIFY(r.has(9, ExitedUp));
     QVERIFY(r.has(18, EnteredFromBelow));
-    QCOMPARE(r.Marker.Left(), 326);    // the marker stays
+    QCOMPARE(r.Marker.Left(), 326); // the marker stays
     // Level 1 shown: its stair down is blue.
     QCOMPARE(r.at(327, 226), StairDownColor);
     QCOMPARE(r.at(316, 216), White);
@@ -276,8 +272,8 @@ void OverheadViewTest::levelChangeThroughTheImages()
     QCOMPARE(int(r.m.PlayerLevel), 0);
     QCOMPARE(int(r.m.PlayerCell), 9);
     QCOMPARE(r.at(327, 226), StairUpColor);
-    QCOMPARE(r.at(325, 224), OverheadTrailCyan);     // outline box round the stair, left when going up
-    QCOMPARE(r.at(290, 216), OverheadTrailCyan);      // the entrance mark on the entrance level
+    QCOMPARE(r.at(325, 224), OverheadTrailCyan); // outline box round the stair, left when going up
+    QCOMPARE(r.at(290, 216), OverheadTrailCyan); // the entrance mark on the entrance level
     // No opening down on level 0: refused.
     r.key(Down, Shift);
     QCOMPARE(rec.beeps, 1);
@@ -286,9 +282,9 @@ void OverheadViewTest::levelChangeThroughTheImages()
 void OverheadViewTest::exitStepEndsTheRun()
 {
     Rig r;
-    r.keys({Right, Right, Right});        // 4, 5, 6
+    r.keys({Right, Right, Right}); // 4, 5, 6
     QCOMPARE(int(r.m.Exited), 0);
-    r.key(Right);                          // out through the exit
+    r.key(Right); // out through the exit
     QCOMPARE(int(r.m.Exited), -1);
     QCOMPARE(int(r.m.PlayerCell), 6);
     QVERIFY(r.has(6, ExitedEast) && r.has(6, OnPath));
@@ -299,7 +295,7 @@ void OverheadViewTest::exitStepEndsTheRun()
     QCOMPARE(r.MazeExit.Interval(), 500);
     QCOMPARE(int(r.m.ExitPassed), 1);
     QVERIFY(!r.Marker.Enabled());
-    QCOMPARE(r.at(335, 216), OverheadTrailCyan);     // the exit join
+    QCOMPARE(r.at(335, 216), OverheadTrailCyan); // the exit join
     QCOMPARE(int(r.vr.State.RunEnding), -1);
     // Every key is ignored now.
     r.key(Left);
@@ -329,16 +325,16 @@ void OverheadViewTest::treasurePickUp()
     Rig r({.depth = 1, .trail = true, .treasure = true});
     QCOMPARE(r.at(316, 214), OverheadTreasureColor);
     r.run.ElapsedSeconds = 0.4f;
-    r.keys({Right, Right});               // onto the treasure in cell 5
+    r.keys({Right, Right}); // onto the treasure in cell 5
     QCOMPARE(int(r.m.TreasureTime), 1);
     QVERIFY(r.vr.Sound.events.contains("play get"));
-    QCOMPARE(r.at(316, 214), White);       // the dot is covered
+    QCOMPARE(r.at(316, 214), White); // the dot is covered
     QCOMPARE(r.Marker.Image().pixel(4, 4), BgrToRgb(OverheadTreasureColor));
     // A restart of the view keeps the orange disc and draws no dot.
     r.m.MazeState = ConvertedCurrent;
     r.vr.View->Start();
     QCOMPARE(r.Marker.Image().pixel(4, 4), BgrToRgb(OverheadTreasureColor));
-    QCOMPARE(r.at(316, 214), OverheadTrailCyan);   // the trail of the player's cell, no dot
+    QCOMPARE(r.at(316, 214), OverheadTrailCyan); // the trail of the player's cell, no dot
     QCOMPARE(r.Marker.Left(), 314);
 }
 
@@ -387,10 +383,10 @@ void OverheadViewTest::finishedRunKeepsItsTime()
 void OverheadViewTest::hazardNeverLeavesTheOpenings()
 {
     Rig r({.depth = 2, .trail = true, .treasure = false, .hazard = true});
-    r.keys({Right, Right, Down, Up});  // a trail through 4, 5 and 8, the Circletaur still in 6
+    r.keys({Right, Right, Down, Up}); // a trail through 4, 5 and 8, the Circletaur still in 6
     r.HazardTimer.SetEnabled(false);
     r.useSeededDraws(7);
-    r.m.Entered = 0;    // taken as outside the maze: the hazard never catches
+    r.m.Entered = 0; // taken as outside the maze: the hazard never catches
     for (int i = 0; i < 300; ++i) {
         const int from = r.m.HazardCell;
         const std::int32_t value = r.m.Cells[from];
@@ -417,13 +413,13 @@ void OverheadViewTest::hazardNeverLeavesTheOpenings()
 void OverheadViewTest::hazardStaysInAClosedCell()
 {
     Rig r({.depth = 1, .trail = false, .treasure = false, .hazard = true});
-    r.m.Cells[6] = 0;            // a damaged cell without any opening
+    r.m.Cells[6] = 0; // a damaged cell without any opening
     const int left = r.Predator.Left();
     r.hazardTick();
     QCOMPARE(int(r.m.HazardCell), 6);
     QCOMPARE(r.Predator.Left(), left);
     QCOMPARE(int(r.m.InputEnabled), -1);
-    QCOMPARE(r.vr.Random.DrawCount(), size_t(4));   // only the two edge picks of the start
+    QCOMPARE(r.vr.Random.DrawCount(), size_t(4)); // only the two edge picks of the start
 }
 
 void OverheadViewTest::hazardCatchesThePlayer()
@@ -432,16 +428,16 @@ void OverheadViewTest::hazardCatchesThePlayer()
     QCOMPARE(r.Predator.Left(), 326);
     QVERIFY(r.Predator.Visible());
     QVERIFY(!r.HazardTimer.Enabled());
-    r.key(Right);                      // the entry starts the hazard at once
+    r.key(Right); // the entry starts the hazard at once
     QVERIFY(r.HazardTimer.Enabled());
     QCOMPARE(r.HazardTimer.Interval(), 1);
-    r.key(Right);                      // the player in 5
+    r.key(Right); // the player in 5
     // From the exit cell only west is allowed: the Circletaur steps into the player's cell.
     QVERIFY(r.HazardTimer.FireForTest());
     QCOMPARE(int(r.m.HazardCell), 5);
     QCOMPARE(r.Predator.Left(), 314);
     QVERIFY(!r.HazardTimer.Enabled());
-    QVERIFY(!r.vr.Menus.HelpOpen);           // the hazard's own catch disables every menu
+    QVERIFY(!r.vr.Menus.HelpOpen); // the hazard's own catch disables every menu
     QVERIFY(!r.Marker.Visible());
     QCOMPARE(r.Predator.Image().pixel(4, 4), qRgb(255, 0, 0));
     QVERIFY(r.vr.Sound.events.contains("play gulp"));
@@ -453,7 +449,8 @@ void OverheadViewTest::hazardCatchesThePlayer()
     QVERIFY(r.MazeExit.FireForTest());
     QCOMPARE(rec.boxes.size(), 1);
     QCOMPARE(rec.boxes[0].title, QString("        BETTER LUCK NEXT TIME!"));
-    QCOMPARE(rec.boxes[0].text, QString("                            You lose!\r\r You have been devoured by the Circletaur!"));
+    QCOMPARE(rec.boxes[0].text,
+             QString("                            You lose!\r\r You have been devoured by the Circletaur!"));
     QCOMPARE(int(r.m.Caught), -1);
     QVERIFY(r.vr.Menus.HelpOpen);
 }
@@ -461,13 +458,13 @@ void OverheadViewTest::hazardCatchesThePlayer()
 void OverheadViewTest::walkingIntoTheHazard()
 {
     Rig r({.depth = 1, .trail = true, .treasure = true, .hazard = true});
-    r.keys({Right, Right});           // onto the treasure in 5
+    r.keys({Right, Right}); // onto the treasure in 5
     QCOMPARE(r.m.TreasureTime, std::int16_t(1));
     // Corners blended with the cell under the Circletaur (the white exit cell).
-    r.key(Right);                      // into the hazard's cell 6
+    r.key(Right); // into the hazard's cell 6
     QVERIFY(!r.Marker.Visible());
     QCOMPARE(r.Predator.Image().pixel(4, 4), BgrToRgb(OverheadTreasureColor));
-    QVERIFY(r.vr.Menus.HelpOpen);    // walking in leaves the menus as they are
+    QVERIFY(r.vr.Menus.HelpOpen); // walking in leaves the menus as they are
     QVERIFY(r.MazeExit.Enabled());
     QCOMPARE(int(r.vr.State.RunEnding), -1);
     QVERIFY(r.MazeExit.FireForTest());
@@ -478,7 +475,7 @@ void OverheadViewTest::walkingIntoTheHazard()
 void OverheadViewTest::convertedAfterTheExit()
 {
     Rig r;
-    r.keys({Right, Right, Right, Right});   // out through the exit
+    r.keys({Right, Right, Right, Right}); // out through the exit
     QVERIFY(r.MazeExit.FireForTest());
     r.m.MazeState = ConvertedCurrent;
     r.vr.View->Start();

@@ -11,9 +11,9 @@
 
 #include "AppleFixture.h"
 #include "IceFlowRig.h"
+#include "MazeFormProbe.h"
 #include "WalkFixture.h"
 #include "control/MazeFiles.h"
-#include "MazeFormProbe.h"
 #include "mazefile_samples.h"
 #include "platform/Dialogs.h"
 #include "platform/Sound.h"
@@ -106,8 +106,8 @@ class PendingTimersTest : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
     QList<MsgBoxRequest> boxes;
-    long long dialogOpenMs = 0;  // how long a file dialog stays open
-    long long boxOpenMs = 0;     // and a message box
+    long long dialogOpenMs = 0; // how long a file dialog stays open
+    long long boxOpenMs = 0;    // and a message box
     FileDialogResult answer;
     ScriptedRandom *draws = nullptr;
 
@@ -185,16 +185,17 @@ private slots:
     {
         Game g;
         g.WalkIn();
-        g.Key(Right);  // south, a wall
+        g.Key(Right); // south, a wall
         const MazeFileRecord saved = CaptureMazeFile(g.f);
         g.Key(Left);
         g.Key(Up);
-        Game::Advance(1);  // the step's first view
+        Game::Advance(1); // the step's first view
         LoadSuspended(g, WriteMazeFileText(saved), 700);
         Game::Advance(3000);
         QCOMPARE(g.m.PlayerCell, std::int16_t(8));
         QCOMPARE(g.w.FacingRing[1], std::int16_t(FacingSouth));
-        for (std::int32_t c = 1; c <= g.m.CellCount; ++c) QCOMPARE(g.m.Cells[std::size_t(c)], saved.Cells[std::size_t(c)]);
+        for (std::int32_t c = 1; c <= g.m.CellCount; ++c)
+            QCOMPARE(g.m.Cells[std::size_t(c)], saved.Cells[std::size_t(c)]);
         QCOMPARE(g.run.MoveCount, saved.MoveCount);
         QCOMPARE(g.run.WalkThruMoves(), saved.WalkThruMoves);
         QCOMPARE(g.m.InputEnabled, std::int16_t(-1));
@@ -276,12 +277,12 @@ private slots:
         if (refresh) {
             g.f.Nav.Refreshen_Click();
         } else {
-            SetGameRngForTest(nullptr);  // a maze of the game's own draws
+            SetGameRngForTest(nullptr); // a maze of the game's own draws
             g.f.Nav.Same_Click();
         }
         const quint64 drawn = MazeFormProbe::Picture1(g.f)->Revision();
         Game::Advance(3000);
-        QCOMPARE(MazeFormProbe::Picture1(g.f)->Revision(), drawn);  // no view of the step drawn over the new start
+        QCOMPARE(MazeFormProbe::Picture1(g.f)->Revision(), drawn); // no view of the step drawn over the new start
         QCOMPARE(g.m.ApproachStep, std::int16_t(-3));
         QCOMPARE(g.m.PlayerCell, g.m.EntranceCell);
         QVERIFY(TrailLess(g.m));
@@ -317,7 +318,7 @@ private slots:
                 timer = QStringLiteral("Timer7");
             } else {
                 saved.Start(IceFlowView, [](MazeModel &mm) { icerig::BuildComb(mm, 3); });
-                Game::Advance(4000);  // the run-in, and the dogs
+                Game::Advance(4000); // the run-in, and the dogs
                 saved.Key(Right);
                 Game::Advance(150);
                 manX = saved.f.State.IceFlow.ManX;
@@ -329,7 +330,7 @@ private slots:
         Game g;
         g.WalkIn();
         if (exitPending) {
-            for (int i = 0; i < 5; ++i) g.Step();  // to the exit cell, and out
+            for (int i = 0; i < 5; ++i) g.Step(); // to the exit cell, and out
             QCOMPARE(g.m.Exited, std::int16_t(-1));
             QVERIFY(MazeFormProbe::MazeExit(g.f).Enabled());
         } else {
@@ -395,7 +396,7 @@ private slots:
     // taken to its end first, so the trail shows only steps taken and the step is not lost.
     void conversionDuringAStep_data()
     {
-        QTest::addColumn<int>("steps");  // Up presses before the one cut short
+        QTest::addColumn<int>("steps"); // Up presses before the one cut short
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
         QTest::newRow("a step inside") << 4 << 8 << 9;
@@ -445,7 +446,7 @@ private slots:
     // load gives it back.
     void saveDuringAStep_data()
     {
-        QTest::addColumn<int>("steps");  // Up presses before the one cut short
+        QTest::addColumn<int>("steps"); // Up presses before the one cut short
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
         QTest::addColumn<bool>("saveAs");
@@ -463,7 +464,7 @@ private slots:
         Game g;
         const float moves = g.StartAStepAfter(steps);
         QCOMPARE(g.m.PlayerCell, std::int16_t(from));
-        answer = {true, Write(QStringLiteral("step.maz"), {}), 0};  // "Save" writes over a file
+        answer = {true, Write(QStringLiteral("step.maz"), {}), 0}; // "Save" writes over a file
         dialogOpenMs = 700;
         saveAs ? g.f.SaveAs_Click() : g.f.Save_Click();
         QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes[0].text));
@@ -508,7 +509,7 @@ private slots:
         Game g;
         g.WalkIn();
         g.f.Spec.Check3->setChecked(true);
-        g.m.HazardCell = 9;  // the cell ahead
+        g.m.HazardCell = 9; // the cell ahead
         g.Key(Up);
         answer = {true, dir.filePath(QStringLiteral("mist.maz")), 0};
         g.f.SaveAs_Click();

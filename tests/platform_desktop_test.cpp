@@ -30,19 +30,25 @@ void DesktopTest::windowsCarryTheIcon()
     const QImage small = icon.pixmap(QSize(16, 16)).toImage();
     QCOMPARE(small.size(), QSize(16, 16));
     QCOMPARE(qAlpha(small.pixel(0, 0)), 0);
-    QCOMPARE(small, QImage(QString("%1/../../assets/icon-16.png").arg(TANGLERY_TEST_DATA)).convertToFormat(small.format()));
+    QCOMPARE(small,
+             QImage(QString("%1/../../assets/icon-16.png").arg(TANGLERY_TEST_DATA)).convertToFormat(small.format()));
 }
 
 void DesktopTest::desktopEntryMatches_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
-    QTest::newRow("type") << "Type" << "Application";
-    QTest::newRow("program") << "Exec" << "tanglery";
-    QTest::newRow("icon") << "Icon" << "tanglery";
+    QTest::newRow("type") << "Type"
+                          << "Application";
+    QTest::newRow("program") << "Exec"
+                             << "tanglery";
+    QTest::newRow("icon") << "Icon"
+                          << "tanglery";
     // X11 docks match a window by its class, which Qt takes from the program's name.
-    QTest::newRow("window class") << "StartupWMClass" << "tanglery";
-    QTest::newRow("categories") << "Categories" << "Game;LogicGame;";
+    QTest::newRow("window class") << "StartupWMClass"
+                                  << "tanglery";
+    QTest::newRow("categories") << "Categories"
+                                << "Game;LogicGame;";
 }
 
 void DesktopTest::desktopEntryMatches()

@@ -1,9 +1,9 @@
 // Reading and replacing whole files: every byte reaches the file or the old file stays byte for
 // byte, no temporary file is left behind, and each failure gets the old runtime's number.
 
+#include "child_process.h"
 #include "engine/MazeFile.h"
 #include "platform/FileAccess.h"
-#include "child_process.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -12,9 +12,9 @@
 
 #include <cerrno>
 #include <climits>
-#include <map>
 #include <csignal>
 #include <fcntl.h>
+#include <map>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -38,8 +38,8 @@ std::string Get(const std::string &path)
 
 QStringList Entries(const QTemporaryDir &dir)
 {
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                      QDir::Name);
+    return QDir(dir.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 std::string Text(std::size_t size, char seed)
@@ -233,21 +233,15 @@ private slots:
         case Step::Temporary:
             calls.MakeTemporary = [&](const std::string &, std::string &) { return failWith(-1); };
             break;
-        case Step::Write:
-            calls.Write = [&](int, const void *, std::size_t) { return failWith(ssize_t(-1)); };
-            break;
+        case Step::Write: calls.Write = [&](int, const void *, std::size_t) { return failWith(ssize_t(-1)); }; break;
         case Step::WriteAfterShort:
             calls.Write = [&](int fd, const void *b, std::size_t n) -> ssize_t {
                 if (++writes == 1) return ::write(fd, b, std::min<std::size_t>(n, 1000));
                 return failWith(ssize_t(-1));
             };
             break;
-        case Step::WriteNothing:
-            calls.Write = [&](int, const void *, std::size_t) { return ssize_t(0); };
-            break;
-        case Step::Sync:
-            calls.FSync = [&](int) { return failWith(-1); };
-            break;
+        case Step::WriteNothing: calls.Write = [&](int, const void *, std::size_t) { return ssize_t(0); }; break;
+        case Step::Sync: calls.FSync = [&](int) { return failWith(-1); }; break;
         case Step::Link:
             if (!UnnamedFilesIn(dir.path().toStdString())) QSKIP("the file system has no unnamed files");
             calls.LinkTemporary = [&](int, const std::string &, std::string &) { return failWith(-1); };
@@ -264,9 +258,7 @@ private slots:
                 return r;
             };
             break;
-        case Step::Rename:
-            calls.Rename = [&](const char *, const char *) { return failWith(-1); };
-            break;
+        case Step::Rename: calls.Rename = [&](const char *, const char *) { return failWith(-1); }; break;
         }
         SetFileSystemCallsForTest(calls);
         const FileAccessResult r = ReplaceWholeFile(path, Text(200000, 2));
@@ -330,8 +322,10 @@ private slots:
         const std::string old = Text(500, 9);
         Put(path, old);
         const ChildResult child = RunInChild([&]() -> std::string {
-            if (signalIgnored) std::signal(SIGXFSZ, SIG_IGN);
-            else std::signal(SIGXFSZ, SIG_DFL);
+            if (signalIgnored)
+                std::signal(SIGXFSZ, SIG_IGN);
+            else
+                std::signal(SIGXFSZ, SIG_DFL);
             const rlimit limit{4096, 4096};
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return "setrlimit failed";
             const FileAccessResult r = ReplaceWholeFile(path, Text(50000, 4));
@@ -349,22 +343,26 @@ private slots:
     // a folder that is not there, is refused and changes nothing.
     void replaceThroughLinks_data()
     {
-        QTest::addColumn<QStringList>("links");  // "name>target", made in order; "@" is the folder
-        QTest::addColumn<QString>("save");       // the name saved to
-        QTest::addColumn<QString>("file");       // where the text lands, "" for none
+        QTest::addColumn<QStringList>("links"); // "name>target", made in order; "@" is the folder
+        QTest::addColumn<QString>("save");      // the name saved to
+        QTest::addColumn<QString>("file");      // where the text lands, "" for none
         QTest::addColumn<int>("number");
-        QTest::newRow("dangling") << QStringList{"link.maz>made.maz"} << "link.maz" << "made.maz" << 0;
-        QTest::newRow("dangling, absolute") << QStringList{"link.maz>@/sub/made.maz"} << "link.maz" << "sub/made.maz"
-                                            << 0;
+        QTest::newRow("dangling") << QStringList{"link.maz>made.maz"} << "link.maz"
+                                  << "made.maz" << 0;
+        QTest::newRow("dangling, absolute") << QStringList{"link.maz>@/sub/made.maz"} << "link.maz"
+                                            << "sub/made.maz" << 0;
         QTest::newRow("from the link's own folder") << QStringList{"sub/link.maz>../made.maz"} << "sub/link.maz"
                                                     << "made.maz" << 0;
         QTest::newRow("chain to a dangling end") << QStringList{"b.maz>sub/c.maz", "a.maz>b.maz"} << "a.maz"
                                                  << "sub/c.maz" << 0;
-        QTest::newRow("chain to a file") << QStringList{"b.maz>old.maz", "a.maz>b.maz"} << "a.maz" << "old.maz"
-                                         << 0;
-        QTest::newRow("loop") << QStringList{"a.maz>b.maz", "b.maz>a.maz"} << "a.maz" << "" << 75;
-        QTest::newRow("link to itself") << QStringList{"a.maz>a.maz"} << "a.maz" << "" << 75;
-        QTest::newRow("into a missing folder") << QStringList{"link.maz>none/made.maz"} << "link.maz" << "" << 76;
+        QTest::newRow("chain to a file") << QStringList{"b.maz>old.maz", "a.maz>b.maz"} << "a.maz"
+                                         << "old.maz" << 0;
+        QTest::newRow("loop") << QStringList{"a.maz>b.maz", "b.maz>a.maz"} << "a.maz"
+                              << "" << 75;
+        QTest::newRow("link to itself") << QStringList{"a.maz>a.maz"} << "a.maz"
+                                        << "" << 75;
+        QTest::newRow("into a missing folder") << QStringList{"link.maz>none/made.maz"} << "link.maz"
+                                               << "" << 76;
     }
     void replaceThroughLinks()
     {
@@ -428,7 +426,9 @@ private slots:
         const QStringList before = Entries(dir);
         const ChildResult child = RunInChild([&]() -> std::string {
             FileSystemCalls calls;
-            calls.Write = [](int fd, const void *b, std::size_t n) { return ::write(fd, b, std::min<std::size_t>(n, 4096)); };
+            calls.Write = [](int fd, const void *b, std::size_t n) {
+                return ::write(fd, b, std::min<std::size_t>(n, 4096));
+            };
             calls.Reached = [step](ReplaceStep reached) {
                 if (reached == step) ::raise(SIGKILL);
             };

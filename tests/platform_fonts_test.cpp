@@ -3,12 +3,12 @@
 #include "platform/Fonts.h"
 #include "platform/PictureBox.h"
 
-#include <QtTest>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QRawFont>
+#include <QtTest>
 
 namespace {
 
@@ -22,8 +22,8 @@ QStringList StrikeCharacters()
     const QRawFont strike(QString::fromLatin1(kStrikeFile), 11, QFont::PreferFullHinting);
     QStringList lines{QString()};
     for (char32_t c = 0x20; c < 0x2200; ++c) {
-        if ((c >= 0x7F && c < 0xA0) || (c >= 0xD800 && c < 0xE000) || !strike.supportsCharacter(c)
-            || QChar::category(c) == QChar::Other_Format)
+        if ((c >= 0x7F && c < 0xA0) || (c >= 0xD800 && c < 0xE000) || !strike.supportsCharacter(c) ||
+            QChar::category(c) == QChar::Other_Format)
             continue;
         if (lines.last().size() == 32) lines.append(QString());
         lines.last() += QString::fromUcs4(&c, 1);
@@ -87,8 +87,10 @@ QRectF InkBox(const QImage &image, qreal scale)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (qGray(image.pixel(x, y)) < 100) {
-                x0 = std::min(x0, x); y0 = std::min(y0, y);
-                x1 = std::max(x1, x); y1 = std::max(y1, y);
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
             }
     if (x1 < 0) return {};
     return QRectF(x0 / scale, y0 / scale, (x1 + 1 - x0) / scale, (y1 + 1 - y0) / scale);
@@ -274,13 +276,21 @@ void FontsTest::otherScalesKeepTheLayout()
         const QImage scaled = Render(label, scale);
         const QRectF atScale = InkBox(scaled, scale);
         const qreal device = 1 / scale;
-        QVERIFY2(std::abs(atScale.left() - at1.left()) <= device + 0.01
-                     && std::abs(atScale.right() - at1.right()) <= 1 + device + 0.01
-                     && std::abs(atScale.top() - at1.top()) <= device + 0.01
-                     && std::abs(atScale.bottom() - at1.bottom()) <= device + 0.01,
-                 qPrintable(QString("%1: %2,%3 %4x%5 at %6 against %7,%8 %9x%10").arg(text)
-                                .arg(atScale.x()).arg(atScale.y()).arg(atScale.width()).arg(atScale.height()).arg(scale)
-                                .arg(at1.x()).arg(at1.y()).arg(at1.width()).arg(at1.height())));
+        QVERIFY2(std::abs(atScale.left() - at1.left()) <= device + 0.01 &&
+                     std::abs(atScale.right() - at1.right()) <= 1 + device + 0.01 &&
+                     std::abs(atScale.top() - at1.top()) <= device + 0.01 &&
+                     std::abs(atScale.bottom() - at1.bottom()) <= device + 0.01,
+                 qPrintable(QString("%1: %2,%3 %4x%5 at %6 against %7,%8 %9x%10")
+                                .arg(text)
+                                .arg(atScale.x())
+                                .arg(atScale.y())
+                                .arg(atScale.width())
+                                .arg(atScale.height())
+                                .arg(scale)
+                                .arg(at1.x())
+                                .arg(at1.y())
+                                .arg(at1.width())
+                                .arg(at1.height())));
         int ink1 = 0, inkScaled = 0;
         const QImage one = Render(label, 1);
         for (int y = 0; y < one.height(); ++y)

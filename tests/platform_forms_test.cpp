@@ -4,12 +4,12 @@
 #include "platform/Form.h"
 #include "platform/Geometry.h"
 
-#include <QtTest>
 #include <QApplication>
 #include <QMenuBar>
-#include <QWindow>
 #include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
+#include <QtTest>
 
 class FormsTest : public QObject {
     Q_OBJECT
@@ -47,8 +47,8 @@ void FormsTest::clientSizes()
 
 void FormsTest::colours()
 {
-    QCOMPARE(BgrToRgb(0x00FF0000), qRgb(0, 0, 255)); // blue
-    QCOMPARE(BgrToRgb(0x000000FF), qRgb(255, 0, 0)); // red
+    QCOMPARE(BgrToRgb(0x00FF0000), qRgb(0, 0, 255));   // blue
+    QCOMPARE(BgrToRgb(0x000000FF), qRgb(255, 0, 0));   // red
     QCOMPARE(BgrToRgb(0x00FFFF00), qRgb(0, 255, 255)); // cyan
     QCOMPARE(RgbToBgr(qRgb(169, 30, 215)), GameColor(0x00D71EA9));
     QCOMPARE(RGB(169, 30, 215), GameColor(0x00D71EA9));
@@ -80,7 +80,10 @@ void FormsTest::formClientAreaFitsCanvas()
     QCOMPARE(form.WidthTwips(), 5265);
 
     bool asked = false;
-    form.OnQueryClose = [&] { asked = true; return false; };
+    form.OnQueryClose = [&] {
+        asked = true;
+        return false;
+    };
     form.close();
     QVERIFY(asked);
     QVERIFY(form.isVisible());

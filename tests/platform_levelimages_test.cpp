@@ -2,11 +2,11 @@
 // user's touched.
 #include "platform/LevelImageStore.h"
 
-#include <QtTest>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QtTest>
 
 #include <cerrno>
 #include <sys/stat.h>

@@ -18,7 +18,10 @@ QStringList Rows(const PictureBox &box)
         QString row;
         for (int x = 0; x < box.ScaleWidth(); ++x) {
             const GameColor c = box.Point(x, y);
-            row += c == kBack ? QLatin1Char('.') : c == kDraw ? QLatin1Char('#') : c == kFill ? QLatin1Char('o') : QLatin1Char('?');
+            row += c == kBack   ? QLatin1Char('.')
+                   : c == kDraw ? QLatin1Char('#')
+                   : c == kFill ? QLatin1Char('o')
+                                : QLatin1Char('?');
         }
         rows << row;
     }
@@ -96,42 +99,41 @@ void PictureBoxTest::drawing_data()
 {
     QTest::addColumn<QString>("op");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("box corners inclusive") << "box 1 1 4 3"
-        << QStringList{".......", ".####..", ".#..#..", ".####..", "......."};
-    QTest::newRow("box corners in either order") << "box 4 3 1 1"
-        << QStringList{".......", ".####..", ".#..#..", ".####..", "......."};
+    QTest::newRow("box corners inclusive")
+        << "box 1 1 4 3" << QStringList{".......", ".####..", ".#..#..", ".####..", "......."};
+    QTest::newRow("box corners in either order")
+        << "box 4 3 1 1" << QStringList{".......", ".####..", ".#..#..", ".####..", "......."};
     QTest::newRow("filled box BF") << "bf 1 1 4 3"
-        << QStringList{".......", ".####..", ".####..", ".####..", "......."};
-    QTest::newRow("outlined box with solid fill style") << "boxsolid 1 1 4 3"
-        << QStringList{".......", ".####..", ".#oo#..", ".####..", "......."};
+                                   << QStringList{".......", ".####..", ".####..", ".####..", "......."};
+    QTest::newRow("outlined box with solid fill style")
+        << "boxsolid 1 1 4 3" << QStringList{".......", ".####..", ".#oo#..", ".####..", "......."};
     QTest::newRow("one-pixel box") << "box 2 2 2 2"
-        << QStringList{".......", ".......", "..#....", ".......", "......."};
-    QTest::newRow("line leaves out its last pixel") << "line 1 1 5 1"
-        << QStringList{".......", ".####..", ".......", ".......", "......."};
-    QTest::newRow("zero-length line draws nothing") << "line 2 2 2 2"
-        << QStringList{".......", ".......", ".......", ".......", "......."};
+                                   << QStringList{".......", ".......", "..#....", ".......", "......."};
+    QTest::newRow("line leaves out its last pixel")
+        << "line 1 1 5 1" << QStringList{".......", ".####..", ".......", ".......", "......."};
+    QTest::newRow("zero-length line draws nothing")
+        << "line 2 2 2 2" << QStringList{".......", ".......", ".......", ".......", "......."};
     QTest::newRow("diagonal line") << "line 0 0 3 3"
-        << QStringList{"#......", ".#.....", "..#....", ".......", "......."};
-    QTest::newRow("width 3 line stamps 3 x 3, last pixel left out") << "line3 2 2 5 2"
-        << QStringList{".......", ".#####.", ".#####.", ".#####.", "......."};
-    QTest::newRow("width 3 outlined box") << "box3 2 1 4 3"
-        << QStringList{".#####.", ".#####.", ".#####.", ".#####.", ".#####."};
-    QTest::newRow("upward line leaves out its last pixel") << "line 1 4 1 1"
-        << QStringList{".......", ".......", ".#.....", ".#.....", ".#....."};
-    QTest::newRow("width 3 outlined box keeps its middle") << "box3 1 1 5 5"
-        << QStringList{"#######", "#######", "#######", "###.###", "#######", "#######", "#######"};
-    QTest::newRow("width 3 outlined box clipped at the edges") << "box3 0 0 6 3"
-        << QStringList{"#######", "#######", "#######", "#######", "#######"};
-    QTest::newRow("pset") << "pset 3 2"
-        << QStringList{".......", ".......", "...#...", ".......", "......."};
-    QTest::newRow("width 3 pset") << "pset3 3 2"
-        << QStringList{".......", "..###..", "..###..", "..###..", "......."};
-    QTest::newRow("circle outline") << "circle 3 3 2"
-        << QStringList{".......", "..###..", ".#...#.", ".#...#.", ".#...#.", "..###..", "......."};
-    QTest::newRow("circle with solid fill style") << "circlesolid 3 3 2"
+                                   << QStringList{"#......", ".#.....", "..#....", ".......", "......."};
+    QTest::newRow("width 3 line stamps 3 x 3, last pixel left out")
+        << "line3 2 2 5 2" << QStringList{".......", ".#####.", ".#####.", ".#####.", "......."};
+    QTest::newRow("width 3 outlined box")
+        << "box3 2 1 4 3" << QStringList{".#####.", ".#####.", ".#####.", ".#####.", ".#####."};
+    QTest::newRow("upward line leaves out its last pixel")
+        << "line 1 4 1 1" << QStringList{".......", ".......", ".#.....", ".#.....", ".#....."};
+    QTest::newRow("width 3 outlined box keeps its middle")
+        << "box3 1 1 5 5" << QStringList{"#######", "#######", "#######", "###.###", "#######", "#######", "#######"};
+    QTest::newRow("width 3 outlined box clipped at the edges")
+        << "box3 0 0 6 3" << QStringList{"#######", "#######", "#######", "#######", "#######"};
+    QTest::newRow("pset") << "pset 3 2" << QStringList{".......", ".......", "...#...", ".......", "......."};
+    QTest::newRow("width 3 pset") << "pset3 3 2" << QStringList{".......", "..###..", "..###..", "..###..", "......."};
+    QTest::newRow("circle outline") << "circle 3 3 2" << QStringList{".......", "..###..", ".#...#.", ".#...#.",
+                                                                     ".#...#.", "..###..", "......."};
+    QTest::newRow("circle with solid fill style")
+        << "circlesolid 3 3 2"
         << QStringList{".......", "..###..", ".#ooo#.", ".#ooo#.", ".#ooo#.", "..###..", "......."};
-    QTest::newRow("clipped at the edges") << "bf -2 -2 1 1"
-        << QStringList{"##.....", "##.....", ".......", ".......", "......."};
+    QTest::newRow("clipped at the edges")
+        << "bf -2 -2 1 1" << QStringList{"##.....", "##.....", ".......", ".......", "......."};
 }
 
 void PictureBoxTest::drawing()
@@ -145,11 +147,16 @@ void PictureBoxTest::drawing()
     for (int i = 1; i < words.size(); ++i) a << words[i].toDouble();
     if (verb.endsWith('3')) box->SetDrawWidth(3);
     if (verb.endsWith("solid")) box->SetFillStyle(FillStyle::Solid);
-    if (verb.startsWith("box")) box->Box(a[0], a[1], a[2], a[3], kDraw, false);
-    else if (verb == "bf") box->Box(a[0], a[1], a[2], a[3], kDraw, true);
-    else if (verb.startsWith("line")) box->Line(a[0], a[1], a[2], a[3], kDraw);
-    else if (verb.startsWith("pset")) box->PSet(a[0], a[1], kDraw);
-    else if (verb.startsWith("circle")) box->Circle(a[0], a[1], a[2], kDraw);
+    if (verb.startsWith("box"))
+        box->Box(a[0], a[1], a[2], a[3], kDraw, false);
+    else if (verb == "bf")
+        box->Box(a[0], a[1], a[2], a[3], kDraw, true);
+    else if (verb.startsWith("line"))
+        box->Line(a[0], a[1], a[2], a[3], kDraw);
+    else if (verb.startsWith("pset"))
+        box->PSet(a[0], a[1], kDraw);
+    else if (verb.startsWith("circle"))
+        box->Circle(a[0], a[1], a[2], kDraw);
     QCOMPARE(Rows(*box), expected);
 }
 
@@ -274,31 +281,31 @@ void PictureBoxTest::paintPicture_data()
     QTest::addColumn<QStringList>("expected");
     const int O = -999;
     QTest::newRow("own size") << QList<int>{1, 1, O, O, 0, 0, O, O}
-        << QStringList{"..........", ".abcd.....", ".efgh.....", ".........."};
+                              << QStringList{"..........", ".abcd.....", ".efgh.....", ".........."};
     QTest::newRow("scaled twice") << QList<int>{0, 0, 8, 4, 0, 0, O, O}
-        << QStringList{"aabbccdd..", "aabbccdd..", "eeffgghh..", "eeffgghh.."};
+                                  << QStringList{"aabbccdd..", "aabbccdd..", "eeffgghh..", "eeffgghh.."};
     QTest::newRow("source rectangle") << QList<int>{0, 0, O, O, 1, 0, 2, 1}
-        << QStringList{"bc........", "..........", "..........", ".........."};
-    QTest::newRow("source without width runs to the edge") << QList<int>{0, 0, O, O, 2, 1, O, O}
-        << QStringList{"gh........", "..........", "..........", ".........."};
-    QTest::newRow("negative width mirrors leftward from x") << QList<int>{3, 0, -4, 2, 0, 0, O, O}
-        << QStringList{"dcba......", "hgfe......", "..........", ".........."};
-    QTest::newRow("negative height flips upward from y") << QList<int>{0, 1, 4, -2, 0, 0, O, O}
-        << QStringList{"efgh......", "abcd......", "..........", ".........."};
+                                      << QStringList{"bc........", "..........", "..........", ".........."};
+    QTest::newRow("source without width runs to the edge")
+        << QList<int>{0, 0, O, O, 2, 1, O, O} << QStringList{"gh........", "..........", "..........", ".........."};
+    QTest::newRow("negative width mirrors leftward from x")
+        << QList<int>{3, 0, -4, 2, 0, 0, O, O} << QStringList{"dcba......", "hgfe......", "..........", ".........."};
+    QTest::newRow("negative height flips upward from y")
+        << QList<int>{0, 1, 4, -2, 0, 0, O, O} << QStringList{"efgh......", "abcd......", "..........", ".........."};
     QTest::newRow("mirrored and scaled") << QList<int>{9, 0, -8, 1, 0, 0, 4, 1}
-        << QStringList{"..ddccbbaa", "..........", "..........", ".........."};
-    QTest::newRow("clipped at the left keeps the scale") << QList<int>{-2, 0, 8, 1, 0, 0, 4, 1}
-        << QStringList{"bbccdd....", "..........", "..........", ".........."};
-    QTest::newRow("clipped at the right") << QList<int>{7, 3, O, O, 0, 0, 4, 1}
-        << QStringList{"..........", "..........", "..........", ".......abc"};
-    QTest::newRow("source past its edge keeps the scale") << QList<int>{0, 0, 8, 2, 2, 0, 4, 1}
-        << QStringList{"ccdd......", "ccdd......", "..........", ".........."};
-    QTest::newRow("own size clipped at the top left") << QList<int>{-1, -1, O, O, 0, 0, O, O}
-        << QStringList{"fgh.......", "..........", "..........", ".........."};
-    QTest::newRow("source rectangle starting left of the source") << QList<int>{2, 1, O, O, -1, 1, 3, 1}
-        << QStringList{"..........", "...ef.....", "..........", ".........."};
-    QTest::newRow("shrunk: the pixel under each centre") << QList<int>{0, 0, 2, 1, 0, 0, O, O}
-        << QStringList{"fh........", "..........", "..........", ".........."};
+                                         << QStringList{"..ddccbbaa", "..........", "..........", ".........."};
+    QTest::newRow("clipped at the left keeps the scale")
+        << QList<int>{-2, 0, 8, 1, 0, 0, 4, 1} << QStringList{"bbccdd....", "..........", "..........", ".........."};
+    QTest::newRow("clipped at the right")
+        << QList<int>{7, 3, O, O, 0, 0, 4, 1} << QStringList{"..........", "..........", "..........", ".......abc"};
+    QTest::newRow("source past its edge keeps the scale")
+        << QList<int>{0, 0, 8, 2, 2, 0, 4, 1} << QStringList{"ccdd......", "ccdd......", "..........", ".........."};
+    QTest::newRow("own size clipped at the top left")
+        << QList<int>{-1, -1, O, O, 0, 0, O, O} << QStringList{"fgh.......", "..........", "..........", ".........."};
+    QTest::newRow("source rectangle starting left of the source")
+        << QList<int>{2, 1, O, O, -1, 1, 3, 1} << QStringList{"..........", "...ef.....", "..........", ".........."};
+    QTest::newRow("shrunk: the pixel under each centre")
+        << QList<int>{0, 0, 2, 1, 0, 0, O, O} << QStringList{"fh........", "..........", "..........", ".........."};
 }
 
 void PictureBoxTest::paintPicture()
@@ -308,7 +315,8 @@ void PictureBoxTest::paintPicture()
     for (int &a : args)
         if (a == -999) a = Omitted;
     auto box = Surface(10, 4);
-    box->PaintPicture(Letters({"abcd", "efgh"}), args[0], args[1], args[2], args[3], args[4], args[5], args[6], args[7]);
+    box->PaintPicture(Letters({"abcd", "efgh"}), args[0], args[1], args[2], args[3], args[4], args[5], args[6],
+                      args[7]);
     QCOMPARE(LetterRows(*box), expected);
 }
 

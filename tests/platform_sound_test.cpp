@@ -1,18 +1,18 @@
 // The sound layer: named effects through a recording sink, cut-offs, suppression, and files
 // that are missing or damaged; the real output must never block, sound device or not.
+#include "WaveBytes.h"
 #include "platform/Assets.h"
 #include "platform/Sound.h"
 #include "platform/System.h"
-#include "WaveBytes.h"
 
-#include <QtTest>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QtEndian>
+#include <QtTest>
 #include <atomic>
 #include <fcntl.h>
-#include <unistd.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -117,8 +117,8 @@ void SoundTest::badFilesPlayNothingButCutOff()
 
 void SoundTest::gameAssetsAreWholeWaves()
 {
-    const QStringList names{"oh", "dog1", "dog2", "bark1", "bark2", "gulp", "steps", "silence",
-                            "fanfare", "get", "laugh", "buzz", "splash", "swoop"};
+    const QStringList names{"oh",      "dog1",    "dog2", "bark1", "bark2", "gulp",   "steps",
+                            "silence", "fanfare", "get",  "laugh", "buzz",  "splash", "swoop"};
     for (const QString &name : names) {
         const WaveInfo info = ReadWaveHeader(AssetPath(name + ".wav"));
         QVERIFY2(info.valid, qPrintable(name));

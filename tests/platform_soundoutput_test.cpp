@@ -2,21 +2,21 @@
 // file, in real time): a sound starts from its first sample within one device buffer of the
 // request, a second request or a stop cuts it off, a laugh plays whole through a blocking
 // sleep; with no device the game is silent, says so once and tries again only after a while.
+#include "WaveBytes.h"
 #include "platform/Assets.h"
 #include "platform/Sound.h"
 #include "platform/SoundOutput.h"
 #include "platform/System.h"
-#include "WaveBytes.h"
 
-#include <QtTest>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <QtTest>
 #include <atomic>
-#include <thread>
 #include <cstdio>
 #include <fcntl.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -158,7 +158,8 @@ void SoundOutputTest::startsFromFirstSampleWithinOneBuffer()
 
     const QVector<qint16> frames = Written(file);
     const int start = FirstNonZero(frames);
-    QVERIFY2(start >= asked && start <= asked + kBuffer, qPrintable(QString("asked at %1, started at %2").arg(asked).arg(start)));
+    QVERIFY2(start >= asked && start <= asked + kBuffer,
+             qPrintable(QString("asked at %1, started at %2").arg(asked).arg(start)));
     for (int i = 0; i < 4410; ++i) QCOMPARE(frames[start + i], qint16(i % 4000 + 1));
     QCOMPARE(FirstNonZero(frames, start + 4410), -1); // then silence
 }
@@ -292,7 +293,7 @@ void SoundOutputTest::noDevice()
 
 void SoundOutputTest::triesAgainOnlyAfterAWhile_data()
 {
-    QTest::addColumn<int>("openMs"); // how long the device takes to come back
+    QTest::addColumn<int>("openMs");  // how long the device takes to come back
     QTest::addColumn<bool>("played"); // whether the request that found it back is played
     QTest::newRow("at once") << 0 << true;
     QTest::newRow("after a second: not played late") << 1000 << false;

@@ -54,21 +54,51 @@ void StaleFoldersTest::removesOnlyProvablyStaleFolders_data()
     QTest::addColumn<QString>("extra");
     QTest::addColumn<bool>("asLink"); // the folder is a link to a folder elsewhere
     QTest::addColumn<bool>("removed");
-    QTest::newRow("killed game") << "tanglery-a1B2c3" << "killed" << "" << false << true;
-    QTest::newRow("killed, not yet collected") << "tanglery-zombie" << "zombie" << "" << false << true;
-    QTest::newRow("number given again") << "tanglery-Zz09Qq" << "reused" << "" << false << true;
-    QTest::newRow("earlier boot") << "tanglery-bootXX" << "earlier boot" << "" << false << true;
-    QTest::newRow("this game") << "tanglery-selfAA" << "this game" << "" << false << false;
-    QTest::newRow("running game") << "tanglery-liveAA" << "running" << "" << false << false;
-    QTest::newRow("no mark") << "tanglery-nomark" << "none" << "" << false << false;
-    QTest::newRow("garbled mark") << "tanglery-garble" << "garbled" << "" << false << false;
-    QTest::newRow("killed, with the dialog's state") << "tanglery-dialog" << "killed" << "dialog state" << false << true;
-    QTest::newRow("foreign file") << "tanglery-foreig" << "killed" << "foreign file" << false << false;
-    QTest::newRow("subfolder") << "tanglery-subdir" << "killed" << "subfolder" << false << false;
-    QTest::newRow("link inside") << "tanglery-linkin" << "killed" << "link to a file" << false << false;
-    QTest::newRow("folder is a link") << "tanglery-linkAA" << "killed" << "" << true << false;
-    QTest::newRow("name too long") << "tanglery-a1B2c3d" << "killed" << "" << false << false;
-    QTest::newRow("other prefix") << "tanglerx-a1B2c3" << "killed" << "" << false << false;
+    QTest::newRow("killed game") << "tanglery-a1B2c3"
+                                 << "killed"
+                                 << "" << false << true;
+    QTest::newRow("killed, not yet collected") << "tanglery-zombie"
+                                               << "zombie"
+                                               << "" << false << true;
+    QTest::newRow("number given again") << "tanglery-Zz09Qq"
+                                        << "reused"
+                                        << "" << false << true;
+    QTest::newRow("earlier boot") << "tanglery-bootXX"
+                                  << "earlier boot"
+                                  << "" << false << true;
+    QTest::newRow("this game") << "tanglery-selfAA"
+                               << "this game"
+                               << "" << false << false;
+    QTest::newRow("running game") << "tanglery-liveAA"
+                                  << "running"
+                                  << "" << false << false;
+    QTest::newRow("no mark") << "tanglery-nomark"
+                             << "none"
+                             << "" << false << false;
+    QTest::newRow("garbled mark") << "tanglery-garble"
+                                  << "garbled"
+                                  << "" << false << false;
+    QTest::newRow("killed, with the dialog's state") << "tanglery-dialog"
+                                                     << "killed"
+                                                     << "dialog state" << false << true;
+    QTest::newRow("foreign file") << "tanglery-foreig"
+                                  << "killed"
+                                  << "foreign file" << false << false;
+    QTest::newRow("subfolder") << "tanglery-subdir"
+                               << "killed"
+                               << "subfolder" << false << false;
+    QTest::newRow("link inside") << "tanglery-linkin"
+                                 << "killed"
+                                 << "link to a file" << false << false;
+    QTest::newRow("folder is a link") << "tanglery-linkAA"
+                                      << "killed"
+                                      << "" << true << false;
+    QTest::newRow("name too long") << "tanglery-a1B2c3d"
+                                   << "killed"
+                                   << "" << false << false;
+    QTest::newRow("other prefix") << "tanglerx-a1B2c3"
+                                  << "killed"
+                                  << "" << false << false;
 }
 
 void StaleFoldersTest::removesOnlyProvablyStaleFolders()
@@ -107,8 +137,10 @@ void StaleFoldersTest::removesOnlyProvablyStaleFolders()
     } else if (mark == "earlier boot") {
         owner.bootId = "00000000-0000-0000-0000-000000000000";
     }
-    if (mark == "garbled") Touch(real + "/.tanglery-process", "Tanglery level images\npid 12x\n");
-    else if (mark != "none") QVERIFY(MarkLevelImageFolder(real, owner));
+    if (mark == "garbled")
+        Touch(real + "/.tanglery-process", "Tanglery level images\npid 12x\n");
+    else if (mark != "none")
+        QVERIFY(MarkLevelImageFolder(real, owner));
     for (const QString image : {"mzt 0.bmp", "mzt 1.bmp", "mzt 12.bmp"}) Touch(real + "/" + image);
     if (extra == "dialog state") Touch(real + "/QtProject.conf", "[FileDialog]\n");
     if (extra == "foreign file") Touch(real + "/notes.txt", "keep me");

@@ -25,8 +25,8 @@
 
 #include <functional>
 #include <map>
-#include <set>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -105,7 +105,10 @@ std::vector<PlayViewpoint> PlayViewpoints()
          },
          // The fly's flights into the apple and out of it; the wings, the worm and the buzz go on
          // for ever.
-         [](Game &g) { TickUntilStopped(g, AppleView, {"Timer5", "Timer7"}); }, true},
+         [](Game &g) {
+             TickUntilStopped(g, AppleView, {"Timer5", "Timer7"});
+         },
+         true},
         // The walker's keys turn and step by its facing, not by the compass: any arrow. Each step
         // is ticked to its end.
         {WalkThruView, "3-D Walkthrough", arrows, none, [](Game &g) { TickUntilStopped(g, WalkThruView, {"Walk"}); },
@@ -157,10 +160,8 @@ std::vector<std::array<int, 3>> SizeClasses(int view)
 {
     const DimensionLimits l = LimitsFor(view);
     std::vector<std::array<int, 3>> sizes = {
-        {l.MinLength, l.MinWidth, l.MinDepth},
-        {l.MaxLength, l.MinWidth, l.MinDepth},
-        {l.MinLength, l.MaxWidth, l.MinDepth},
-        {5, 4, l.MaxDepth},
+        {l.MinLength, l.MinWidth, l.MinDepth}, {l.MaxLength, l.MinWidth, l.MinDepth},
+        {l.MinLength, l.MaxWidth, l.MinDepth}, {5, 4, l.MaxDepth},
         {l.MaxLength, l.MaxWidth, l.MaxDepth},
     };
     // Over 1000 cells below the largest, where the viewpoint allows it.
@@ -209,8 +210,10 @@ class PlaySaveLoadTest : public QObject {
         }
         const std::vector<std::string> diff = Differences(r, back);
         if (!diff.empty() || WriteMazeFileText(back) != text) {
-            QTest::qFail(("the saved text reads back to another state: " + (diff.empty() ? "text" : diff[0]) + Context()).c_str(),
-                         __FILE__, __LINE__);
+            QTest::qFail(
+                ("the saved text reads back to another state: " + (diff.empty() ? "text" : diff[0]) + Context())
+                    .c_str(),
+                __FILE__, __LINE__);
             return false;
         }
         return true;
@@ -242,23 +245,24 @@ class PlaySaveLoadTest : public QObject {
         // exit handling afresh, decides again whether keys are taken and shows or hides the
         // marker itself; the overhead view's trail pass leaves the last cell it drew as the
         // previous cell (the next move sets it again before it is used).
-        const std::set<std::string> recomputed = {"LevelImageWidth", "LevelImageHeight", "LevelImageLeft",
-                                                  "LevelImageTop", "ExitPassed", "IceColumnBase", "PreviousCell",
-                                                  "InputEnabled", "LoadedMarkerEnabled", "LoadedMarkerVisible"};
+        const std::set<std::string> recomputed = {
+            "LevelImageWidth", "LevelImageHeight", "LevelImageLeft", "LevelImageTop",       "ExitPassed",
+            "IceColumnBase",   "PreviousCell",     "InputEnabled",   "LoadedMarkerEnabled", "LoadedMarkerVisible"};
         // The apple view places the fly from its cell and counts its level from 1 (a new start
         // leaves the entrance's level there, counted from 0); it reads the level nowhere. A fly
         // that had not entered the maze waits again left of the apple, to fly in anew.
         const bool apple = g.form.State.Choices.Viewpoint == AppleView;
         const bool flyOutside = apple && !saved.Entered;
         auto appleRecomputes = [&](const std::string &name) {
-            return apple && (name == "PlayerLevel" ||
-                             (flyOutside && (name == "LoadedMarkerLeft" || name == "ApproachStep")));
+            return apple &&
+                   (name == "PlayerLevel" || (flyOutside && (name == "LoadedMarkerLeft" || name == "ApproachStep")));
         };
         // A walkthrough resumed inside the maze draws its first view, which counts as a timed
         // move like every view drawn inside.
         const bool walkerInside = saved.SelectedViewpoint() == WalkThruView && saved.Entered && !saved.Exited;
         if (walkerInside && after.WalkThruTimedMoves != saved.WalkThruTimedMoves + 1) {
-            QTest::qFail(("a resumed walkthrough did not count its first view" + Context()).c_str(), __FILE__, __LINE__);
+            QTest::qFail(("a resumed walkthrough did not count its first view" + Context()).c_str(), __FILE__,
+                         __LINE__);
             return false;
         }
         // Outside the entrance the walker is placed again facing east, which starts its pair of
@@ -333,8 +337,8 @@ private slots:
         }
         const std::int16_t cell = f.State.Maze.PlayerCell;
         std::int16_t row = 0;
-        void (Navigation::*into[])() = {nullptr, nullptr, &Navigation::CurrentSide_Click, &Navigation::CurrentWalkthrough_Click,
-                                      &Navigation::CurrentIceFlow_Click};
+        void (Navigation::*into[])() = {nullptr, nullptr, &Navigation::CurrentSide_Click,
+                                        &Navigation::CurrentWalkthrough_Click, &Navigation::CurrentIceFlow_Click};
         for (int trip = 1; trip <= 5; ++trip) {
             log.push_back("round trip " + std::to_string(trip));
             (f.Nav.*into[view])();
@@ -361,8 +365,8 @@ private slots:
         for (int view = OverheadView; view <= IceFlowView; ++view) {
             int seed = view * 100;
             for (const auto &size : SizeClasses(view)) {
-                const QByteArray name = QByteArray(PlayViewpointOf(view).name) + " " + QByteArray::number(size[0]) + "x" +
-                                        QByteArray::number(size[1]) + "x" + QByteArray::number(size[2]);
+                const QByteArray name = QByteArray(PlayViewpointOf(view).name) + " " + QByteArray::number(size[0]) +
+                                        "x" + QByteArray::number(size[1]) + "x" + QByteArray::number(size[2]);
                 QTest::newRow(name.constData()) << view << size[0] << size[1] << size[2] << ++seed;
             }
         }
@@ -379,8 +383,8 @@ private slots:
         std::mt19937 pick{std::uint32_t(seed)};
         auto chance = [&](int percent) { return int(pick() % 100) < percent; };
         log.clear();
-        std::map<std::string, int> done;  // what the row did, for its summary line
-        std::set<int> reached;            // the player's cells
+        std::map<std::string, int> done; // what the row did, for its summary line
+        std::set<int> reached;           // the player's cells
 
         Game g;
         MazeForm &f = g.form;
@@ -431,9 +435,10 @@ private slots:
                 // Convert menu offers.
                 using Item = void (Navigation::*)();
                 const Item toCurrent[] = {&Navigation::CurrentOver_Click, &Navigation::CurrentSide_Click,
-                                        &Navigation::CurrentWalkthrough_Click, &Navigation::CurrentIceFlow_Click};
+                                          &Navigation::CurrentWalkthrough_Click, &Navigation::CurrentIceFlow_Click};
                 const Item toRefreshed[] = {&Navigation::RefreshedOver_Click, &Navigation::RefreshedSide_Click,
-                                          &Navigation::RefreshedWalkthrough_Click, &Navigation::RefreshedIceFlow_Click};
+                                            &Navigation::RefreshedWalkthrough_Click,
+                                            &Navigation::RefreshedIceFlow_Click};
                 QAction *targets[] = {f.Menus.Overhead, f.Menus.Side, f.Menus.Walkthrough, f.Menus.IceFlow};
                 const int t = int(pick() % 4);
                 const bool inCurrentState = roll < 860;
@@ -463,7 +468,8 @@ private slots:
             }
             if (!SavesAndReadsBack(g)) return;
             const std::string &last = log.back();
-            ++done[last.rfind("key ", 0) == 0 ? (f.State.Maze.Entered ? "keys inside" : "keys outside") : last.substr(0, last.find(" to "))];
+            ++done[last.rfind("key ", 0) == 0 ? (f.State.Maze.Entered ? "keys inside" : "keys outside")
+                                              : last.substr(0, last.find(" to "))];
             if (f.State.Maze.Exited) ++done["steps after the exit"];
             reached.insert(f.State.Maze.PlayerCell);
             if (f.State.Maze.Caught) ++done["steps after a catch"];
@@ -474,7 +480,8 @@ private slots:
         // TANGLERY_WRITE_CORPUS=<folder>: the last file the row saved joins the fuzz corpus.
         const QByteArray corpus = qgetenv("TANGLERY_WRITE_CORPUS");
         if (!corpus.isEmpty() && QFile::exists(chosenFile)) {
-            const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("[^A-Za-z0-9]+"), "-");
+            const QString name =
+                QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("[^A-Za-z0-9]+"), "-");
             QFile::remove(QString::fromUtf8(corpus) + "/good-play-" + name.toLower() + ".maz");
             QFile::copy(chosenFile, QString::fromUtf8(corpus) + "/good-play-" + name.toLower() + ".maz");
         }

@@ -6,13 +6,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/LevelImages.h"
 #include "control/ProgressForm.h"
 #include "engine/Generate.h"
 #include "engine/RunClock.h"
 #include "platform/Assets.h"
 #include "platform/Fonts.h"
 #include "platform/LevelImageStore.h"
+#include "platform/LevelImages.h"
 
 namespace {
 
@@ -35,8 +35,7 @@ QImage ProbePicture()
 {
     QImage picture(422, 180, QImage::Format_RGB32);
     picture.fill(Qt::white);
-    for (QPoint p : {QPoint(130, 23), QPoint(291, 23), QPoint(78, 62)})
-        picture.setPixel(p, qRgb(200, 0, 0));
+    for (QPoint p : {QPoint(130, 23), QPoint(291, 23), QPoint(78, 62)}) picture.setPixel(p, qRgb(200, 0, 0));
     return picture;
 }
 
@@ -117,7 +116,11 @@ private slots:
             ProgressForm &inner;
             bool &shown;
             Spy(ProgressForm &p, bool &s) : inner(p), shown(s) {}
-            void ShowPlanning(bool replanning) override { inner.ShowPlanning(replanning); shown = shown || inner.isVisible(); }
+            void ShowPlanning(bool replanning) override
+            {
+                inner.ShowPlanning(replanning);
+                shown = shown || inner.isVisible();
+            }
             bool MainWindowHidden() const override { return inner.MainWindowHidden(); }
             void RepaintIfErased() override { inner.RepaintIfErased(); }
             void DrawPlanningBar(float l) override { inner.DrawPlanningBar(l); }
@@ -210,10 +213,11 @@ private slots:
                 drawnOver = true;
             }
             form.DrawBar(length, outline);
-            once.Surface().SetPicture(before);  // the status text is on the picture now
+            once.Surface().SetPicture(before); // the status text is on the picture now
             once.DrawBar(length, outline);
             QCOMPARE(form.Surface().Image(), once.Surface().Image());
-            const QImage shown = form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage shown =
+                form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
             QCOMPARE(shown, form.Surface().Image());
         }
     }

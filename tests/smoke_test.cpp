@@ -16,8 +16,10 @@ namespace {
 void Type(QWidget *box, const char *keys)
 {
     for (const char *k = keys; *k; ++k) {
-        if (*k == '\r') QTest::keyClick(box, Qt::Key_Return);
-        else QTest::keyClick(box, *k);
+        if (*k == '\r')
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            QTest::keyClick(box, *k);
     }
 }
 

@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QRadioButton>
 
+#include "MazeFormProbe.h"
 #include "OverheadFixture.h"
 #include "ViewFixture.h"
-#include "MazeFormProbe.h"
 #include "platform/Dialogs.h"
 #include "platform/Sound.h"
 #include "platform/System.h"
@@ -45,7 +45,7 @@ public:
         if (logsHostRule) Log(qPrintable("OtherViewStarts " + QString::number(int(starting))));
     }
     std::vector<GameTimer *> Timers() override { return {}; }
-    bool logsHostRule = false;  // logs the host's rule before a start too (not in the dispatch test)
+    bool logsHostRule = false; // logs the host's rule before a start too (not in the dispatch test)
 
 private:
     void Log(const char *event) { log_ << QString::number(int(id_)) + "." + event; }
@@ -107,18 +107,18 @@ private slots:
         QCOMPARE(rig.At(298, 197), OverheadWallColor);
         QCOMPARE(int(s.MarkerLeft), 288);
         QCOMPARE(int(s.MarkerTop), 214);
-        QCOMPARE(rig.Marker->Left(), 288);  // the sprite follows the state
+        QCOMPARE(rig.Marker->Left(), 288); // the sprite follows the state
         QCOMPARE(rig.Predator->Left(), int(s.Hazard.HazardLeft));
         QVERIFY(!rig.OtherTimer("WormTimer")->Enabled());
         QVERIFY(!rig.OtherTimer("IceMeltTimer")->Enabled());
         QCOMPARE(rig.Menus.calls, QStringList{"EnableMainMenus"});
         QVERIFY(s.Run.Timer2Enabled);
-        QCOMPARE(rig.Random.DrawCount(), size_t(4));  // only the two edge picks
+        QCOMPARE(rig.Random.DrawCount(), size_t(4)); // only the two edge picks
 
-        rig.View->KeyUp(Right, 0);  // the entry starts the hazard at once
+        rig.View->KeyUp(Right, 0); // the entry starts the hazard at once
         QVERIFY(rig.HazardTimer.Enabled());
         QCOMPARE(rig.HazardTimer.Interval(), 1);
-        rig.View->KeyUp(Right, 0);  // onto the treasure in cell 5
+        rig.View->KeyUp(Right, 0); // onto the treasure in cell 5
         QCOMPARE(int(s.Maze.PlayerCell), 5);
         QCOMPARE(rig.Sound.events, QStringList{"play get"});
         QCOMPARE(int(s.Maze.TreasureTime), 1);
@@ -225,14 +225,20 @@ private slots:
         f.Spec.OptionOf(viewpoint)->setChecked(true);
         QCOMPARE(int(f.State.Choices.Viewpoint), viewpoint);
         f.State.Mode = NavigationMode;
-        f.State.Maze.MazeState = Refreshed;  // no maze is generated
+        f.State.Maze.MazeState = Refreshed; // no maze is generated
         log.clear();
-        if (event == "KeyUp") f.Picture1_KeyUp(Right, 0);
-        else if (event == "HazardStep") f.HazardTimer_Timer();
-        else if (event == "Start") f.Nav.StartNavigation();
-        else if (event == "Pause") f.PauseMaze();
-        else if (event == "Leave") f.Nav.LeaveCurrentView();
-        else if (event == "RestartBuzz") f.ResumeMaze();
+        if (event == "KeyUp")
+            f.Picture1_KeyUp(Right, 0);
+        else if (event == "HazardStep")
+            f.HazardTimer_Timer();
+        else if (event == "Start")
+            f.Nav.StartNavigation();
+        else if (event == "Pause")
+            f.PauseMaze();
+        else if (event == "Leave")
+            f.Nav.LeaveCurrentView();
+        else if (event == "RestartBuzz")
+            f.ResumeMaze();
         QCOMPARE(log, QStringList{QString::number(viewpoint) + "." + event});
     }
 
@@ -289,7 +295,7 @@ private slots:
             QCOMPARE(out.Wolf1X, in.Wolf1X);
             QCOMPARE(out.Wolf2StepsRun, in.Wolf2StepsRun);
             QCOMPARE(out.Wolf2RunningFrame, in.Wolf2RunningFrame);
-            QCOMPARE(out.LoadedManLookingInterval, std::int16_t(300));  // its timer, as designed
+            QCOMPARE(out.LoadedManLookingInterval, std::int16_t(300)); // its timer, as designed
         } else {
             QCOMPARE(out.FacingRing, in.FacingRing);
             QCOMPARE(out.FacingStep, in.FacingStep);

@@ -7,9 +7,9 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
+#include "MazeFormProbe.h"
 #include "WalkFixture.h"
 #include "control/MazeFiles.h"
-#include "MazeFormProbe.h"
 #include "platform/Dialogs.h"
 #include "platform/Sound.h"
 #include "platform/System.h"
@@ -88,7 +88,7 @@ class WalkthroughGameTest : public QObject {
     Q_OBJECT
     RecordingSoundSink *sound = nullptr;
     QList<MsgBoxRequest> boxes;
-    QStringList keysInBox;  // what the game's state was when a box came up
+    QStringList keysInBox; // what the game's state was when a box came up
 
 private slots:
     void initTestCase();
@@ -135,7 +135,7 @@ void WalkthroughGameTest::theViewOwnsItsTimer()
     g.Enter();
     g.Key(Up);
     QVERIFY(g.walk.Enabled());
-    QCOMPARE(g.walk.Interval(), 1);  // set when a step starts: the design's 1250 is never used
+    QCOMPARE(g.walk.Interval(), 1); // set when a step starts: the design's 1250 is never used
     g.f.StopAllTimers();
     QVERIFY(!g.walk.Enabled());
     QCOMPARE(g.f.Views.Get(WalkThruView).HazardInterval(), 4000);
@@ -158,7 +158,7 @@ void WalkthroughGameTest::keysWalkTheHalls()
     QVERIFY(g.run.Timer2Enabled);
     g.Step();
     QCOMPARE(g.m.PlayerCell, std::int16_t(8));
-    g.Key(Left);  // north: a wall
+    g.Key(Left); // north: a wall
     QCOMPARE(g.w.FacingRing[1], std::int16_t(4));
     sound->events.clear();
     g.Key(Up);
@@ -172,7 +172,7 @@ void WalkthroughGameTest::keysWalkTheHalls()
 void WalkthroughGameTest::hazardTicksDuringAStep()
 {
     Game g({false, true});
-    g.m.HazardCell = 3;  // far off, in row 1
+    g.m.HazardCell = 3; // far off, in row 1
     g.Enter();
     QVERIFY(MazeFormProbe::HazardTimer(g.f).Enabled());
     // A tick between the key and each of the step's ticks leaves the view and the keys alone.
@@ -216,12 +216,12 @@ void WalkthroughGameTest::lostInTheMist()
     g.m.HazardCell = 9;
     g.Enter();
     g.Step();
-    g.Step();  // into the mist
+    g.Step(); // into the mist
     QCOMPARE(g.m.Caught, std::int16_t(-1));
     QCOMPARE(g.m.ClosedCell, std::int16_t(9));
     QVERIFY(!g.f.Menus.Help->isEnabled());
     QVERIFY(MazeFormProbe::MazeExit(g.f).Enabled());
-    QCOMPARE(MazeFormProbe::MazeExit(g.f).Interval(), 500);  // as it holds
+    QCOMPARE(MazeFormProbe::MazeExit(g.f).Interval(), 500); // as it holds
     QVERIFY(!MazeFormProbe::HazardTimer(g.f).Enabled());
     sound->events.clear();
     QVERIFY(MazeFormProbe::MazeExit(g.f).FireForTest());
@@ -252,7 +252,7 @@ void WalkthroughGameTest::outThroughTheExit()
     for (int i = 0; i < 5; ++i) g.Step();
     QCOMPARE(g.m.PlayerCell, g.m.ExitCell);
     QVERIFY(g.m.TreasureTime >= 1);
-    g.now += 40;  // 40 seconds in the maze
+    g.now += 40; // 40 seconds in the maze
     MazeFormProbe::Timer2(g.f).FireForTest();
     g.Step();
     QCOMPARE(g.m.Exited, std::int16_t(-1));
@@ -265,7 +265,7 @@ void WalkthroughGameTest::outThroughTheExit()
     QCOMPARE(MazeFormProbe::Picture1(g.f)->Revision(), drawn);
     QVERIFY(MazeFormProbe::MazeExit(g.f).FireForTest());
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].title, QStringLiteral("         BETTER LUCK NEXT TIME!"));  // found at once, out slowly
+    QCOMPARE(boxes[0].title, QStringLiteral("         BETTER LUCK NEXT TIME!")); // found at once, out slowly
     QCOMPARE(g.m.InputEnabled, std::int16_t(0));
 }
 
@@ -275,7 +275,7 @@ void WalkthroughGameTest::conversionsInAndOut()
     g.Enter();
     g.Step();
     g.Key(Right);
-    g.Key(Right);  // facing west in cell 8
+    g.Key(Right); // facing west in cell 8
     const std::int32_t trail = g.m.Cells[8];
     // Out to the overhead view: the run goes on where it stood.
     g.f.Nav.CurrentOver_Click();
@@ -289,7 +289,7 @@ void WalkthroughGameTest::conversionsInAndOut()
     QCOMPARE(g.m.PlayerCell, std::int16_t(8));
     QCOMPARE(g.w.FacingRing, (std::array<std::int16_t, 5>{0, 1, 2, 3, 4}));
     QCOMPARE(g.w.FacingStep, 1);
-    QCOMPARE(g.w.LastFacingStep, std::int16_t(1));  // its first view is drawn facing east
+    QCOMPARE(g.w.LastFacingStep, std::int16_t(1)); // its first view is drawn facing east
     QCOMPARE(g.m.MazeState, std::int16_t(Generated));
     g.Step();
     QCOMPARE(g.m.PlayerCell, std::int16_t(9));
@@ -301,8 +301,8 @@ void WalkthroughGameTest::savedAndLoadedSuspended()
     g.m.HazardCell = 3;
     g.f.State.Hazard.HazardRow = 1;
     g.Enter();
-    g.Key(Left);  // north, from the entrance
-    g.Step();     // into cell 1
+    g.Key(Left); // north, from the entrance
+    g.Step();    // into cell 1
     QCOMPARE(g.m.PlayerCell, std::int16_t(1));
     const MazeFileRecord saved = CaptureMazeFile(g.f);
     QCOMPARE(saved.FacingRing[1], std::int16_t(4));
@@ -338,9 +338,9 @@ void WalkthroughGameTest::resumedFacingWestOnTheEntrance()
     Game g;
     g.Enter();
     g.Key(Right);
-    g.Key(Right);  // west, on the entrance cell
+    g.Key(Right); // west, on the entrance cell
     const QImage view = MazeFormProbe::Picture1(g.f)->Image();
-    g.Key(Up);  // a bump: the entrance is no way out
+    g.Key(Up); // a bump: the entrance is no way out
     const MazeFileRecord saved = CaptureMazeFile(g.f);
     QCOMPARE(saved.LastFacingStep, std::int16_t(-1));
     QCOMPARE(saved.PriorFacingStep, std::int16_t(-1));
@@ -370,15 +370,15 @@ void WalkthroughGameTest::sightTestKeepsTheColumns()
 {
     ScriptedRandom west({0.9f});
     Game g({false, true});
-    g.m.HazardCell = 5;  // row 1, column 5: out of sight
+    g.m.HazardCell = 5; // row 1, column 5: out of sight
     g.f.State.Hazard.HazardRow = 1;
     g.Enter();
-    g.Step();  // cell 8: row 2, column 2
+    g.Step(); // cell 8: row 2, column 2
     QCOMPARE(g.w.MistShown, std::int16_t(0));
     SetGameRngForTest(&west);
     QVERIFY(MazeFormProbe::HazardTimer(g.f).FireForTest());
     SetGameRngForTest(nullptr);
-    QCOMPARE(g.m.HazardCell, std::int16_t(4));  // column 4, still out of sight
+    QCOMPARE(g.m.HazardCell, std::int16_t(4)); // column 4, still out of sight
     QCOMPARE(g.w.MistShown, std::int16_t(0));
     const std::string text = WriteMazeFileText(CaptureMazeFile(g.f));
     const QStringList lines = QString::fromStdString(text).split(QStringLiteral("\r\n"));

@@ -21,7 +21,7 @@ private slots:
 };
 
 namespace {
-constexpr int L = 7;  // a maze 7 cells long
+constexpr int L = 7; // a maze 7 cells long
 }
 
 void WalkthroughRulesTest::turnFlagsToFacing_data()

@@ -56,8 +56,8 @@ struct Rect {
     int x, y, w, h;
 };
 // The canvas rectangles of depths 1 to 8 of a standing (s) and a mid-step (m) view.
-const Rect StandingRect[8] = {{0, 0, 630, 432},     {129, 89, 376, 260}, {224, 155, 186, 128}, {271, 187, 92, 64},
-                              {294, 203, 46, 32},   {305, 211, 23, 16},  {310, 215, 12, 7},    {313, 217, 5, 3}};
+const Rect StandingRect[8] = {{0, 0, 630, 432},   {129, 89, 376, 260}, {224, 155, 186, 128}, {271, 187, 92, 64},
+                              {294, 203, 46, 32}, {305, 211, 23, 16},  {310, 215, 12, 7},    {313, 217, 5, 3}};
 const Rect MidStepRect[9] = {{0, 0, 630, 432},    {52, 35, 529, 366}, {186, 127, 264, 182},
                              {252, 173, 131, 90}, {284, 195, 67, 45}, {300, 206, 34, 23},
                              {308, 212, 17, 11},  {312, 215, 8, 5},   {314, 216, 3, 2}};
@@ -77,7 +77,7 @@ Counters Read(const WalkRig &r)
 // only in one case: with the way ahead shut, by the look-ahead flag of the side's table, or on the
 // entrance cell.
 enum class When { Always, AheadShut, LookAheadShut, LookAheadOpen, OnEntrance };
-constexpr int Edge = Omitted;  // a source that runs to the picture's right or bottom edge
+constexpr int Edge = Omitted; // a source that runs to the picture's right or bottom edge
 using HallImage = QImage HallPictures::*;
 
 struct Piece {
@@ -104,7 +104,10 @@ Piece Own(HallImage p, int x, int y, When when = When::Always)
 {
     return {Piece::Copy, p, x, y, Omitted, Omitted, 0, 0, Omitted, Omitted, 0, when};
 }
-Piece Fill(int x1, int y1, int x2, int y2, GameColor c) { return {Piece::Fill, nullptr, x1, y1, x2, y2, 0, 0, 0, 0, c}; }
+Piece Fill(int x1, int y1, int x2, int y2, GameColor c)
+{
+    return {Piece::Fill, nullptr, x1, y1, x2, y2, 0, 0, 0, 0, c};
+}
 // Lines from (x, y) to (toX, t) for t = first to last.
 Piece Fan(int x, int y, int toX, int first, int last, GameColor c)
 {
@@ -143,23 +146,35 @@ struct SideRow {
 const QList<SideRow> &LeftSideTable()
 {
     static const QList<SideRow> rows{
-        {false, 'E', {Pic(P2, 0, 0, 94, 438, 0, 0, 94, 439), Pic(P2, 94, 65, 66, 310, 0, 0, 94, 441),
-                      Pic(P4, 69, 17, 25, 407, 0, 0, 28, 442, When::AheadShut)}},
+        {false,
+         'E',
+         {Pic(P2, 0, 0, 94, 438, 0, 0, 94, 439), Pic(P2, 94, 65, 66, 310, 0, 0, 94, 441),
+          Pic(P4, 69, 17, 25, 407, 0, 0, 28, 442, When::AheadShut)}},
         {false, 'N', {Pic(P2, 0, 0, 94, 438, 0, 0, 94, 439), Pic(P2, 94, 65, 66, 310, 0, 0, 94, 441)}},
-        {false, 'S', {Pic(P3, -1, 0, 95, 538, 0, 0, 95, 540), Pic(P3, 94, 65, 66, 380, 2, 0, 94, 542),
-                      Own(Shadow1, 154, 327, When::LookAheadShut), Whole(Shadow3, 196, 329, -40, 49, When::LookAheadOpen)}},
-        {false, 'W', {Pic(P3, -1, 0, 95, 538, 0, 0, 95, 540), Pic(P3, 94, 65, 66, 380, 2, 0, 94, 542),
-                      Own(Shadow1, 154, 327), Whole(Shadow2, 160, 309, 67, 18, When::OnEntrance)}},
-        {true, 'E', {Pic(P6, 0, 65, 94, 326, 0, 0, 99, 463), Pic(P2, 94, 65, 66, 309, 0, 0, 94, Edge),
-                     Fill(46, 374, 93, 390, FloorBrown), Fan(92, 374, -1, 374, 405, ShadowRed),
-                     Fill(0, 391, 42, 407, FloorBrown)}},
-        {true, 'S', {Pic(P6, 0, 65, 94, 326, 0, 0, 99, 463), Pic(P3, 94, 65, 67, 380, 2, 0, 94, 542),
-                     Own(Shadow1, 154, 327, When::LookAheadShut), Whole(Shadow3, 197, 329, -40, 49, When::LookAheadOpen),
-                     Fill(94, 391, 144, 441, FloorBrown)}},
-        {true, 'W', {Pic(P5, 0, 65, 94, 308, 0, 0, 99, 439), Pic(P3, 94, 65, 66, 380, 1, 0, 94, 542),
-                     Fill(0, 373, 162, 442, FloorBrown), Fan(207, 327, 159, 327, 377, ShadowRed),
-                     Fan(95, 373, 197, 339, 377, FloorBrown), Own(Shadow2, 0, 401),
-                     Whole(Shadow2, 160, 309, 67, 18, When::OnEntrance)}},
+        {false,
+         'S',
+         {Pic(P3, -1, 0, 95, 538, 0, 0, 95, 540), Pic(P3, 94, 65, 66, 380, 2, 0, 94, 542),
+          Own(Shadow1, 154, 327, When::LookAheadShut), Whole(Shadow3, 196, 329, -40, 49, When::LookAheadOpen)}},
+        {false,
+         'W',
+         {Pic(P3, -1, 0, 95, 538, 0, 0, 95, 540), Pic(P3, 94, 65, 66, 380, 2, 0, 94, 542), Own(Shadow1, 154, 327),
+          Whole(Shadow2, 160, 309, 67, 18, When::OnEntrance)}},
+        {true,
+         'E',
+         {Pic(P6, 0, 65, 94, 326, 0, 0, 99, 463), Pic(P2, 94, 65, 66, 309, 0, 0, 94, Edge),
+          Fill(46, 374, 93, 390, FloorBrown), Fan(92, 374, -1, 374, 405, ShadowRed),
+          Fill(0, 391, 42, 407, FloorBrown)}},
+        {true,
+         'S',
+         {Pic(P6, 0, 65, 94, 326, 0, 0, 99, 463), Pic(P3, 94, 65, 67, 380, 2, 0, 94, 542),
+          Own(Shadow1, 154, 327, When::LookAheadShut), Whole(Shadow3, 197, 329, -40, 49, When::LookAheadOpen),
+          Fill(94, 391, 144, 441, FloorBrown)}},
+        {true,
+         'W',
+         {Pic(P5, 0, 65, 94, 308, 0, 0, 99, 439), Pic(P3, 94, 65, 66, 380, 1, 0, 94, 542),
+          Fill(0, 373, 162, 442, FloorBrown), Fan(207, 327, 159, 327, 377, ShadowRed),
+          Fan(95, 373, 197, 339, 377, FloorBrown), Own(Shadow2, 0, 401),
+          Whole(Shadow2, 160, 309, 67, 18, When::OnEntrance)}},
         {true, 'N', {Pic(P5, 0, 65, 94, 308, 0, 0, 99, 439), Pic(P2, 94, 65, 66, 308, 0, 0, 94, Edge)}},
     };
     return rows;
@@ -169,23 +184,36 @@ const QList<SideRow> &LeftSideTable()
 const QList<SideRow> &RightSideTable()
 {
     static const QList<SideRow> rows{
-        {false, 'E', {Pic(P3, 633, 0, -94, 538, 0, 0, 94, 540), Pic(P3, 539, 65, -66, 380, 2, 0, 94, 540),
-                      Whole(Shadow1, 478, 327, -54, 54, When::LookAheadShut), Whole(Shadow3, 436, 329, 40, 49, When::LookAheadOpen)}},
-        {false, 'N', {Pic(P3, 633, 0, -94, 538, 0, 0, 94, 540), Pic(P3, 539, 65, -66, 380, 2, 0, 94, 540),
-                      Whole(Shadow1, 478, 327, -54, 54)}},
-        {false, 'S', {Pic(P2, 633, 0, -94, 438, 0, 0, 94, 439), Pic(P2, 539, 65, -66, 310, 0, 0, 94, 442),
-                      Pic(P4, 564, 17, -25, 407, 0, 0, 28, 442, When::AheadShut)}},
+        {false,
+         'E',
+         {Pic(P3, 633, 0, -94, 538, 0, 0, 94, 540), Pic(P3, 539, 65, -66, 380, 2, 0, 94, 540),
+          Whole(Shadow1, 478, 327, -54, 54, When::LookAheadShut),
+          Whole(Shadow3, 436, 329, 40, 49, When::LookAheadOpen)}},
+        {false,
+         'N',
+         {Pic(P3, 633, 0, -94, 538, 0, 0, 94, 540), Pic(P3, 539, 65, -66, 380, 2, 0, 94, 540),
+          Whole(Shadow1, 478, 327, -54, 54)}},
+        {false,
+         'S',
+         {Pic(P2, 633, 0, -94, 438, 0, 0, 94, 439), Pic(P2, 539, 65, -66, 310, 0, 0, 94, 442),
+          Pic(P4, 564, 17, -25, 407, 0, 0, 28, 442, When::AheadShut)}},
         {false, 'W', {Pic(P2, 633, 0, -94, 438, 0, 0, 94, 439), Pic(P2, 539, 65, -66, 310, 0, 0, 94, 442)}},
-        {true, 'E', {Pic(P6, 633, 65, -94, 326, 0, 0, 99, 463), Pic(P3, 539, 65, -66, 380, 1, 0, 94, 542),
-                     Whole(Shadow1, 478, 327, -54, 54, When::LookAheadShut), Own(Shadow3, 436, 329, When::LookAheadOpen),
-                     Fill(489, 391, 539, 441, FloorBrown)}},
-        {true, 'S', {Pic(P6, 633, 65, -94, 326, 0, 0, 99, 463), Pic(P2, 539, 65, -66, 308, 0, 0, 94, Edge),
-                     Fill(588, 374, 540, 390, FloorBrown), Fan(541, 374, 633, 374, 406, ShadowRed),
-                     Fill(633, 391, 589, 407, FloorBrown)}},
+        {true,
+         'E',
+         {Pic(P6, 633, 65, -94, 326, 0, 0, 99, 463), Pic(P3, 539, 65, -66, 380, 1, 0, 94, 542),
+          Whole(Shadow1, 478, 327, -54, 54, When::LookAheadShut), Own(Shadow3, 436, 329, When::LookAheadOpen),
+          Fill(489, 391, 539, 441, FloorBrown)}},
+        {true,
+         'S',
+         {Pic(P6, 633, 65, -94, 326, 0, 0, 99, 463), Pic(P2, 539, 65, -66, 308, 0, 0, 94, Edge),
+          Fill(588, 374, 540, 390, FloorBrown), Fan(541, 374, 633, 374, 406, ShadowRed),
+          Fill(633, 391, 589, 407, FloorBrown)}},
         {true, 'W', {Pic(P5, 633, 65, -94, 308, 0, 0, 99, 439), Pic(P2, 539, 65, -66, 308, 0, 0, 94, Edge)}},
-        {true, 'N', {Pic(P5, 633, 65, -94, 308, 0, 0, 99, 439), Pic(P3, 539, 65, -66, 380, 1, 0, 94, 542),
-                     Fill(633, 373, 472, 442, FloorBrown), Fan(425, 327, 474, 327, 376, ShadowRed),
-                     Fan(538, 373, 436, 339, 377, FloorBrown), Whole(Shadow2, 633, 401, -135, 37)}},
+        {true,
+         'N',
+         {Pic(P5, 633, 65, -94, 308, 0, 0, 99, 439), Pic(P3, 539, 65, -66, 380, 1, 0, 94, 542),
+          Fill(633, 373, 472, 442, FloorBrown), Fan(425, 327, 474, 327, 376, ShadowRed),
+          Fan(538, 373, 436, 339, 377, FloorBrown), Whole(Shadow2, 633, 401, -135, 37)}},
     };
     return rows;
 }
@@ -287,7 +315,7 @@ void WalkthroughViewTest::approachAndEntry()
     QCOMPARE(r.m.ApproachStep, std::int16_t(-3));
     QCOMPARE(r.m.Entered, std::int16_t(0));
     QCOMPARE(r.w.FacingRing[1], std::int16_t(FacingEast));
-    QCOMPARE(r.w.ViewDepth, std::int16_t(7));  // the entrance cell at depth 3 and the hall beyond it
+    QCOMPARE(r.w.ViewDepth, std::int16_t(7)); // the entrance cell at depth 3 and the hall beyond it
     QCOMPARE(r.host.Take(), (QStringList{"main menus on", "focus", "play steps", "arrow"}));
     QCOMPARE(r.m.InputEnabled, std::int16_t(-1));
 
@@ -350,7 +378,7 @@ void WalkthroughViewTest::stepAnimation()
     r.walk.FireForTest();
     QCOMPARE(r.w.Walking, std::int16_t(-1));
     QCOMPARE(r.w.WalkFrame, std::int16_t(MidStep));
-    QCOMPARE(r.m.PlayerCell, from);  // the mid-step view is still drawn from the old cell
+    QCOMPARE(r.m.PlayerCell, from); // the mid-step view is still drawn from the old cell
     // A key during the step is lost.
     r.Key(Left);
     QCOMPARE(r.w.FacingStep, 1);
@@ -378,7 +406,7 @@ void WalkthroughViewTest::wallAheadIsOneViewAtOnce()
     WalkRig r;
     r.view.StartWalkThruView();
     r.Enter();
-    r.Step();  // into the second cell of row 2, closed to the north
+    r.Step(); // into the second cell of row 2, closed to the north
     r.Key(Left);
     r.host.Take();
     const quint64 before = r.canvas.Revision();
@@ -432,7 +460,7 @@ void WalkthroughViewTest::counting()
             r.Key(Right);
             r.Key(Right);
         }
-        if (move == "bump on path") r.Key(Right);  // south, a wall
+        if (move == "bump on path") r.Key(Right); // south, a wall
         if (move == "bump at entrance") {
             r.Key(Left);
             r.Key(Left);
@@ -457,7 +485,7 @@ void WalkthroughViewTest::counting()
 
 void WalkthroughViewTest::depthsDrawn_data()
 {
-    QTest::addColumn<int>("column");    // where the walker stands in row 2, facing east
+    QTest::addColumn<int>("column"); // where the walker stands in row 2, facing east
     QTest::addColumn<int>("frame");
     QTest::addColumn<int>("lastDepth");
     QTest::newRow("a long corridor standing: 8 cells") << 2 << int(Standing) << 7;
@@ -506,12 +534,11 @@ void WalkthroughViewTest::composingOnlyTheRowsShownChangesNothing()
         SeededRandom same(99);
         QVERIFY(GenerateMaze(r->m, r->run, same, options));
         r->host.treasure = r->host.hazard = true;
-        r->m.HazardCell = 38;  // in sight of many views, never the walker's own cell
+        r->m.HazardCell = 38; // in sight of many views, never the walker's own cell
     }
     for (int cell = 1; cell <= fast.m.CellCount; ++cell) {
         const std::int32_t trail = std::int32_t(random.Rnd() * 0x4000) & 0x3FC0;
-        for (WalkRig *r : {&fast, &full})
-            r->m.Cells[cell] |= trail | (trail ? FlagValue(Visited) : 0);
+        for (WalkRig *r : {&fast, &full}) r->m.Cells[cell] |= trail | (trail ? FlagValue(Visited) : 0);
     }
     int views = 0, differing = 0;
     auto compare = [&](int frame) {
@@ -542,10 +569,10 @@ void WalkthroughViewTest::mistVeilsFromTheHazardsDepth()
 {
     WalkRig r(20);
     PlaceInside(r, r.Cell(2, 2), FacingEast);
-    r.m.HazardCell = static_cast<std::int16_t>(r.Cell(5, 2));  // three cells ahead
+    r.m.HazardCell = static_cast<std::int16_t>(r.Cell(5, 2)); // three cells ahead
     Redraw(r);
     const QImage clear = r.canvas.Image().copy();
-    QCOMPARE(r.w.MistShown, std::int16_t(0));  // the hazard is not in play
+    QCOMPARE(r.w.MistShown, std::int16_t(0)); // the hazard is not in play
     r.host.hazard = true;
     Redraw(r);
     QCOMPARE(r.w.MistShown, std::int16_t(-1));
@@ -580,13 +607,13 @@ void WalkthroughViewTest::capture()
     QCOMPARE(r.m.Caught, std::int16_t(-1));
     QCOMPARE(r.m.PlayerCell, std::int16_t(into));
     QCOMPARE(r.m.ClosedCell, std::int16_t(into));
-    QCOMPARE(r.m.ClosedCellValue, before | FlagValue(Visited));  // no entered-from bit, no path mark
+    QCOMPARE(r.m.ClosedCellValue, before | FlagValue(Visited)); // no entered-from bit, no path mark
     QCOMPARE(r.m.Cells[into], 0);
     QCOMPARE(r.run.MoveCount, moves);
     const QStringList e = r.host.Take();
     QVERIFY(e.contains("all menus off"));
     QVERIFY(e.contains("exit 0"));
-    QCOMPARE(e.last(), QStringLiteral("exit 0"));  // and the hazard stays still
+    QCOMPARE(e.last(), QStringLiteral("exit 0")); // and the hazard stays still
     QCOMPARE(r.host.hazardTimer, false);
     // The whole view is veiled.
     QCOMPARE(r.At(101, 100), White);
@@ -621,7 +648,7 @@ void WalkthroughViewTest::pickUpAndCarriedPot()
     r.run.ElapsedSeconds = 0.4f;
     r.host.Take();
     r.Step();
-    QCOMPARE(r.m.TreasureTime, std::int16_t(1));  // at least 1
+    QCOMPARE(r.m.TreasureTime, std::int16_t(1)); // at least 1
     QCOMPARE(r.host.Sounds(), (QStringList{"play steps", "play swoop", "sleep 550", "play get"}));
     // The same view already shows the pot carried.
     QCOMPARE(r.At(CarriedPotLeft + 40, CarriedPotTop + 20), RgbToBgr(r.pictures.TreasurePot.pixel(40, 20)));
@@ -702,10 +729,10 @@ void WalkthroughViewTest::floorArrows_data()
     QTest::addColumn<bool>("trail");
     QTest::addColumn<QStringList>("arrows");
     const int eastThrough = FlagValue(EnteredFromWest) | FlagValue(ExitedEast);
-    QTest::newRow("passed east, seen facing east") << eastThrough << int(FacingEast) << true
-                                                   << QStringList{"up far", "up near"};
-    QTest::newRow("passed east, seen facing west") << eastThrough << int(FacingWest) << true
-                                                   << QStringList{"down far", "down near"};
+    QTest::newRow("passed east, seen facing east")
+        << eastThrough << int(FacingEast) << true << QStringList{"up far", "up near"};
+    QTest::newRow("passed east, seen facing west")
+        << eastThrough << int(FacingWest) << true << QStringList{"down far", "down near"};
     QTest::newRow("in from the west, out north, seen facing north")
         << (FlagValue(EnteredFromWest) | FlagValue(ExitedNorth)) << int(FacingNorth) << true
         << QStringList{"up far", "lower left"};
@@ -715,11 +742,10 @@ void WalkthroughViewTest::floorArrows_data()
     QTest::newRow("out north, in from the north, seen facing east")
         << (FlagValue(EnteredFromNorth) | FlagValue(ExitedNorth)) << int(FacingEast) << true
         << QStringList{"lower left", "upper left"};
-    QTest::newRow("out south, seen facing east") << int(FlagValue(ExitedSouth)) << int(FacingEast) << true
-                                                 << QStringList{"lower right"};
+    QTest::newRow("out south, seen facing east")
+        << int(FlagValue(ExitedSouth)) << int(FacingEast) << true << QStringList{"lower right"};
     QTest::newRow("without trail marking") << eastThrough << int(FacingEast) << false << QStringList{};
-    QTest::newRow("in a cell not visited") << (eastThrough | 0x10000000) << int(FacingEast) << true
-                                           << QStringList{};
+    QTest::newRow("in a cell not visited") << (eastThrough | 0x10000000) << int(FacingEast) << true << QStringList{};
 }
 
 void WalkthroughViewTest::floorArrows()
@@ -737,8 +763,11 @@ void WalkthroughViewTest::floorArrows()
     PlaceInside(r, cell, facing);
     Redraw(r);
     const QImage &s = r.staging.Image();
-    const struct { const char *name; int x, y; const QImage *picture; } placed[] = {
-        {"down far", 212, 371, &r.pictures.DownArrow}, {"up far", 351, 371, &r.pictures.UpArrow}};
+    const struct {
+        const char *name;
+        int x, y;
+        const QImage *picture;
+    } placed[] = {{"down far", 212, 371, &r.pictures.DownArrow}, {"up far", 351, 371, &r.pictures.UpArrow}};
     for (const auto &p : placed) {
         int same = 0;
         for (int y = 0; y < 13; ++y)
@@ -750,11 +779,13 @@ void WalkthroughViewTest::floorArrows()
     QCOMPARE(s.pixel(366 + 41, 417 + 12) == qRgb(255, 255, 255), arrows.contains("up near"));
     QCOMPARE(s.pixel(185 + 41, 417 + 12) == qRgb(255, 255, 255), arrows.contains("down near"));
     // The arrows drawn run by run: white on every run, and the floor just beyond the runs' ends.
-    const struct { const char *name; int row, first, last; } runs[] = {
-        {"upper left", 387, 73, 187},   {"upper left", 383, 124, 130},  {"upper left", 394, 114, 120},
-        {"upper right", 388, 448, 561}, {"upper right", 383, 486, 492}, {"upper right", 394, 498, 504},
-        {"lower right", 413, 467, 601}, {"lower right", 407, 535, 539}, {"lower right", 421, 551, 555},
-        {"lower left", 414, 33, 166},   {"lower left", 407, 115, 120},  {"lower left", 421, 101, 108}};
+    const struct {
+        const char *name;
+        int row, first, last;
+    } runs[] = {{"upper left", 387, 73, 187},   {"upper left", 383, 124, 130},  {"upper left", 394, 114, 120},
+                {"upper right", 388, 448, 561}, {"upper right", 383, 486, 492}, {"upper right", 394, 498, 504},
+                {"lower right", 413, 467, 601}, {"lower right", 407, 535, 539}, {"lower right", 421, 551, 555},
+                {"lower left", 414, 33, 166},   {"lower left", 407, 115, 120},  {"lower left", 421, 101, 108}};
     for (const auto &run : runs) {
         int white = 0;
         for (int x = run.first; x <= run.last; ++x)
@@ -803,13 +834,13 @@ void WalkthroughViewTest::entranceWestIsABump()
     r.Key(Right);
     r.Key(Right);
     QCOMPARE(r.w.FacingStep, -1);
-    QCOMPARE(r.w.ViewDepth, std::int16_t(0));  // the row ends: only the entrance cell is drawn
+    QCOMPARE(r.w.ViewDepth, std::int16_t(0)); // the row ends: only the entrance cell is drawn
     r.host.Take();
     for (int i = 0; i < 2; ++i) {
         const quint64 drawn = r.canvas.Revision();
         const Counters c0 = Read(r);
         r.Key(Up);
-        QCOMPARE(r.canvas.Revision(), drawn);  // no view is drawn
+        QCOMPARE(r.canvas.Revision(), drawn); // no view is drawn
         QCOMPARE(r.m.PlayerCell, r.m.EntranceCell);
         QCOMPARE(r.host.Take(), (QStringList{"play laugh", "sleep 1000"}));
         QCOMPARE(Read(r).moves - c0.moves, 1.f);
@@ -835,13 +866,13 @@ void WalkthroughViewTest::resumedRuns()
     WalkRig r(12);
     r.host.treasure = true;
     r.m.TreasureTime = 3;
-    const int inside = r.Cell(1, 1);  // row 1, first column: reached from the entrance going north
+    const int inside = r.Cell(1, 1); // row 1, first column: reached from the entrance going north
     if (run == "inside" || run == "mid step") {
         PlaceInside(r, inside, FacingNorth);
         r.w.PriorFacingStep = 1;
         r.m.Cells[inside] |= FlagValue(Visited) | FlagValue(OnPath);
         if (run == "mid step") {
-            r.w.Walking = -1;  // the conversion stops the Walk timer and its tick count, not this
+            r.w.Walking = -1; // the conversion stops the Walk timer and its tick count, not this
             r.w.FacingStep = 1;
             r.w.LastFacingStep = 0;
             r.w.FacingRing = {0, 1, 2, 3, 4};
@@ -895,7 +926,7 @@ void WalkthroughViewTest::resumedRuns()
     QCOMPARE(r.m.InputEnabled, std::int16_t(-1));
     QCOMPARE(r.w.Walking, std::int16_t(0));
     if (run == "inside") {
-        QCOMPARE(r.m.PlayerCell, std::int16_t(inside));  // no step
+        QCOMPARE(r.m.PlayerCell, std::int16_t(inside)); // no step
         QCOMPARE(r.w.FacingStep, -12);
         QCOMPARE(r.w.LastFacingStep, std::int16_t(-12));
         QCOMPARE(r.w.PriorFacingStep, std::int16_t(1));
@@ -1010,7 +1041,7 @@ void WalkthroughViewTest::sightTest()
     }
     QCOMPARE(r.m.PlayerCell, std::int16_t(cell + 2));
     r.w.MistShown = -1;
-    QCOMPARE(r.view.HazardStep(), true);  // the step over, the mist in view again: a redraw
+    QCOMPARE(r.view.HazardStep(), true); // the step over, the mist in view again: a redraw
 }
 
 void WalkthroughViewTest::noSeams_data()
@@ -1022,7 +1053,7 @@ void WalkthroughViewTest::noSeams_data()
     // column just outside a cell's rectangle takes a column of the far opening of the cell before
     // it (near the vanishing point, depths 6 to 8 of
     // a mid-step view and depth 7 of a standing one). Nothing a picture holds can fill those.
-    QTest::addColumn<int>("step");  // -3 to 0: outside, 1: inside
+    QTest::addColumn<int>("step"); // -3 to 0: outside, 1: inside
     QTest::addColumn<int>("facing");
     QTest::addColumn<int>("frame");
     QTest::addColumn<QList<int>>("leftByTheCopies");
@@ -1072,7 +1103,7 @@ void WalkthroughViewTest::noSeams()
                 r.m.Entered = step == 0 ? -1 : 0;
                 r.m.ApproachStep = static_cast<std::int16_t>(step);
             } else if (cell == r.m.EntranceCell && facing == FacingWest) {
-                r.w.LastFacingStep = 1;  // turned west there (facing west still, no view is drawn)
+                r.w.LastFacingStep = 1; // turned west there (facing west still, no view is drawn)
             }
             Redraw(r, frame);
             // The last cell in sight, where the hall runs on: its far opening shows the sky.
@@ -1147,7 +1178,7 @@ void WalkthroughViewTest::hallCellPieces()
     m.CellCount = m.CellsPerLevel = 19 * 19;
     m.Cells.assign(std::size_t(m.CellCount) + 2, 0);
     const Frame &f = CompassFrame[facing];
-    const int cell = 9 * 19 + 10;  // column 10, row 10
+    const int cell = 9 * 19 + 10; // column 10, row 10
     const int step = StepOfFacing(facing, 19);
     const int depth = frame == Standing ? 7 : 8;
     for (int d = 1; d <= depth; ++d) m.Cells[cell - d * step] = f.ahead | f.behind;
@@ -1197,8 +1228,9 @@ void WalkthroughViewTest::hallCellPieces()
     for (int y = 0; y < want.height(); ++y)
         for (int x = 0; x < want.width(); ++x)
             if (seen.pixel(x, y) != want.pixel(x, y) && wrong++ == 0) first = QPoint(x, y);
-    QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 pixels differ, the first at %2, %3")
-                                        .arg(wrong).arg(first.x()).arg(first.y())));
+    QVERIFY2(
+        wrong == 0,
+        qPrintable(QStringLiteral("%1 pixels differ, the first at %2, %3").arg(wrong).arg(first.x()).arg(first.y())));
 }
 
 void WalkthroughViewTest::approachViews_data()
@@ -1210,8 +1242,8 @@ void WalkthroughViewTest::approachViews_data()
     // wider, its far opening would leave a column of sky beside the entrance cell (noSeams).
     QTest::addColumn<int>("step");
     QTest::addColumn<int>("frame");
-    QTest::addColumn<QList<int>>("porch");   // x, y, w, h <- x, y, w, h; empty: no porch
-    QTest::addColumn<QList<int>>("panels");  // x, y, w, h for the left, then the right (+ its source)
+    QTest::addColumn<QList<int>>("porch");  // x, y, w, h <- x, y, w, h; empty: no porch
+    QTest::addColumn<QList<int>>("panels"); // x, y, w, h for the left, then the right (+ its source)
     QTest::addColumn<int>("depth");
     QTest::addColumn<bool>("southOpen");
     struct Row {
@@ -1221,14 +1253,31 @@ void WalkthroughViewTest::approachViews_data()
         int depth;
     };
     const QList<Row> rows{
-        {"three cells out", -3, Standing, {224, 154, 186, 131, 0, 0, 634, 440}, {0, 173, 224, 97, 409, 173, 224, 97}, 3},
-        {"three cells out, mid-step", -3, MidStep, {224, 154, 186, 131, 0, 0, 634, 440},
-         {0, 173, 224, 97, 409, 173, 224, 97}, 3},
-        {"two cells out, mid-step", -2, MidStep, {186, 127, 264, 182, 0, 0, 633, 438},
-         {0, 154, 186, 135, 448, 154, 185, 135}, 3},
+        {"three cells out",
+         -3,
+         Standing,
+         {224, 154, 186, 131, 0, 0, 634, 440},
+         {0, 173, 224, 97, 409, 173, 224, 97},
+         3},
+        {"three cells out, mid-step",
+         -3,
+         MidStep,
+         {224, 154, 186, 131, 0, 0, 634, 440},
+         {0, 173, 224, 97, 409, 173, 224, 97},
+         3},
+        {"two cells out, mid-step",
+         -2,
+         MidStep,
+         {186, 127, 264, 182, 0, 0, 633, 438},
+         {0, 154, 186, 135, 448, 154, 185, 135},
+         3},
         {"two cells out", -2, Standing, {129, 89, 377, 260, 0, 0, 634, 438}, {0, 127, 130, 194, 504, 127, 130, 194}, 2},
-        {"one cell out, mid-step", -1, MidStep, {53, 35, 530, 366, 0, 0, 633, 438},
-         {0, 89, 53, 273, 581, 89, 52, 273, 1, 0, 626, 463}, 2},
+        {"one cell out, mid-step",
+         -1,
+         MidStep,
+         {53, 35, 530, 366, 0, 0, 633, 438},
+         {0, 89, 53, 273, 581, 89, 52, 273, 1, 0, 626, 463},
+         2},
         {"one cell out", -1, Standing, {0, 0, 634, 437, 52, 36, 531, 367}, {}, 1},
         {"stepping in, mid-step", 0, MidStep, {0, 0, 634, 434, 128, 89, 378, 260}, {}, 1},
         {"arrived", 0, Standing, {}, {}, 0},
@@ -1277,9 +1326,10 @@ void WalkthroughViewTest::approachViews()
     DrawPieces(staging, r.pictures,
                {Pic(P2, 94, 65, 66, 309, 0, 0, 94, Edge), Pic(P6, 0, 65, 94, 326, 0, 0, 99, 463),
                 Pic(P3, 538, 65, -66, 380, 1, 0, 94, 542), Pic(P6, 632, 65, -94, 326, 0, 0, 99, 463),
-                Whole(Shadow1, 477, 327, -54, 54, When::LookAheadShut), Whole(Shadow3, 435, 329, 40, 49, When::LookAheadOpen),
-                Fill(486, 391, 539, 441, FloorBrown), Fill(46, 374, 93, 390, FloorBrown),
-                Fan(92, 374, -1, 374, 405, ShadowRed), Fill(0, 391, 42, 407, FloorBrown)},
+                Whole(Shadow1, 477, 327, -54, 54, When::LookAheadShut),
+                Whole(Shadow3, 435, 329, 40, 49, When::LookAheadOpen), Fill(486, 391, 539, 441, FloorBrown),
+                Fill(46, 374, 93, 390, FloorBrown), Fan(92, 374, -1, 374, 405, ShadowRed),
+                Fill(0, 391, 42, 407, FloorBrown)},
                true, southOpen, false);
     PictureBox expected;
     expected.SetBorderWidth(2);
@@ -1303,12 +1353,13 @@ void WalkthroughViewTest::approachViews()
     QPoint first(-1, -1);
     for (int y = 0; y < want.height(); ++y)
         for (int x = 0; x < want.width(); ++x) {
-            const bool inCell = x >= cellRect.x && x < cellRect.x + cellRect.w && y >= cellRect.y &&
-                                y < cellRect.y + cellRect.h;
+            const bool inCell =
+                x >= cellRect.x && x < cellRect.x + cellRect.w && y >= cellRect.y && y < cellRect.y + cellRect.h;
             if (!inCell && seen.pixel(x, y) != want.pixel(x, y) && wrong++ == 0) first = QPoint(x, y);
         }
-    QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 pixels differ, the first at %2, %3")
-                                        .arg(wrong).arg(first.x()).arg(first.y())));
+    QVERIFY2(
+        wrong == 0,
+        qPrintable(QStringLiteral("%1 pixels differ, the first at %2, %3").arg(wrong).arg(first.x()).arg(first.y())));
 }
 
 QTEST_MAIN(WalkthroughViewTest)

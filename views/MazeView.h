@@ -36,8 +36,8 @@ public:
     virtual void PlaySteps() = 0;
     virtual void PlaySilence() = 0;
     virtual void Fanfare() = 0;
-    virtual void PlayGet() = 0;    // also restarts the apple view's buzz
-    virtual void PlayLaugh() = 0;  // then blocks for 1000 ms
+    virtual void PlayGet() = 0;   // also restarts the apple view's buzz
+    virtual void PlayLaugh() = 0; // then blocks for 1000 ms
     virtual void RestartBuzz() = 0;
     // Plays the sound named by State.SoundName (a sound without a procedure of its own: the
     // ice flow's "splash", the walkthrough's "swoop" and "get" after it).
@@ -102,15 +102,15 @@ public:
 
 struct ViewContext {
     GameState &State;
-    PictureBox &Canvas;       // Picture1
-    Sprite &Marker;           // the player: its place is State.MarkerLeft / MarkerTop
-    Sprite &Predator;         // the hazard: its place is State.Hazard.HazardLeft / HazardTop
+    PictureBox &Canvas; // Picture1
+    Sprite &Marker;     // the player: its place is State.MarkerLeft / MarkerTop
+    Sprite &Predator;   // the hazard: its place is State.Hazard.HazardLeft / HazardTop
     MainPictures Pictures;
     SoundEffects &Sound;
     RandomSource &Random;
     MenuGroups &Menus;
     ViewHost &Host;
-    GameTimer &HazardTimer;   // the shared timers of the window
+    GameTimer &HazardTimer; // the shared timers of the window
     GameTimer &MazeExit;
 };
 
@@ -182,4 +182,3 @@ protected:
 
     ViewContext &ctx;
 };
-

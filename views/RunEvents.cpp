@@ -33,8 +33,7 @@ void CountTwoDMove(ViewContext &ctx, MoveOutcome outcome, bool timed)
     score.ExcessMoves += static_cast<float>(d.Excess);
     run.MoveCount += static_cast<float>(d.Moves);
     score.Moves += static_cast<float>(d.Moves);
-    if (timed)
-        score.TimedMoves += static_cast<float>(d.Moves);
+    if (timed) score.TimedMoves += static_cast<float>(d.Moves);
 }
 
 void TakeTreasure(ViewContext &ctx, int treasureX, int treasureY)
@@ -49,23 +48,19 @@ void CheckHazardEncounter(ViewContext &ctx, MazeView &view)
 {
     auto &m = ctx.State.Maze;
     auto &h = ctx.State.Hazard;
-    if (ctx.State.Choices.Hazard != 1)
-        return;
+    if (ctx.State.Choices.Hazard != 1) return;
     h.HazardCellSeen = m.HazardCell;
     h.PlayerCellSeen = m.PlayerCell;
     h.HazardLevelSeen = m.HazardLevel;
     h.HazardRowSeen = h.HazardRow;
-    if (view.HazardEncounter())
-        CatchPlayer(ctx, CatchKind::WalkedIn);
+    if (view.HazardEncounter()) CatchPlayer(ctx, CatchKind::WalkedIn);
 }
 
 void CatchPlayer(ViewContext &ctx, CatchKind kind)
 {
-    if (kind == CatchKind::HazardStepped)
-        ctx.Menus.DisableAllMenus();
+    if (kind == CatchKind::HazardStepped) ctx.Menus.DisableAllMenus();
     ctx.HazardTimer.SetEnabled(false);
-    if (kind == CatchKind::WalkedIn)
-        ctx.State.Maze.InputEnabled = 0;
+    if (kind == CatchKind::WalkedIn) ctx.State.Maze.InputEnabled = 0;
     ctx.Marker.SetVisible(false);
     ctx.Sound.PlayGulp();
     StartMazeExit(ctx, 1000);
@@ -82,8 +77,7 @@ void StepToNeighbour(MazeModel &m, CellFlag exitedBit, int delta, CellFlag enter
     SetCellFlag(m, m.WorkCell, exitedBit);
     m.WorkCell = static_cast<std::int16_t>(m.WorkCell + delta);
     UpdateTrail(m, false);
-    if (m.CellFlags[enteredBit] == 0)
-        SetCellFlag(m, m.WorkCell, enteredBit);
+    if (m.CellFlags[enteredBit] == 0) SetCellFlag(m, m.WorkCell, enteredBit);
 }
 
 bool BeginTwoDMove(ViewContext &ctx)
@@ -146,8 +140,7 @@ bool StepEastOrOut(ViewContext &ctx)
 bool PlayerLeftThroughExit(ViewContext &ctx, const std::function<void()> &startEnd)
 {
     auto &m = ctx.State.Maze;
-    if (!(ctx.State.MarkerLeft > m.ExitMarkX && m.ExitPassed == 0))
-        return false;
+    if (!(ctx.State.MarkerLeft > m.ExitMarkX && m.ExitPassed == 0)) return false;
     m.Exited = -1;
     StopClock(ctx.State.Run, ctx.State.Choices.Viewpoint);
     if (!(m.MazeState == LoadedSuspended && m.LoadedPastExit == 1)) {
@@ -165,8 +158,7 @@ bool PlayerLeftThroughExit(ViewContext &ctx, const std::function<void()> &startE
 void StartMazeExit(ViewContext &ctx, int intervalMs)
 {
     ctx.State.RunEnding = -1;
-    if (intervalMs > 0)
-        ctx.MazeExit.SetInterval(intervalMs);
+    if (intervalMs > 0) ctx.MazeExit.SetInterval(intervalMs);
     ctx.MazeExit.SetEnabled(true);
 }
 
@@ -186,19 +178,30 @@ void HazardTimerTick(ViewContext &ctx, MazeView &current)
     const int perLevel = m.MazeLength * m.MazeWidth;
     switch (h.HazardMove) {
     case HazardEast: m.HazardCell += 1; break;
-    case HazardSouth: m.HazardCell = static_cast<std::int16_t>(m.HazardCell + m.MazeLength); ++h.HazardRow; break;
-    case HazardNorth: m.HazardCell = static_cast<std::int16_t>(m.HazardCell - m.MazeLength); --h.HazardRow; break;
+    case HazardSouth:
+        m.HazardCell = static_cast<std::int16_t>(m.HazardCell + m.MazeLength);
+        ++h.HazardRow;
+        break;
+    case HazardNorth:
+        m.HazardCell = static_cast<std::int16_t>(m.HazardCell - m.MazeLength);
+        --h.HazardRow;
+        break;
     case HazardWest: m.HazardCell -= 1; break;
-    case HazardDown: m.HazardCell = static_cast<std::int16_t>(m.HazardCell - perLevel); --m.HazardLevel; break;
-    case HazardUp: m.HazardCell = static_cast<std::int16_t>(m.HazardCell + perLevel); ++m.HazardLevel; break;
+    case HazardDown:
+        m.HazardCell = static_cast<std::int16_t>(m.HazardCell - perLevel);
+        --m.HazardLevel;
+        break;
+    case HazardUp:
+        m.HazardCell = static_cast<std::int16_t>(m.HazardCell + perLevel);
+        ++m.HazardLevel;
+        break;
     default: break;
     }
     // 5. No key is handled half-way through the step.
     m.InputEnabled = 0;
     DecodeHazardCell(m);
     // 6. What the selected view shows of it.
-    if (current.HazardStep())
-        return;
+    if (current.HazardStep()) return;
     // 7.
     m.InputEnabled = -1;
 }
@@ -220,14 +223,13 @@ void MazeExitTick(ViewContext &ctx, MazeView &current)
 
     // 2.-3. The case and the treasure.
     const EndCase endCase = DecideEndCase(choices.Hazard == 1, m.Exited == -1);
-    if (endCase == EndCase::HazardCaught)
-        m.Caught = -1;
-    const TreasureState treasure = choices.HiddenTreasure != 1 ? TreasureState::None
-                                   : (m.TreasureTime >= 1 ? TreasureState::Taken : TreasureState::NotTaken);
+    if (endCase == EndCase::HazardCaught) m.Caught = -1;
+    const TreasureState treasure = choices.HiddenTreasure != 1
+                                       ? TreasureState::None
+                                       : (m.TreasureTime >= 1 ? TreasureState::Taken : TreasureState::NotTaken);
     const Viewpoint view = current.Id();
     const EndBox box = EndOfRunBox(endCase, view, treasure, m.TreasureTime, run.ElapsedSeconds);
-    if (endCase == EndCase::ReachedExit && treasure == TreasureState::Taken)
-        run.ExitingTime = box.ExitingTime;
+    if (endCase == EndCase::ReachedExit && treasure == TreasureState::Taken) run.ExitingTime = box.ExitingTime;
 
     // 4. The sound and the box.
     if (box.Scored) {
@@ -281,8 +283,7 @@ void MazeExitTick(ViewContext &ctx, MazeView &current)
     }
 
     // 5. Closing. A walkthrough run lost to the mist keeps its keys inside the mist.
-    if (!(endCase == EndCase::HazardCaught && view == WalkThruView))
-        m.InputEnabled = 0;
+    if (!(endCase == EndCase::HazardCaught && view == WalkThruView)) m.InputEnabled = 0;
     ctx.MazeExit.SetEnabled(false);
     ctx.Sound.RestartBuzz();
     ctx.Menus.EnableAllMenus(); // the run has ended: RunEnding is cleared with the menus
@@ -290,8 +291,7 @@ void MazeExitTick(ViewContext &ctx, MazeView &current)
 
 void PrintLevelNumber(ViewContext &ctx, int n)
 {
-    if (ctx.State.Choices.ViewNumbering != 1)
-        return;
+    if (ctx.State.Choices.ViewNumbering != 1) return;
     ctx.Canvas.SetCurrentX(-2);
     ctx.Canvas.SetCurrentY(0);
     ctx.Canvas.Print(Str(n + 1));

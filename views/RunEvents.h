@@ -38,8 +38,8 @@ void TakeTreasure(ViewContext &ctx, int treasureX, int treasureY);
 void CheckHazardEncounter(ViewContext &ctx, MazeView &view);
 
 enum class CatchKind {
-    HazardStepped,  // the hazard stepped into the player's cell: every menu closes
-    WalkedIn,       // the player walked into the hazard: the keys close, the menus stay
+    HazardStepped, // the hazard stepped into the player's cell: every menu closes
+    WalkedIn,      // the player walked into the hazard: the keys close, the menus stay
 };
 // The catch: the hazard stops, the player disappears, the gulp, and the end of the run a
 // second later.

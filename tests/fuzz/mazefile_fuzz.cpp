@@ -26,15 +26,15 @@ namespace {
 std::string MakeFolder()
 {
     char pattern[] = "/tmp/tanglery-fuzz-XXXXXX";
-    const char* made = ::mkdtemp(pattern);
+    const char *made = ::mkdtemp(pattern);
     if (!made) std::abort();
     return std::string(made);
 }
 
 // Made once and kept to the end of the process: taken down during the exit, the window would
 // outlive parts of Qt it needs.
-QApplication* application = nullptr;
-mazefilefuzz::FuzzGame* game = nullptr;
+QApplication *application = nullptr;
+mazefilefuzz::FuzzGame *game = nullptr;
 mazefilefuzz::PlayCounts counts;
 // The folders the inputs are put in, made at the first input; each input leaves them empty.
 std::string fileFolder, gameFolder;
@@ -42,7 +42,7 @@ std::string fileFolder, gameFolder;
 // At the end: the two folders go (each empty, so rmdir takes nothing else), and the counts.
 void Finish()
 {
-    for (const std::string* folder : {&fileFolder, &gameFolder})
+    for (const std::string *folder : {&fileFolder, &gameFolder})
         if (!folder->empty()) ::rmdir(folder->c_str());
     std::fprintf(stderr,
                  "maze file fuzz: %lld inputs, %lld refused by the reader and the game, %lld loaded and played "
@@ -52,7 +52,7 @@ void Finish()
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
@@ -62,11 +62,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     if (fileFolder.empty()) fileFolder = MakeFolder();
     if (gameFolder.empty()) gameFolder = MakeFolder();
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::string_view input(reinterpret_cast<const char *>(data), size);
     std::string why = mazefilefuzz::RunOne(input, fileFolder);
     if (why.empty()) why = mazefilefuzz::PlayOne(input, gameFolder, *game, &counts);
     if (!why.empty()) {

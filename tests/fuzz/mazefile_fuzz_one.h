@@ -38,10 +38,10 @@ inline bool Known(int number)
            number == FileErrorPathFileAccess || number == FileErrorPathNotFound;
 }
 
-inline std::string Slurp(const std::string& path)
+inline std::string Slurp(const std::string &path)
 {
     std::string s;
-    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+    if (FILE *f = std::fopen(path.c_str(), "rb")) {
         char b[65536];
         std::size_t n;
         while ((n = std::fread(b, 1, sizeof b, f)) > 0) s.append(b, n);
@@ -50,33 +50,33 @@ inline std::string Slurp(const std::string& path)
     return s;
 }
 
-inline int EntriesIn(const std::string& folder)
+inline int EntriesIn(const std::string &folder)
 {
     int n = 0;
-    if (DIR* d = ::opendir(folder.c_str())) {
-        while (dirent* e = ::readdir(d))
+    if (DIR *d = ::opendir(folder.c_str())) {
+        while (dirent *e = ::readdir(d))
             if (std::string_view(e->d_name) != "." && std::string_view(e->d_name) != "..") ++n;
         ::closedir(d);
     }
     return n;
 }
 
-inline void Put(const std::string& path, std::string_view bytes)
+inline void Put(const std::string &path, std::string_view bytes)
 {
-    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+    if (FILE *f = std::fopen(path.c_str(), "wb")) {
         std::fwrite(bytes.data(), 1, bytes.size(), f);
         std::fclose(f);
     }
 }
 
 // folder: an empty folder of the caller's, left empty again.
-inline std::string RunOne(std::string_view input, const std::string& folder)
+inline std::string RunOne(std::string_view input, const std::string &folder)
 {
     const std::uint64_t h = Hash(input);
     auto draw = [h](int shift, unsigned range) { return unsigned((h >> shift) % range); };
     const std::string path = folder + "/fuzz.maz";
     std::string why;
-    auto broke = [&](const std::string& what) {
+    auto broke = [&](const std::string &what) {
         if (why.empty()) why = what;
     };
 
@@ -95,11 +95,11 @@ inline std::string RunOne(std::string_view input, const std::string& folder)
 
     // The read schedule: short reads, interrupted calls, a failure at some call.
     const std::size_t readChunk = draw(0, 4) == 0 ? 1 + draw(2, 7) : 1 + draw(2, 70000);
-    const unsigned interruptEvery = draw(20, 5) + 1;  // 1: never; 2 .. 5: every so many calls
+    const unsigned interruptEvery = draw(20, 5) + 1; // 1: never; 2 .. 5: every so many calls
     const unsigned readFailAt = draw(24, 8) == 0 ? 1 + draw(27, 6) : 0;
     unsigned reads = 0;
     FileSystemCalls calls = RealFileSystemCalls();
-    calls.Read = [&](int fd, void* buffer, std::size_t n) -> ssize_t {
+    calls.Read = [&](int fd, void *buffer, std::size_t n) -> ssize_t {
         ++reads;
         if (interruptEvery > 1 && reads % interruptEvery == 0) {
             errno = EINTR;
@@ -134,18 +134,19 @@ inline std::string RunOne(std::string_view input, const std::string& folder)
     const std::string_view text = read.Ok() ? std::string_view(bytes) : input;
     const bool loaded = ReadMazeFileText(text, record, err);
     if (!loaded && (err.Number == 0 || err.Description.empty())) broke("a refusal without a number or a reason");
-    if (loaded && record.Cells.size() != static_cast<std::size_t>(record.CellCount) + 2) broke("cells not sized to the count");
+    if (loaded && record.Cells.size() != static_cast<std::size_t>(record.CellCount) + 2)
+        broke("cells not sized to the count");
 
     if (loaded && kind > 2) {
         // The save: written over the file with writes cut short, interrupted or failing.
         const std::string written = WriteMazeFileText(record);
         const std::string old = Slurp(path);
         const std::size_t writeChunk = draw(32, 3) == 0 ? 1 + draw(34, 13) : 1 + draw(34, 100000);
-        const unsigned failStep = draw(40, 10);  // 1..5 fail that step; more: no failure
+        const unsigned failStep = draw(40, 10); // 1..5 fail that step; more: no failure
         const int errors[] = {ENOSPC, EDQUOT, EFBIG, EACCES, EROFS, EIO};
         const int failErrno = errors[draw(44, 6)];
         unsigned writes = 0;
-        calls.Write = [&](int fd, const void* b, std::size_t n) -> ssize_t {
+        calls.Write = [&](int fd, const void *b, std::size_t n) -> ssize_t {
             ++writes;
             if (failStep == 2 && writes == 2) {
                 errno = failErrno;
@@ -158,7 +159,7 @@ inline std::string RunOne(std::string_view input, const std::string& folder)
             return ::write(fd, b, n < writeChunk ? n : writeChunk);
         };
         const FileSystemCalls real = RealFileSystemCalls();
-        calls.MakeTemporary = [&](const std::string& target, std::string& temp) {
+        calls.MakeTemporary = [&](const std::string &target, std::string &temp) {
             if (failStep == 1) {
                 errno = failErrno;
                 return -1;
@@ -173,7 +174,7 @@ inline std::string RunOne(std::string_view input, const std::string& folder)
             }
             return 0;
         };
-        calls.Rename = [&](const char* from, const char* to) {
+        calls.Rename = [&](const char *from, const char *to) {
             if (failStep == 4) {
                 errno = failErrno;
                 return -1;
@@ -192,13 +193,17 @@ inline std::string RunOne(std::string_view input, const std::string& folder)
         }
         if (EntriesIn(folder) != 1) broke("a save left a temporary file behind");
         MazeFileRecord again;
-        if (!ReadMazeFileText(written, again, err)) broke("a written record does not read back: " + err.Description);
-        else if (WriteMazeFileText(again) != written) broke("a written record reads back to another text");
+        if (!ReadMazeFileText(written, again, err))
+            broke("a written record does not read back: " + err.Description);
+        else if (WriteMazeFileText(again) != written)
+            broke("a written record reads back to another text");
     }
 
     SetFileSystemCallsForTest({});
-    if (kind == 1) ::rmdir(path.c_str());
-    else ::unlink(path.c_str());
+    if (kind == 1)
+        ::rmdir(path.c_str());
+    else
+        ::unlink(path.c_str());
     return why;
 }
 

@@ -21,12 +21,12 @@
 #include <QAction>
 
 #include "control/MazeFiles.h"
-#include "tests/MazeFormProbe.h"
 #include "engine/MazeFile.h"
 #include "platform/Dialogs.h"
 #include "platform/GameTimer.h"
 #include "platform/Sound.h"
 #include "platform/System.h"
+#include "tests/MazeFormProbe.h"
 #include "tests/fuzz/mazefile_fuzz_one.h"
 
 namespace mazefilefuzz {
@@ -41,11 +41,11 @@ public:
         UseRecordingSoundForTest();
         SetSleepRecorderForTest([](int) {});
         SetBeepRecorderForTest([] {});
-        SetMsgBoxResponderForTest([this](const MsgBoxRequest& r) {
+        SetMsgBoxResponderForTest([this](const MsgBoxRequest &r) {
             boxes.push_back(r);
             return MsgBoxResult::Ok;
         });
-        SetFileDialogResponderForTest([this](const FileDialogSpec&) { return FileDialogResult{true, chosen, 0}; });
+        SetFileDialogResponderForTest([this](const FileDialogSpec &) { return FileDialogResult{true, chosen, 0}; });
         GameTimer::UseFakeTimeForTest(true);
         form.State.Run.TimeOfDay = [this] { return int(10 * 3600 + (clockMs / 1000) % (24 * 3600)); };
         form.Form_Load();
@@ -61,8 +61,8 @@ public:
         SetBeepRecorderForTest({});
         SetSleepRecorderForTest({});
     }
-    FuzzGame(const FuzzGame&) = delete;
-    FuzzGame& operator=(const FuzzGame&) = delete;
+    FuzzGame(const FuzzGame &) = delete;
+    FuzzGame &operator=(const FuzzGame &) = delete;
 
     // Both clocks on by ms: the wall clock the run clock reads and the timers' ticks due.
     void Advance(long long ms)
@@ -79,7 +79,7 @@ public:
 
 // Whether the player could save now: File > Save Maze > Save As is open (the game closes it
 // from a catch behind closed menus, the mist's or the ice's, to the end of that run).
-inline bool SaveOpen(const MazeForm& f)
+inline bool SaveOpen(const MazeForm &f)
 {
     return f.State.Mode == NavigationMode && f.Menus.File->isEnabled() && f.Menus.SaveMaze->isEnabled() &&
            f.Menus.SaveAs->isEnabled();
@@ -87,7 +87,7 @@ inline bool SaveOpen(const MazeForm& f)
 
 // "" when the state the game is in saves, whenever the player could save it: its check accepts
 // it, and its text reads back to the same text.
-inline std::string SavesAgain(const MazeForm& f)
+inline std::string SavesAgain(const MazeForm &f)
 {
     if (!SaveOpen(f)) return "";
     MazeFileRecord r = CaptureMazeFile(f);
@@ -107,22 +107,22 @@ struct PlayCounts {
 };
 
 // folder: a folder of the caller's, left as it was.
-inline std::string PlayOne(std::string_view input, const std::string& folder, FuzzGame& g, PlayCounts* counts = nullptr)
+inline std::string PlayOne(std::string_view input, const std::string &folder, FuzzGame &g, PlayCounts *counts = nullptr)
 {
     PlayCounts none;
-    PlayCounts& n = counts ? *counts : none;
+    PlayCounts &n = counts ? *counts : none;
     ++n.inputs;
-    MazeForm& f = g.form;
+    MazeForm &f = g.form;
     const std::uint64_t h = Hash(input);
     std::mt19937_64 pick(h);
     GameRandom draws{std::uint32_t(h)};
     SetGameRngForTest(&draws);
     std::string why;
     std::vector<std::string> steps;
-    auto broke = [&](const std::string& what) {
+    auto broke = [&](const std::string &what) {
         if (what.empty() || !why.empty()) return;
         why = what;
-        for (const std::string& s : steps) why += "\n  " + s;
+        for (const std::string &s : steps) why += "\n  " + s;
     };
     auto boxText = [&] { return g.boxes.empty() ? std::string() : g.boxes.front().text.toStdString(); };
 
@@ -145,9 +145,10 @@ inline std::string PlayOne(std::string_view input, const std::string& folder, Fu
     } else if (!g.boxes.empty() || f.State.Mode != NavigationMode) {
         broke("the game refused a file the reader accepts: " + boxText());
     } else {
-        steps.push_back("loaded " + std::string(record.LoadedOption1 ? "2-D Overhead" : record.LoadedOption2 ? "2-D Side (Type 1)"
-                                                                   : record.LoadedOption3 ? "3-D Walkthrough"
-                                                                                          : "2-D Side (Type 2)"));
+        steps.push_back("loaded " + std::string(record.LoadedOption1   ? "2-D Overhead"
+                                                : record.LoadedOption2 ? "2-D Side (Type 1)"
+                                                : record.LoadedOption3 ? "3-D Walkthrough"
+                                                                       : "2-D Side (Type 2)"));
         ++n.played;
         broke(SavesAgain(f));
         // A few keys, each followed by a stretch of time, and now and then time alone.
@@ -177,8 +178,10 @@ inline std::string PlayOne(std::string_view input, const std::string& folder, Fu
             g.boxes.clear();
             g.chosen = QString::fromStdString(saved);
             f.SaveAs_Click();
-            if (!g.boxes.empty()) broke("Save As refused the run: " + boxText());
-            else if (f.State.Mode != SpecificationMode) broke("Save As did not end the run");
+            if (!g.boxes.empty())
+                broke("Save As refused the run: " + boxText());
+            else if (f.State.Mode != SpecificationMode)
+                broke("Save As did not end the run");
             MazeFileRecord back;
             if (why.empty() && !ReadMazeFileText(Slurp(saved), back, err))
                 broke("the file Save As wrote does not load: " + err.Description);

@@ -92,8 +92,8 @@ void Stroke(QImage &img, QPointF p0, QPointF p1, QPointF p2, double w0, double w
 // The stem, from the bottom of its dip upward, bending to the right.
 void DrawStem(QImage &img, int baseY)
 {
-    Stroke(img, QPointF(CentreX, baseY), QPointF(CentreX - 2, baseY - 26), QPointF(CentreX + 16, baseY - 44), 7.0,
-           5.0, qRgb(134, 92, 48), qRgb(72, 44, 20));
+    Stroke(img, QPointF(CentreX, baseY), QPointF(CentreX - 2, baseY - 26), QPointF(CentreX + 16, baseY - 44), 7.0, 5.0,
+           qRgb(134, 92, 48), qRgb(72, 44, 20));
     // Its cut end.
     Ellipse(img, CentreX + 16.5, baseY - 44.5, 3.2, 2.4, qRgb(168, 128, 74));
 }
@@ -108,14 +108,14 @@ void DrawLeaf(QImage &img, int baseY)
     for (int y = baseY - 90; y <= baseY; ++y)
         for (int x = int(CentreX); x <= int(CentreX) + 100; ++x) {
             const QPointF p(x + 0.5 - mid.x(), y + 0.5 - mid.y());
-            const double along = (p.x() * u.x() + p.y() * u.y()) / (len / 2);  // -1 .. 1
+            const double along = (p.x() * u.x() + p.y() * u.y()) / (len / 2); // -1 .. 1
             const double across = p.x() * n.x() + p.y() * n.y();
             if (std::abs(along) >= 1) continue;
             const double half = 11.0 * std::sqrt(1 - along * along) * (1 - 0.25 * along);
             if (std::abs(across) >= half) continue;
             QRgb c = across < 0 ? qRgb(76, 150, 52) : qRgb(52, 118, 38);
             c = Mix(c, qRgb(30, 80, 24), std::abs(across) / half * 0.5);
-            if (std::abs(across) < 0.9) c = qRgb(150, 196, 96);  // the midrib
+            if (std::abs(across) < 0.9) c = qRgb(150, 196, 96); // the midrib
             // Side veins.
             const double v = std::fmod((along + 1) * 5.0 + std::abs(across) / half * 0.8, 1.0);
             if (v < 0.08 && std::abs(across) < half * 0.8) c = Mix(c, qRgb(150, 196, 96), 0.6);
@@ -146,72 +146,32 @@ QImage FromMap(const char *const rows[10], QRgb background, std::initializer_lis
 // clear wings. With its wings raised it sits a row lower than with them lowered, so the drop of
 // honey it carries bobs with the wing beat.
 const char *const GnatRaised[10] = {
-    "..wW....",
-    ".wWWw...",
-    ".wWWWw..",
-    "..wWWw..",
-    ".sbsbtee",
-    "bsbsbtEe",
-    ".b.l.l..",
-    "..l...l.",
-    "........",
-    "........",
+    "..wW....", ".wWWw...", ".wWWWw..", "..wWWw..", ".sbsbtee",
+    "bsbsbtEe", ".b.l.l..", "..l...l.", "........", "........",
 };
 const char *const GnatLowered[10] = {
-    "........",
-    "........",
-    "........",
-    ".sbsbtee",
-    "bsbsbtEe",
-    "wWWwl.l.",
-    "wWWw..l.",
-    ".ww.....",
-    "........",
-    "........",
+    "........", "........", "........", ".sbsbtee", "bsbsbtEe",
+    "wWWwl.l.", "wWWw..l.", ".ww.....", "........", "........",
 };
 
 // The worm, green with paler rings, its head at the top with an eye, its body bent one way,
 // then the other.
 const char *const WormBentOne[10] = {
-    "...oPPo.",
-    "..oPhPk.",
-    "..oPPPo.",
-    ".oPhPo..",
-    ".oPPPo..",
-    ".oPhPo..",
-    ".oPPPo..",
-    "..oPhPo.",
-    "...oPPo.",
-    "....oo..",
+    "...oPPo.", "..oPhPk.", "..oPPPo.", ".oPhPo..", ".oPPPo..",
+    ".oPhPo..", ".oPPPo..", "..oPhPo.", "...oPPo.", "....oo..",
 };
 const char *const WormBentOther[10] = {
-    ".oPPo...",
-    ".kPhPo..",
-    ".oPPPo..",
-    "..oPhPo.",
-    "..oPPPo.",
-    "..oPhPo.",
-    "..oPPPo.",
-    ".oPhPo..",
-    ".oPPo...",
-    "..oo....",
+    ".oPPo...", ".kPhPo..", ".oPPPo..", "..oPhPo.", "..oPPPo.",
+    "..oPhPo.", "..oPPPo.", ".oPhPo..", ".oPPo...", "..oo....",
 };
 // The fat worm that has swallowed the fly: a round belly with the fly's shadow in it, the eye
 // closed in contentment.
 const char *const WormFull[10] = {
-    "..oPPo..",
-    ".oPhPmo.",
-    ".oPPPPo.",
-    "oPhPPPPo",
-    "oPPffPPo",
-    "oPfffPPo",
-    "oPhPPPPo",
-    ".oPPPPo.",
-    "..oPPo..",
-    "...oo...",
+    "..oPPo..", ".oPhPmo.", ".oPPPPo.", "oPhPPPPo", "oPPffPPo",
+    "oPfffPPo", "oPhPPPPo", ".oPPPPo.", "..oPPo..", "...oo...",
 };
 
-}  // namespace
+} // namespace
 
 QImage DrawAppleInside()
 {
@@ -224,11 +184,16 @@ QImage DrawAppleInside()
             if (!InApple(x, y)) continue;
             const double d = DepthInside(x, y);
             QRgb c = flesh;
-            if (d < 1.2) c = skinDark;
-            else if (d < 3.0) c = skin;
-            else if (d < 5.2) c = skinLight;
-            else if (d < 6.4) c = Mix(skinLight, paleBand, 0.5);
-            else if (d < 8.4) c = paleBand;
+            if (d < 1.2)
+                c = skinDark;
+            else if (d < 3.0)
+                c = skin;
+            else if (d < 5.2)
+                c = skinLight;
+            else if (d < 6.4)
+                c = Mix(skinLight, paleBand, 0.5);
+            else if (d < 8.4)
+                c = paleBand;
             Plot(img, x, y, c);
         }
     // The core: a faint oval of slightly riper flesh with its outline, tall enough to frame the
@@ -239,8 +204,10 @@ QImage DrawAppleInside()
         for (int x = int(cx - coreRx) - 2; x <= int(cx + coreRx) + 2; ++x) {
             const double dx = (x + 0.5 - cx) / coreRx, dy = (y + 0.5 - cy) / coreRy;
             const double r = dx * dx + dy * dy * (1 + 0.2 * dy);
-            if (r < 1.0 && r >= 0.955) Plot(img, x, y, coreLine);
-            else if (r < 0.955 && r >= 0.7) Plot(img, x, y, core);
+            if (r < 1.0 && r >= 0.955)
+                Plot(img, x, y, coreLine);
+            else if (r < 0.955 && r >= 0.7)
+                Plot(img, x, y, core);
         }
     for (int side : {-1, 1}) {
         const double sx = cx + side * 13.0, sy = 314;
@@ -265,8 +232,9 @@ QImage DrawAppleInside()
     DrawStem(img, top + 3);
     int bottom = 435;
     while (bottom > 0 && !InApple(int(CentreX), bottom)) --bottom;
-    for (int i = -3; i <= 3; ++i) Stroke(img, QPointF(CentreX + i * 2.2, bottom - 10), QPointF(CentreX + i * 3.0, bottom - 4),
-                                         QPointF(CentreX + i * 4.2, bottom + 1), 2.0, 1.0, qRgb(110, 74, 40), qRgb(60, 38, 18));
+    for (int i = -3; i <= 3; ++i)
+        Stroke(img, QPointF(CentreX + i * 2.2, bottom - 10), QPointF(CentreX + i * 3.0, bottom - 4),
+               QPointF(CentreX + i * 4.2, bottom + 1), 2.0, 1.0, qRgb(110, 74, 40), qRgb(60, 38, 18));
     return img;
 }
 
@@ -282,7 +250,7 @@ QImage DrawAppleOutside()
             if (!InApple(x, y)) continue;
             const double nx = (x + 0.5 - CentreX) / HalfWidth, ny = (y + 0.5 - CentreY) / HalfHeight;
             const double f = AppleShape(x + 0.5, y + 0.5);
-            const double z = std::sqrt(std::max(0.0, 1.0 - f * f));  // bulge toward the viewer
+            const double z = std::sqrt(std::max(0.0, 1.0 - f * f)); // bulge toward the viewer
             // Lambert from (-0.45, -0.55, 0.7).
             const double lx = -0.45, ly = -0.55, lz = 0.70;
             const double nlen = std::sqrt(nx * nx + ny * ny + z * z) + 1e-9;
@@ -317,15 +285,24 @@ QImage DrawAppleOutside()
 QImage DrawGnatPicture(int frame, unsigned background)
 {
     return FromMap(frame == 1 ? GnatRaised : GnatLowered, Rgb(background),
-                   {{'w', qRgb(150, 166, 196)}, {'W', qRgb(226, 236, 250)}, {'b', qRgb(34, 26, 22)},
-                    {'s', qRgb(112, 86, 52)}, {'t', qRgb(78, 50, 26)}, {'e', qRgb(236, 26, 26)},
-                    {'E', qRgb(120, 0, 0)}, {'l', qRgb(40, 30, 24)}});
+                   {{'w', qRgb(150, 166, 196)},
+                    {'W', qRgb(226, 236, 250)},
+                    {'b', qRgb(34, 26, 22)},
+                    {'s', qRgb(112, 86, 52)},
+                    {'t', qRgb(78, 50, 26)},
+                    {'e', qRgb(236, 26, 26)},
+                    {'E', qRgb(120, 0, 0)},
+                    {'l', qRgb(40, 30, 24)}});
 }
 
 QImage DrawWormPicture(int frame, unsigned background)
 {
     const char *const *map = frame == 1 ? WormBentOne : frame == 2 ? WormBentOther : WormFull;
     return FromMap(map, Rgb(background),
-                   {{'o', qRgb(34, 92, 28)}, {'P', qRgb(112, 190, 58)}, {'h', qRgb(184, 232, 112)},
-                    {'k', qRgb(12, 18, 8)}, {'m', qRgb(22, 58, 16)}, {'f', qRgb(64, 124, 40)}});
+                   {{'o', qRgb(34, 92, 28)},
+                    {'P', qRgb(112, 190, 58)},
+                    {'h', qRgb(184, 232, 112)},
+                    {'k', qRgb(12, 18, 8)},
+                    {'m', qRgb(22, 58, 16)},
+                    {'f', qRgb(64, 124, 40)}});
 }

@@ -18,16 +18,16 @@ using namespace Raster;
 
 namespace {
 
-constexpr QRgb Sky = 0x00FFFF;     // &H00FFFF00&
-constexpr QRgb Floor = 0x804000;   // RGB(128, 64, 0)
-constexpr QRgb Shadow = 0x800000;  // RGB(128, 0, 0)
+constexpr QRgb Sky = 0x00FFFF;    // &H00FFFF00&
+constexpr QRgb Floor = 0x804000;  // RGB(128, 64, 0)
+constexpr QRgb Shadow = 0x800000; // RGB(128, 0, 0)
 constexpr QRgb White = 0xFFFFFF;
 constexpr QRgb Black = 0x000000;
 
 struct BrickPalette {
     QRgb Mortar;
-    QRgb Dark;       // the lower edge of a brick
-    QRgb Highlight;  // the upper edge of a brick
+    QRgb Dark;      // the lower edge of a brick
+    QRgb Highlight; // the upper edge of a brick
     QRgb Bricks[4];
 };
 
@@ -79,7 +79,7 @@ struct SideWall {
     double VanishY = 219.5;
     double WallRows = 439.0;
     int Courses = 16;
-    double BrickDepth;  // the growth of the distance (1 at column 0) along one brick
+    double BrickDepth; // the growth of the distance (1 at column 0) along one brick
 
     double Distance(int x) const { return VanishX / (VanishX - x); }
     // The row of the near edge that the pixel (x, y) looks along; the wall covers the rows from
@@ -127,7 +127,7 @@ QImage DrawPicture3()
     // floor below it down to the bottom rows.
     const double vx = 318.4;
     const SideWall wall{vx, 219.5, 439.0, 16, (vx / (vx - 96.0) - 1.0) / 5.0};
-    const double shadowEdge = 560.0;  // the shadow's far edge, in rows of the near edge
+    const double shadowEdge = 560.0; // the shadow's far edge, in rows of the near edge
     QImage img = NewImage(96, 539, Sky);
     for (int x = 0; x < img.width(); ++x)
         for (int y = 0; y < img.height(); ++y) {
@@ -345,7 +345,7 @@ QImage DrawTreasurePot(bool withShadow)
             for (int dx = -4; dx <= 4; ++dx) {
                 const int x = cx + dx, y = cy + dy;
                 if (x < 0 || x > 95 || y < 0 || y > heapBottom + 2 || !InOutline(outline, x, y)) continue;
-                if (y > heapBottom && (x + y) % 3 != 0) continue;  // a few spill over the rim
+                if (y > heapBottom && (x + y) % 3 != 0) continue; // a few spill over the rim
                 const double e = (dx * dx) / 16.0 + (dy * dy) / 4.0;
                 if (e > 1.0) continue;
                 QRgb c = e > 0.6 ? GoldDark : Gold;
@@ -354,9 +354,11 @@ QImage DrawTreasurePot(bool withShadow)
             }
     }
     // Gems among the coins, each with a glint.
-    const struct { int x, y; QRgb c; } gems[] = {{33, 2, GemRed},  {51, 4, GemBlue},  {65, 3, GemGreen},
-                                                 {42, 9, GemGreen}, {24, 11, GemBlue}, {70, 12, GemRed},
-                                                 {56, 14, GemRed}, {14, 16, GemGreen}};
+    const struct {
+        int x, y;
+        QRgb c;
+    } gems[] = {{33, 2, GemRed},   {51, 4, GemBlue}, {65, 3, GemGreen}, {42, 9, GemGreen},
+                {24, 11, GemBlue}, {70, 12, GemRed}, {56, 14, GemRed},  {14, 16, GemGreen}};
     for (const auto &g : gems) {
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -2; dx <= 2; ++dx)
@@ -376,10 +378,10 @@ QImage DrawArrow(bool away)
     // 71 x 13: a white arrow lying on the floor, seen from above and far off, its head toward the
     // top of the picture (away) or toward the bottom (toward the walker): a broad head with its
     // barbs swept back over rows 0 to 7, and a shaft over rows 8 to 12.
-    static const Span rows[13][2] = {
-        {{33, 37}, {}},  {{29, 41}, {}},  {{24, 46}, {}}, {{19, 51}, {}},  {{14, 56}, {}},
-        {{9, 61}, {}},   {{4, 66}, {}},   {{0, 14}, {56, 70}}, {{24, 46}, {}}, {{24, 46}, {}},
-        {{23, 47}, {}},  {{23, 47}, {}},  {{23, 47}, {}}};
+    static const Span rows[13][2] = {{{33, 37}, {}}, {{29, 41}, {}}, {{24, 46}, {}}, {{19, 51}, {}},
+                                     {{14, 56}, {}}, {{9, 61}, {}},  {{4, 66}, {}},  {{0, 14}, {56, 70}},
+                                     {{24, 46}, {}}, {{24, 46}, {}}, {{23, 47}, {}}, {{23, 47}, {}},
+                                     {{23, 47}, {}}};
     QImage img = NewImage(71, 13, Floor);
     for (int r = 0; r < 13; ++r) {
         const int y = away ? r : 12 - r;
@@ -391,7 +393,7 @@ QImage DrawArrow(bool away)
     return img;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<HallPicture> DrawHallPictures()
 {
@@ -432,11 +434,17 @@ std::vector<std::string> CheckHallPictures(const std::vector<HallPicture> &pictu
     auto fault = [&faults](const QString &name, const std::string &what) {
         faults.push_back(name.toStdString() + ": " + what);
     };
-    const struct { const char *name; int w, h; } sizes[] = {
-        {"MazeFloor", 630, 432}, {"Mist", 630, 432},     {"StagingArea", 634, 536}, {"Picture2", 155, 439},
-        {"Picture3", 96, 539},   {"Picture4", 28, 442},  {"Picture5", 626, 439},    {"Picture6", 626, 463},
-        {"Picture7", 705, 475},  {"Shadow1", 54, 54},    {"Shadow2", 135, 37},      {"Shadow3", 40, 49},
-        {"TreasurePot", 96, 73}, {"TreasurePotShadow", 96, 73}, {"UpArrow", 71, 13}, {"DownArrow", 71, 13}};
+    const struct {
+        const char *name;
+        int w, h;
+    } sizes[] = {{"MazeFloor", 630, 432},   {"Mist", 630, 432},
+                 {"StagingArea", 634, 536}, {"Picture2", 155, 439},
+                 {"Picture3", 96, 539},     {"Picture4", 28, 442},
+                 {"Picture5", 626, 439},    {"Picture6", 626, 463},
+                 {"Picture7", 705, 475},    {"Shadow1", 54, 54},
+                 {"Shadow2", 135, 37},      {"Shadow3", 40, 49},
+                 {"TreasurePot", 96, 73},   {"TreasurePotShadow", 96, 73},
+                 {"UpArrow", 71, 13},       {"DownArrow", 71, 13}};
     auto find = [&pictures](const QString &name) -> const QImage * {
         for (const HallPicture &p : pictures)
             if (p.Name == name) return &p.Image;

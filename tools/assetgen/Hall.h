@@ -12,7 +12,7 @@
 // surface, the brick walls in perspective and flat, the floor shadows, the treasure pot and the
 // trail arrows.
 struct HallPicture {
-    QString Name;  // the store's name for it; its file is "Hall" + Name + ".png"
+    QString Name; // the store's name for it; its file is "Hall" + Name + ".png"
     QImage Image;
 };
 

@@ -12,19 +12,19 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <vector>
-#include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace Raster;
 
 namespace {
 
-constexpr QRgb Sky = 0xFF0080FFu;       // RGB(0,128,255): the sky, and every sprite's ground
-constexpr QRgb Night = 0xFF000080u;     // RGB(0,0,128): the dark below the horizon
-constexpr QRgb Ink = 0xFF000000u;       // the figures
+constexpr QRgb Sky = 0xFF0080FFu;   // RGB(0,128,255): the sky, and every sprite's ground
+constexpr QRgb Night = 0xFF000080u; // RGB(0,0,128): the dark below the horizon
+constexpr QRgb Ink = 0xFF000000u;   // the figures
 constexpr QRgb StarWhite = 0xFFFFFFFFu;
 constexpr double Pi = 3.14159265358979323846;
 
@@ -118,8 +118,10 @@ void Stamp(QImage &img, int x0, int y0, std::initializer_list<const char *> rows
     int y = y0;
     for (const char *row : rows) {
         for (int x = 0; row[x]; ++x) {
-            if (row[x] == '#') Plot(img, x0 + x, y, Ink);
-            else if (row[x] == '.') Plot(img, x0 + x, y, ground);
+            if (row[x] == '#')
+                Plot(img, x0 + x, y, Ink);
+            else if (row[x] == '.')
+                Plot(img, x0 + x, y, ground);
         }
         ++y;
     }
@@ -175,15 +177,19 @@ QImage RunningMan(LegPose nearLeg, LegPose farLeg, ArmPose nearArm, ArmPose farA
     leg(farLeg, 2.6, false);
     arm(farArm, 2.2, false);
     // The parka, leaning into the run.
-    s.Polygon({{5.2, 9.6 - lift}, {10.4, 9.6 - lift}, {11.4, 14.0 - lift}, {11.4, 21.4 - lift}, {5.6, 21.4 - lift},
+    s.Polygon({{5.2, 9.6 - lift},
+               {10.4, 9.6 - lift},
+               {11.4, 14.0 - lift},
+               {11.4, 21.4 - lift},
+               {5.6, 21.4 - lift},
                {4.6, 14.0 - lift}});
     leg(nearLeg, 2.9, true);
     arm(nearArm, 2.3, true);
     QImage img = s.Picture();
     // The hood, seen from the side, the face looking ahead.
     const int top = lift > 0.5 ? 0 : 1;
-    Stamp(img, 3, top, {"  #####  ", " ####### ", "#########", "#...#####", "#.#.#####", "#...#####",
-                        "##..#### ", " ####### "});
+    Stamp(img, 3, top,
+          {"  #####  ", " ####### ", "#########", "#...#####", "#.#.#####", "#...#####", "##..#### ", " ####### "});
     return img;
 }
 
@@ -218,11 +224,13 @@ QImage FrontMan(bool lookAside, int step)
     QImage img = s.Picture();
     // The hood with its fur ruff, and the face.
     if (lookAside)
-        Stamp(img, 3, 0, {"   ####   ", " ######## ", "##########", "#...######", "#.#..#####", "#....#####",
-                          "##..######", " ######## ", "   ####   "});
+        Stamp(img, 3, 0,
+              {"   ####   ", " ######## ", "##########", "#...######", "#.#..#####", "#....#####", "##..######",
+               " ######## ", "   ####   "});
     else
-        Stamp(img, 3, 0, {"   ####   ", " ######## ", "##########", "###....###", "##.#..#.##", "##......##",
-                          "###....###", " ######## ", "   ####   "});
+        Stamp(img, 3, 0,
+              {"   ####   ", " ######## ", "##########", "###....###", "##.#..#.##", "##......##", "###....###",
+               " ######## ", "   ####   "});
     return img;
 }
 
@@ -238,8 +246,7 @@ QImage SinkingMan()
     s.Ellipse(2.0, 1.8, 1.4, 1.5);
     s.Ellipse(14.0, 1.8, 1.4, 1.5);
     QImage img = s.Picture(0.45, Ink, 0xFFFFFFFFu);
-    Stamp(img, 4, 2, {"  ####  ", " ###### ", "##....##", "#.#..#.#", "#......#", "##....##", " ###### "},
-          0xFFFFFFFFu);
+    Stamp(img, 4, 2, {"  ####  ", " ###### ", "##....##", "#.#..#.#", "#......#", "##....##", " ###### "}, 0xFFFFFFFFu);
     // The ripples around him: pale strokes whose complement is a light blue on the water.
     const QRgb ripple = 0xFFFFC080u; // NOT of it: RGB(0,63,127)
     const QRgb spray = 0xFFC0A060u;  // NOT of it: RGB(63,95,159)
@@ -247,8 +254,8 @@ QImage SinkingMan()
     for (const auto &r : rings)
         for (int x = r[1]; x <= r[2]; ++x)
             if ((x + r[0]) % 3 != 0 && img.pixel(x, r[0]) != Ink) Plot(img, x, r[0], ripple);
-    for (const auto &d : {QPoint(0, 10), QPoint(15, 12), QPoint(1, 16), QPoint(14, 17), QPoint(3, 21),
-                          QPoint(12, 24), QPoint(7, 27), QPoint(9, 30)})
+    for (const auto &d : {QPoint(0, 10), QPoint(15, 12), QPoint(1, 16), QPoint(14, 17), QPoint(3, 21), QPoint(12, 24),
+                          QPoint(7, 27), QPoint(9, 30)})
         if (img.pixel(d) != Ink) Plot(img, d.x(), d.y(), spray);
     return img;
 }
@@ -283,23 +290,36 @@ void DogLeg(Silhouette &s, QPointF top, double upperLen, double lowerLen, double
 void DogBody(Silhouette &s, const DogShape &d, bool howl)
 {
     const double mid = (d.x0 + d.x1) / 2;
-    s.Polygon({{d.x0 + 0.6, d.back + 0.4}, {mid, d.back}, {d.x1 - 0.6, d.back - 0.2}, {d.x1 + 0.6, d.back + 1.6},
-               {d.x1, d.belly + 0.4}, {d.x1 - 3.2, d.belly}, {mid, d.belly - 1.0}, {d.x0 + 1.8, d.belly - 0.4},
+    s.Polygon({{d.x0 + 0.6, d.back + 0.4},
+               {mid, d.back},
+               {d.x1 - 0.6, d.back - 0.2},
+               {d.x1 + 0.6, d.back + 1.6},
+               {d.x1, d.belly + 0.4},
+               {d.x1 - 3.2, d.belly},
+               {mid, d.belly - 1.0},
+               {d.x0 + 1.8, d.belly - 0.4},
                {d.x0, d.back + 2.2}});
     // The tail, curled up over the rump.
-    s.Limb({{d.x0 + 0.8, d.back + 0.8}, {d.x0 - 1.2, d.back - 1.2}, {d.x0 - 0.6, d.back - 3.6}, {d.x0 + 1.6, d.back - 3.4},
+    s.Limb({{d.x0 + 0.8, d.back + 0.8},
+            {d.x0 - 1.2, d.back - 1.2},
+            {d.x0 - 0.6, d.back - 3.6},
+            {d.x0 + 1.6, d.back - 3.4},
             {d.x0 + 2.0, d.back - 1.6}},
            2.0);
     // The neck's ruff and the head.
     s.Limb({{d.x1 - 1.2, d.back + 1.6}, {d.headX - 0.6, d.headY + 0.8}}, 4.0);
     if (howl) {
         s.Ellipse(d.headX, d.headY, 2.1, 2.2);
-        s.Polygon({{d.headX - 0.2, d.headY - 1.6}, {d.headX + 2.8, d.headY - 4.0}, {d.headX + 3.6, d.headY - 3.0},
+        s.Polygon({{d.headX - 0.2, d.headY - 1.6},
+                   {d.headX + 2.8, d.headY - 4.0},
+                   {d.headX + 3.6, d.headY - 3.0},
                    {d.headX + 1.8, d.headY + 0.6}});
         s.Polygon({{d.headX - 1.8, d.headY - 0.8}, {d.headX - 3.4, d.headY - 3.2}, {d.headX - 0.6, d.headY - 1.8}});
     } else {
         s.Ellipse(d.headX, d.headY, 2.3, 2.0);
-        s.Polygon({{d.headX + 0.8, d.headY - 1.4}, {d.headX + 4.2, d.headY + 0.2}, {d.headX + 4.2, d.headY + 1.2},
+        s.Polygon({{d.headX + 0.8, d.headY - 1.4},
+                   {d.headX + 4.2, d.headY + 0.2},
+                   {d.headX + 4.2, d.headY + 1.2},
                    {d.headX + 0.8, d.headY + 1.8}});
         s.Polygon({{d.headX - 1.6, d.headY - 1.0}, {d.headX - 1.0, d.headY - 4.2}, {d.headX + 0.6, d.headY - 1.4}});
     }
@@ -383,17 +403,16 @@ QImage NightBackground()
             const double d = std::hypot(x - moonX + 0.5, y - moonY + 0.5);
             if (d <= moonR) Plot(img, x, y, d > moonR - 1.2 ? 0xFFF4F0D8u : 0xFFFFFCE8u);
         }
-    const struct { double x, y, r; } seas[] = {{-6, -5, 4.5}, {4, -7, 3.2}, {6, 3, 5.0}, {-4, 7, 3.0}, {-9, 3, 2.2},
-                                               {1, 11, 1.8}, {11, -2, 1.6}};
+    const struct {
+        double x, y, r;
+    } seas[] = {{-6, -5, 4.5}, {4, -7, 3.2}, {6, 3, 5.0}, {-4, 7, 3.0}, {-9, 3, 2.2}, {1, 11, 1.8}, {11, -2, 1.6}};
     for (const auto &c : seas)
         for (int y = int(moonY + c.y - c.r) - 1; y <= int(moonY + c.y + c.r) + 1; ++y)
             for (int x = int(moonX + c.x - c.r) - 1; x <= int(moonX + c.x + c.r) + 1; ++x)
                 if (std::hypot(x - (moonX + c.x), y - (moonY + c.y)) <= c.r) Plot(img, x, y, 0xFFE2DCC0u);
     // The stars: many faint points, some brighter crosses, a few that sparkle. They stay
     // above the band where the man and the dogs walk, and off the row number's corner.
-    auto freeAt = [&](int x, int y) {
-        return !(x < 34 && y < 15) && !nearMoon(x, y, 14) && img.pixel(x, y) == Sky;
-    };
+    auto freeAt = [&](int x, int y) { return !(x < 34 && y < 15) && !nearMoon(x, y, 14) && img.pixel(x, y) == Sky; };
     for (int i = 0; i < 260; ++i) {
         const int x = rng.Below(630);
         const int y = int(172 * std::pow(rng.Unit(), 1.25)); // thicker toward the top
@@ -427,8 +446,8 @@ QImage RiverFrame(int frame)
 {
     const int W = 528, H = 168;
     QImage img = NewImage(W, H, Night);
-    const QRgb shades[] = {0xFF000060u, 0xFF00006Cu, 0xFF000080u, 0xFF000E90u, 0xFF001EA0u, 0xFF0434B4u,
-                           0xFF1854CCu, 0xFF4080E4u};
+    const QRgb shades[] = {0xFF000060u, 0xFF00006Cu, 0xFF000080u, 0xFF000E90u,
+                           0xFF001EA0u, 0xFF0434B4u, 0xFF1854CCu, 0xFF4080E4u};
     // Ordered dither, so the shades blend as in the old 256-colour pictures.
     static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     // The current runs in lanes a few rows high. Each lane has its own speed (fastest under
@@ -487,7 +506,7 @@ QImage RiverFrame(int frame)
     return img;
 }
 
-}  // namespace
+} // namespace
 
 int MakeIcePictures(const QDir &dir)
 {

@@ -22,7 +22,7 @@ const char *const kMarkerEdge = "#0e5a1e";
 
 struct IconShapes {
     int size = 0;
-    QRectF tile;  // the tile's edge line runs along this rectangle
+    QRectF tile; // the tile's edge line runs along this rectangle
     double radius = 0, edge = 0;
     std::vector<QRect> walls;
     std::vector<QPointF> trail;
@@ -67,7 +67,9 @@ IconShapes Shapes(int size)
     // that its edges fall on whole pixels.
     const int corridor = pitch - wall;
     s.trailWidth = corridor - 2 * int(std::lround(corridor * 0.22));
-    auto centre = [&](int c, int r) { return QPointF(x0 + c * pitch + wall + corridor / 2.0, y0 + r * pitch + wall + corridor / 2.0); };
+    auto centre = [&](int c, int r) {
+        return QPointF(x0 + c * pitch + wall + corridor / 2.0, y0 + r * pitch + wall + corridor / 2.0);
+    };
     // In from the tile's edge, its round end inside the tile.
     s.trail.push_back(QPointF(margin + s.edge + s.trailWidth / 2, centre(0, entranceRow).y()));
     for (auto [c, r] : maze.Path(0, entranceRow, n - 1, exitRow)) {
@@ -123,11 +125,14 @@ QByteArray IconSvg()
 {
     const IconShapes s = Shapes(256);
     QString svg;
-    svg += QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n");
-    svg += QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"%5\" fill=\"%6\" stroke=\"%7\" stroke-width=\"%8\"/>\n")
-               .arg(Num(s.tile.x()), Num(s.tile.y()), Num(s.tile.width()), Num(s.tile.height()), Num(s.radius),
-                    QString::fromLatin1(kTile), QString::fromLatin1(kTileEdge), Num(s.edge));
+    svg += QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n");
+    svg +=
+        QStringLiteral(
+            "  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"%5\" fill=\"%6\" stroke=\"%7\" stroke-width=\"%8\"/>\n")
+            .arg(Num(s.tile.x()), Num(s.tile.y()), Num(s.tile.width()), Num(s.tile.height()), Num(s.radius),
+                 QString::fromLatin1(kTile), QString::fromLatin1(kTileEdge), Num(s.edge));
     // The walls as one stroked path with square ends (each piece's line through the middle of its
     // rectangle), so that renderers draw them as one shape, without seams between the pieces.
     QStringList walls;
@@ -140,12 +145,15 @@ QByteArray IconSvg()
         else
             walls << QStringLiteral("M%1 %2V%3").arg(Num(w.x() + h), Num(w.y() + h), Num(w.y() + w.height() - h));
     }
-    svg += QStringLiteral("  <path d=\"%1\" fill=\"none\" stroke=\"%2\" stroke-width=\"%3\" stroke-linecap=\"square\"/>\n")
-               .arg(walls.join(QString()), QString::fromLatin1(kWall), Num(wall));
+    svg +=
+        QStringLiteral("  <path d=\"%1\" fill=\"none\" stroke=\"%2\" stroke-width=\"%3\" stroke-linecap=\"square\"/>\n")
+            .arg(walls.join(QString()), QString::fromLatin1(kWall), Num(wall));
     QStringList points;
     for (const QPointF &pt : s.trail) points << Num(pt.x()) + QLatin1Char(',') + Num(pt.y());
-    svg += QStringLiteral("  <polyline points=\"%1\" fill=\"none\" stroke=\"%2\" stroke-width=\"%3\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n")
-               .arg(points.join(QLatin1Char(' ')), QString::fromLatin1(kTrail), Num(s.trailWidth));
+    svg +=
+        QStringLiteral(
+            "  <polyline points=\"%1\" fill=\"none\" stroke=\"%2\" stroke-width=\"%3\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n")
+            .arg(points.join(QLatin1Char(' ')), QString::fromLatin1(kTrail), Num(s.trailWidth));
     svg += QStringLiteral("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"%4\" stroke=\"%5\" stroke-width=\"%6\"/>\n")
                .arg(Num(s.marker.x()), Num(s.marker.y()), Num(s.markerRadius), QString::fromLatin1(kMarker),
                     QString::fromLatin1(kMarkerEdge), Num(s.markerEdge));

@@ -14,16 +14,19 @@ void DrawWalls(QImage &img, const Maze &maze, const Layout &l, int entranceRow, 
     for (int r = 0; r <= maze.rows; ++r)
         for (int c = 0; c <= maze.cols; ++c) {
             const int X = l.CellX(c), Y = l.CellY(r);
-            FillBox(img, X, Y, X + w - 1, Y + w - 1, colour);  // post
+            FillBox(img, X, Y, X + w - 1, Y + w - 1, colour); // post
             if (c < maze.cols) {
                 bool closed = r == 0 || r == maze.rows || !(maze.At(c, r) & 8);
                 if (closed) FillBox(img, X, Y, X + l.cell + w - 1, Y + w - 1, colour);
             }
             if (r < maze.rows) {
                 bool closed;
-                if (c == 0) closed = r != entranceRow;
-                else if (c == maze.cols) closed = r != exitRow;
-                else closed = !(maze.At(c, r) & 4);
+                if (c == 0)
+                    closed = r != entranceRow;
+                else if (c == maze.cols)
+                    closed = r != exitRow;
+                else
+                    closed = !(maze.At(c, r) & 4);
                 if (closed) FillBox(img, X, Y, X + w - 1, Y + l.cell + w - 1, colour);
             }
         }
@@ -58,4 +61,4 @@ void DrawTrail(QImage &img, const Maze &maze, const Layout &l, const std::vector
         }
 }
 
-}  // namespace MazeArt
+} // namespace MazeArt

@@ -25,10 +25,10 @@ constexpr unsigned Black = 0x000000;
 constexpr unsigned Cyan = 0x00FFFF;
 constexpr unsigned Yellow = 0xFFFF00;
 constexpr unsigned Red = 0xFF0000;
-constexpr unsigned DarkBlue = 0x000080;     // &H00800000&
-constexpr unsigned Flesh = 0xE0C060;        // RGB(224,192,96)
-constexpr unsigned LightBrown = 0xC86400;   // RGB(200,100,0)
-constexpr unsigned DarkBrown = 0x884400;    // RGB(136,68,0)
-constexpr unsigned PlayerGreen = 0x009800;  // RGB(0,152,0)
-constexpr unsigned Orange = 0xFF8040;       // RGB(255,128,64)
-}  // namespace Palette
+constexpr unsigned DarkBlue = 0x000080;    // &H00800000&
+constexpr unsigned Flesh = 0xE0C060;       // RGB(224,192,96)
+constexpr unsigned LightBrown = 0xC86400;  // RGB(200,100,0)
+constexpr unsigned DarkBrown = 0x884400;   // RGB(136,68,0)
+constexpr unsigned PlayerGreen = 0x009800; // RGB(0,152,0)
+constexpr unsigned Orange = 0xFF8040;      // RGB(255,128,64)
+} // namespace Palette

@@ -31,8 +31,8 @@ void DrawEmblem(QImage &img, int x0, int y0, uint32_t seed)
     MazeArt::DrawWalls(img, maze, l, 2, 2, Palette::Black);
 }
 
-bool Justify(QImage &img, const QString &text, const QStringList &families, bool bold, int x0, int x1,
-             int top, int bottom, QRgb colour)
+bool Justify(QImage &img, const QString &text, const QStringList &families, bool bold, int x0, int x1, int top,
+             int bottom, QRgb colour)
 {
     for (const QString &family : families)
         for (int px = 18; px >= 9; --px) {
@@ -47,7 +47,7 @@ bool Justify(QImage &img, const QString &text, const QStringList &families, bool
     return false;
 }
 
-}  // namespace
+} // namespace
 
 QImage DrawProgressPicture()
 {
@@ -55,12 +55,11 @@ QImage DrawProgressPicture()
 
     // The heading in the box (130, 23)-(291, 32) and the line in (78, 54)-(344, 64). Their first
     // and last ink columns are where the window looks to see whether its picture is still there.
-    if (!Justify(img, "PLEASE BE PATIENT", {"DejaVu Sans", "DejaVu Sans Condensed", "Liberation Sans"}, true,
-                 130, 291, 23, 32, Palette::Red))
+    if (!Justify(img, "PLEASE BE PATIENT", {"DejaVu Sans", "DejaVu Sans Condensed", "Liberation Sans"}, true, 130, 291,
+                 23, 32, Palette::Red))
         std::fprintf(stderr, "assetgen: the progress heading does not fit\n");
     if (!Justify(img, "Mazes this large take a little while to generate.",
-                 {"DejaVu Sans", "Liberation Sans", "DejaVu Sans Condensed"}, false, 78, 344, 54, 64,
-                 Palette::Black))
+                 {"DejaVu Sans", "Liberation Sans", "DejaVu Sans Condensed"}, false, 78, 344, 54, 64, Palette::Black))
         std::fprintf(stderr, "assetgen: the progress line does not fit\n");
 
     // The frame of the bar: the bar itself fills (34, 103)-(388, 123) and the status text is

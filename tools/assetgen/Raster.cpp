@@ -18,8 +18,7 @@ QImage NewImage(int width, int height, QRgb fill)
 
 void Plot(QImage &img, int x, int y, QRgb c)
 {
-    if (x >= 0 && y >= 0 && x < img.width() && y < img.height())
-        img.setPixel(x, y, c | 0xFF000000u);
+    if (x >= 0 && y >= 0 && x < img.width() && y < img.height()) img.setPixel(x, y, c | 0xFF000000u);
 }
 
 void FillBox(QImage &img, int x1, int y1, int x2, int y2, QRgb c)
@@ -27,8 +26,7 @@ void FillBox(QImage &img, int x1, int y1, int x2, int y2, QRgb c)
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x)
-            Plot(img, x, y, c);
+        for (int x = x1; x <= x2; ++x) Plot(img, x, y, c);
 }
 
 void OutlineBox(QImage &img, int x1, int y1, int x2, int y2, QRgb c)
@@ -63,8 +61,7 @@ Maze MakeMaze(int cols, int rows, Rng &rng)
         int choices[4], n = 0;
         for (int d = 0; d < 4; ++d) {
             int nc = c + dc[d], nr = r + dr[d];
-            if (nc >= 0 && nr >= 0 && nc < cols && nr < rows && !seen[size_t(nr * cols + nc)])
-                choices[n++] = d;
+            if (nc >= 0 && nr >= 0 && nc < cols && nr < rows && !seen[size_t(nr * cols + nc)]) choices[n++] = d;
         }
         if (n == 0) {
             stack.pop_back();
@@ -138,8 +135,8 @@ InkMask RenderText(const QString &text, const QFont &font, int width, int height
     return m;
 }
 
-bool DrawJustifiedText(QImage &img, const QString &text, const QFont &font, int x0, int x1, int top,
-                       QRgb colour, int maxBottom)
+bool DrawJustifiedText(QImage &img, const QString &text, const QFont &font, int x0, int x1, int top, QRgb colour,
+                       int maxBottom)
 {
     const int W = 200, H = 200, penX = 50, base = 150;
 
@@ -166,14 +163,24 @@ bool DrawJustifiedText(QImage &img, const QString &text, const QFont &font, int 
     for (int g = 1; g <= 3; ++g) {
         int rest = target - inkSum - g * intraGaps;
         if (spaces == 0) {
-            if (rest == 0 && bestScore > 0) { bestGap = g; bestSpace = 0; bestRem = 0; bestScore = 0; }
+            if (rest == 0 && bestScore > 0) {
+                bestGap = g;
+                bestSpace = 0;
+                bestRem = 0;
+                bestScore = 0;
+            }
             continue;
         }
         if (rest < 0) continue;
         int s = rest / spaces, rem = rest % spaces;
         if (s < 2 * g + 2 || s > 3 * g + 6) continue;
         int score = std::abs(s - (3 * g + 2));
-        if (score < bestScore) { bestScore = score; bestGap = g; bestSpace = s; bestRem = rem; }
+        if (score < bestScore) {
+            bestScore = score;
+            bestGap = g;
+            bestSpace = s;
+            bestRem = rem;
+        }
     }
     if (bestGap < 0) return false;
 
@@ -207,8 +214,7 @@ int CountColours(const QImage &img)
 {
     QSet<QRgb> colours;
     for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            colours.insert(img.pixel(x, y));
+        for (int x = 0; x < img.width(); ++x) colours.insert(img.pixel(x, y));
     return int(colours.size());
 }
 
@@ -218,4 +224,4 @@ bool Save(const QImage &img, const QString &path)
     return out.save(path, "PNG");
 }
 
-}  // namespace Raster
+} // namespace Raster

@@ -49,10 +49,8 @@ Maze MakeMaze(int cols, int rows, Rng &rng);
 struct InkMask {
     int width = 0, height = 0;
     std::vector<uint8_t> ink;
-    int left = 0, top = 0, right = -1, bottom = -1;  // tight ink box, inclusive
-    bool At(int x, int y) const {
-        return x >= 0 && y >= 0 && x < width && y < height && ink[size_t(y * width + x)];
-    }
+    int left = 0, top = 0, right = -1, bottom = -1; // tight ink box, inclusive
+    bool At(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height && ink[size_t(y * width + x)]; }
 };
 // Renders text with its baseline at y = baseline of a canvas of the given size.
 InkMask RenderText(const QString &text, const QFont &font, int width, int height, int x, int baseline);
@@ -60,12 +58,12 @@ InkMask RenderText(const QString &text, const QFont &font, int width, int height
 // Lays out text glyph by glyph so that its ink runs exactly from x0 to x1, its highest ink on row
 // top and nothing below maxBottom. Returns false (and leaves img alone) when it cannot be made to
 // fit with sensible spacing.
-bool DrawJustifiedText(QImage &img, const QString &text, const QFont &font, int x0, int x1, int top,
-                       QRgb colour, int maxBottom);
+bool DrawJustifiedText(QImage &img, const QString &text, const QFont &font, int x0, int x1, int top, QRgb colour,
+                       int maxBottom);
 
 // Every distinct colour of the image.
 int CountColours(const QImage &img);
 
 bool Save(const QImage &img, const QString &path);
 
-}  // namespace Raster
+} // namespace Raster

@@ -12,7 +12,7 @@ using namespace Synth;
 
 namespace {
 
-constexpr double TailSilence = 0.2;  // the player drops the last ~100 ms of a sound
+constexpr double TailSilence = 0.2; // the player drops the last ~100 ms of a sound
 
 // Trims, levels and closes a sound: a short fade and then true silence at the end.
 void Finish(Wave &w, double peak)
@@ -31,7 +31,7 @@ bool Speak(const QString &text, const QStringList &espeakArgs, const QStringList
     if (!tmp.isValid()) return false;
     const QString raw = tmp.filePath("raw.wav"), shaped = tmp.filePath("shaped.wav");
     if (!Run("espeak-ng", QStringList(espeakArgs) << "-w" << raw << text)) return false;
-    QStringList args{"-D", raw, "-b", "16", "-c", "1", shaped};  // no dither: the same file every run
+    QStringList args{"-D", raw, "-b", "16", "-c", "1", shaped}; // no dither: the same file every run
     args << soxEffects << "rate" << QString::number(Rate);
     if (!Run("sox", args)) return false;
     if (!ReadWav(shaped, out)) return false;
@@ -42,14 +42,23 @@ bool Speak(const QString &text, const QStringList &espeakArgs, const QStringList
 Wave Laugh()
 {
     // A mocking "ha-ha-ha-ha-haa": quick syllables, each a step lower, the last one drawn out.
-    struct Syllable { const char *text; int pitch, speed; const char *tempo; double gap; };
-    const Syllable laugh[] = {{"Hah", 90, 260, "1.4", 0.03}, {"hah", 80, 260, "1.4", 0.03}, {"hah", 70, 260, "1.4", 0.03},
-                              {"hah", 60, 260, "1.35", 0.035}, {"haah", 48, 200, "1.1", 0}};
+    struct Syllable {
+        const char *text;
+        int pitch, speed;
+        const char *tempo;
+        double gap;
+    };
+    const Syllable laugh[] = {{"Hah", 90, 260, "1.4", 0.03},
+                              {"hah", 80, 260, "1.4", 0.03},
+                              {"hah", 70, 260, "1.4", 0.03},
+                              {"hah", 60, 260, "1.35", 0.035},
+                              {"haah", 48, 200, "1.1", 0}};
     Wave w;
     double at = 0;
     for (const Syllable &s : laugh) {
         Wave syl;
-        if (!Speak(s.text, {"-v", "en-us+m3", "-p", QString::number(s.pitch), "-s", QString::number(s.speed), "-a", "150"},
+        if (!Speak(s.text,
+                   {"-v", "en-us+m3", "-p", QString::number(s.pitch), "-s", QString::number(s.speed), "-a", "150"},
                    {"highpass", "90", "treble", "+3", "tempo", "-s", s.tempo}, syl))
             return Wave();
         Fade(syl, 0.004, 0.02);
@@ -75,9 +84,11 @@ Wave Fanfare()
 {
     // "Ta-ta-ta taaa, ta-ta-ta TAAAA": a trumpet call over a held chord.
     const double G4 = 392.0, C5 = 523.25, E5 = 659.26, G5 = 783.99, C4 = 261.63, E4 = 329.63;
-    struct Note { double at, freq, len, level; };
-    const Note lead[] = {{0.00, G4, 0.11, 0.8}, {0.13, G4, 0.11, 0.8}, {0.26, G4, 0.11, 0.85}, {0.39, C5, 0.42, 1.0},
-                         {0.86, E5, 0.11, 0.85}, {0.99, E5, 0.11, 0.85}, {1.12, E5, 0.11, 0.9}, {1.25, G5, 1.05, 1.0}};
+    struct Note {
+        double at, freq, len, level;
+    };
+    const Note lead[] = {{0.00, G4, 0.11, 0.8},  {0.13, G4, 0.11, 0.8},  {0.26, G4, 0.11, 0.85}, {0.39, C5, 0.42, 1.0},
+                         {0.86, E5, 0.11, 0.85}, {0.99, E5, 0.11, 0.85}, {1.12, E5, 0.11, 0.9},  {1.25, G5, 1.05, 1.0}};
     Wave w;
     for (const Note &n : lead) w.Mix(Brass(n.freq, n.len, n.level), n.at, 0.55);
     // The second and third trumpets join on the long notes.
@@ -214,7 +225,7 @@ Wave Buzz()
         w1[i] = slow.Process(noise.Next());
         w2[i] = slow2.Process(noise.Next());
     }
-    auto near = [](double t) {  // closeness of the fly, 0 .. 1
+    auto near = [](double t) { // closeness of the fly, 0 .. 1
         const double a = 0.5 + 0.5 * std::sin(2 * Pi * 0.55 * t - 0.8);
         const double b = 0.5 + 0.5 * std::sin(2 * Pi * 1.3 * t + 1.9);
         return 0.25 + 0.55 * a * a + 0.2 * b;
@@ -237,7 +248,7 @@ Wave Buzz()
 Wave Howl1()
 {
     Wave w = Howl(2.3, Points({{0, 330}, {0.38, 560}, {0.65, 625}, {1.5, 600}, {1.95, 540}, {2.3, 400}}), 41);
-    Reverb(w, 0.05, 0.55, 0.5, 0.3, 0.5);  // over the open ice at night
+    Reverb(w, 0.05, 0.55, 0.5, 0.3, 0.5); // over the open ice at night
     return w;
 }
 
@@ -300,25 +311,18 @@ struct Effect {
     const char *what;
 };
 
-}  // namespace
+} // namespace
 
 int MakeSounds(const QDir &dir)
 {
     const Effect effects[] = {
-        {"oh", Oh, 0.85, "the man's \"Oh!\""},
-        {"dog1", Howl1, 0.8, "wolf 1 howls"},
-        {"dog2", Howl2, 0.8, "wolf 2 howls"},
-        {"bark1", Bark1, 0.85, "wolf 1 barks twice"},
-        {"bark2", Bark2, 0.85, "wolf 2 barks"},
-        {"gulp", Gulp, 0.85, "swallowed"},
-        {"steps", Steps, 0.8, "two footsteps"},
-        {"silence", nullptr, 0.0, "nothing, to stop other sounds"},
-        {"fanfare", Fanfare, 0.85, "trumpet fanfare"},
-        {"get", Get, 0.8, "pick-up chime"},
-        {"laugh", Laugh, 0.85, "mocking laugh"},
-        {"buzz", Buzz, 0.55, "a fly buzzing about"},
-        {"splash", Splash, 0.85, "through the ice"},
-        {"swoop", Swoop, 0.75, "rising swoop"},
+        {"oh", Oh, 0.85, "the man's \"Oh!\""},         {"dog1", Howl1, 0.8, "wolf 1 howls"},
+        {"dog2", Howl2, 0.8, "wolf 2 howls"},          {"bark1", Bark1, 0.85, "wolf 1 barks twice"},
+        {"bark2", Bark2, 0.85, "wolf 2 barks"},        {"gulp", Gulp, 0.85, "swallowed"},
+        {"steps", Steps, 0.8, "two footsteps"},        {"silence", nullptr, 0.0, "nothing, to stop other sounds"},
+        {"fanfare", Fanfare, 0.85, "trumpet fanfare"}, {"get", Get, 0.8, "pick-up chime"},
+        {"laugh", Laugh, 0.85, "mocking laugh"},       {"buzz", Buzz, 0.55, "a fly buzzing about"},
+        {"splash", Splash, 0.85, "through the ice"},   {"swoop", Swoop, 0.75, "rising swoop"},
     };
     int failures = 0;
     for (const Effect &e : effects) {
@@ -336,7 +340,8 @@ int MakeSounds(const QDir &dir)
         }
         // The last 150 ms must be silent, and only "silence" may be silent throughout.
         double tail = 0;
-        for (size_t i = w.s.size() - size_t(0.15 * Rate); i < w.s.size(); ++i) tail = std::max(tail, double(std::fabs(w.s[i])));
+        for (size_t i = w.s.size() - size_t(0.15 * Rate); i < w.s.size(); ++i)
+            tail = std::max(tail, double(std::fabs(w.s[i])));
         if (tail > 0.0005 || (e.make && w.Peak() < 0.1)) {
             std::fprintf(stderr, "assetgen: FAILED: level checks of %s\n", e.name);
             ++failures;

@@ -11,8 +11,8 @@ namespace {
 // draws a back opening, so the picture and the painted disc cover the same pixels.
 bool InHoleDisc(int x, int y)
 {
-    static const int spans[12][2] = {{4, 7}, {2, 9}, {1, 10}, {1, 10}, {0, 11}, {0, 11},
-                                     {0, 11}, {0, 11}, {1, 10}, {1, 10}, {2, 9}, {4, 7}};
+    static const int spans[12][2] = {{4, 7},  {2, 9},  {1, 10}, {1, 10}, {0, 11}, {0, 11},
+                                     {0, 11}, {0, 11}, {1, 10}, {1, 10}, {2, 9},  {4, 7}};
     return x >= spans[y][0] && x <= spans[y][1];
 }
 
@@ -25,7 +25,7 @@ int DiscPart(int x, int y)
     return c == '.' ? 0 : c == '#' ? 1 : 2;
 }
 
-}  // namespace
+} // namespace
 
 QImage DrawHolePicture(bool dark)
 {

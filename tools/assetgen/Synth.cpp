@@ -45,9 +45,12 @@ Wave Brass(double freq, double seconds, double level)
     const double release = 0.08, total = seconds + release;
     auto env = [=](double t) {
         double e;
-        if (t < 0.03) e = 1.15 * std::sin(0.5 * Pi * t / 0.03);
-        else if (t < 0.09) e = 1.15 - 0.25 * (t - 0.03) / 0.06;
-        else e = 0.9 - 0.1 * std::min(1.0, (t - 0.09) / 1.5);
+        if (t < 0.03)
+            e = 1.15 * std::sin(0.5 * Pi * t / 0.03);
+        else if (t < 0.09)
+            e = 1.15 - 0.25 * (t - 0.03) / 0.06;
+        else
+            e = 0.9 - 0.1 * std::min(1.0, (t - 0.09) / 1.5);
         if (t > seconds) e *= std::max(0.0, 1 - (t - seconds) / release);
         return e;
     };
@@ -61,7 +64,8 @@ Wave Brass(double freq, double seconds, double level)
         const double b = 0.16 + 0.55 * std::max(0.0, 1.0 - env(t));
         return std::exp(-b * (k - 1)) / std::sqrt(double(k));
     };
-    Wave w = Additive(total, pitch, [=](double t) { return level * env(t); }, weight, 40);
+    Wave w = Additive(
+        total, pitch, [=](double t) { return level * env(t); }, weight, 40);
     Biquad lp = Biquad::LowPass(5200);
     lp.Apply(w);
     return w;
@@ -96,14 +100,15 @@ Wave Bark(const BarkShape &b)
     double phase = 0;
     for (size_t i = 0; i < w.s.size(); ++i) {
         const double t = double(i) / Rate, x = t / b.seconds;
-        double f0 = t < peakAt ? b.f0Start + (b.f0Peak - b.f0Start) * std::sin(0.5 * Pi * t / peakAt)
-                               : b.f0End + (b.f0Peak - b.f0End) * std::pow(1 - (t - peakAt) / (b.seconds - peakAt), 1.5);
+        double f0 = t < peakAt
+                        ? b.f0Start + (b.f0Peak - b.f0Start) * std::sin(0.5 * Pi * t / peakAt)
+                        : b.f0End + (b.f0Peak - b.f0End) * std::pow(1 - (t - peakAt) / (b.seconds - peakAt), 1.5);
         f0 *= 1 + 0.06 * b.roughness * jitterLp.Process(noise.Next()) * 8;
         phase += 2 * Pi * f0 / Rate;
         if (phase > 2 * Pi * 1024) phase -= 2 * Pi * 1024;
         double src = 0;
         for (int k = 1; k * f0 < Rate * 0.45 && k < 40; ++k) src += std::sin(k * phase) / std::pow(k, 0.85);
-        src += b.roughness * 0.8 * std::sin(0.5 * phase);  // growl
+        src += b.roughness * 0.8 * std::sin(0.5 * phase); // growl
         src = src * (1 - 0.5 * b.roughness) + aspiration.Process(noise.Next()) * 3.0 * b.roughness;
         // The mouth opens from a closed "w" to the bark's vowel and closes again.
         const double open = std::sin(Pi * std::min(1.0, x * 1.6 + 0.1));
@@ -161,4 +166,4 @@ Wave Bubble(double f0, double f1, double seconds, double decay)
     return w;
 }
 
-}  // namespace Synth
+} // namespace Synth

@@ -32,7 +32,7 @@ struct BarkShape {
     double seconds = 0.16;
     double f0Start = 260, f0Peak = 420, f0End = 230;
     double formant1 = 800, formant2 = 1600;
-    double roughness = 0.3;  // noise and sub-harmonic growl
+    double roughness = 0.3; // noise and sub-harmonic growl
     uint32_t seed = 1;
 };
 Audio::Wave Bark(const BarkShape &shape);
@@ -43,4 +43,4 @@ Audio::Wave Howl(double seconds, const Curve &pitch, uint32_t seed);
 // A bubble or gulp: a sine gliding from f0 to f1 with a fast decay.
 Audio::Wave Bubble(double f0, double f1, double seconds, double decay);
 
-}  // namespace Synth
+} // namespace Synth

@@ -23,8 +23,7 @@ InkMask Dilate(const InkMask &m, int radius)
                 for (int dx = -radius; dx <= radius; ++dx)
                     if (dx * dx + dy * dy <= radius * radius + radius / 2) {
                         int xx = x + dx, yy = y + dy;
-                        if (xx >= 0 && yy >= 0 && xx < m.width && yy < m.height)
-                            out.ink[size_t(yy * m.width + xx)] = 1;
+                        if (xx >= 0 && yy >= 0 && xx < m.width && yy < m.height) out.ink[size_t(yy * m.width + xx)] = 1;
                     }
         }
     return out;
@@ -68,7 +67,10 @@ std::vector<QRgb> ExploreTrail(const Maze &maze, int entranceRow, int exitRow, i
             int nc = c + dc[d], nr = r + dr[d];
             if (seen[size_t(nr * maze.cols + nc)]) continue;
             double score = -(std::abs(maze.cols - 1 - nc) + std::abs(exitRow - nr)) + 4.5 * rng.Unit();
-            if (score > bestScore) { bestScore = score; best = d; }
+            if (score > bestScore) {
+                bestScore = score;
+                best = d;
+            }
         }
         ++steps;
         if (best < 0) {
@@ -86,7 +88,7 @@ std::vector<QRgb> ExploreTrail(const Maze &maze, int entranceRow, int exitRow, i
     return trail;
 }
 
-}  // namespace
+} // namespace
 
 QImage DrawTitlePicture()
 {
@@ -121,7 +123,7 @@ QImage DrawTitlePicture()
     InkMask name;
     for (int px = 120; px >= 60; px -= 2) {
         font.setPixelSize(px);
-        name = RenderText("Tanglery", font, cw, ch, 0, 0);  // measure
+        name = RenderText("Tanglery", font, cw, ch, 0, 0); // measure
         name = RenderText("Tanglery", font, cw, ch, 20, int(px * 0.8));
         if (name.right - name.left + 1 <= 392 && name.right < cw - 4 && name.bottom < ch - 4) break;
     }
@@ -139,8 +141,8 @@ QImage DrawTitlePicture()
     // A light stroke along the top of each letter, the shine of the lettering.
     for (int y = 0; y < name.height; ++y)
         for (int x = 0; x < name.width; ++x)
-            if (name.At(x, y) && name.At(x, y + 1) && name.At(x, y + 2) && !name.At(x, y - 1) &&
-                !name.At(x, y - 2) && name.At(x + 1, y + 1))
+            if (name.At(x, y) && name.At(x, y + 1) && name.At(x, y + 2) && !name.At(x, y - 1) && !name.At(x, y - 2) &&
+                name.At(x + 1, y + 1))
                 Plot(img, x + dx, y + dy + 1, 0xFF8080);
 
     // The small trade-mark sign at the upper right of the name.

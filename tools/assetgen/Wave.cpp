@@ -55,10 +55,11 @@ double Noise::Next()
 namespace {
 struct Rbj {
     double w0, cw, sw, alpha;
-    Rbj(double f, double q) : w0(2 * Pi * std::min(f, Rate * 0.49) / Rate), cw(std::cos(w0)), sw(std::sin(w0)),
-                              alpha(sw / (2 * q)) {}
+    Rbj(double f, double q)
+        : w0(2 * Pi * std::min(f, Rate * 0.49) / Rate), cw(std::cos(w0)), sw(std::sin(w0)), alpha(sw / (2 * q))
+    {}
 };
-}  // namespace
+} // namespace
 
 Biquad Biquad::LowPass(double f, double q)
 {
@@ -187,17 +188,28 @@ void Trim(Wave &w, double threshold)
     w.s = std::vector<float>(w.s.begin() + long(a), w.s.begin() + long(b));
 }
 
-void PadTail(Wave &w, double seconds)
-{
-    w.s.resize(w.s.size() + size_t(seconds * Rate), 0.0f);
-}
+void PadTail(Wave &w, double seconds) { w.s.resize(w.s.size() + size_t(seconds * Rate), 0.0f); }
 
 namespace {
 void Put16(QByteArray &b, uint16_t v) { b.append(char(v & 0xFF)).append(char(v >> 8)); }
-void Put32(QByteArray &b, uint32_t v) { Put16(b, uint16_t(v & 0xFFFF)); Put16(b, uint16_t(v >> 16)); }
-uint32_t Get32(const QByteArray &b, int at) { uint32_t v; std::memcpy(&v, b.constData() + at, 4); return v; }
-uint16_t Get16(const QByteArray &b, int at) { uint16_t v; std::memcpy(&v, b.constData() + at, 2); return v; }
-}  // namespace
+void Put32(QByteArray &b, uint32_t v)
+{
+    Put16(b, uint16_t(v & 0xFFFF));
+    Put16(b, uint16_t(v >> 16));
+}
+uint32_t Get32(const QByteArray &b, int at)
+{
+    uint32_t v;
+    std::memcpy(&v, b.constData() + at, 4);
+    return v;
+}
+uint16_t Get16(const QByteArray &b, int at)
+{
+    uint16_t v;
+    std::memcpy(&v, b.constData() + at, 2);
+    return v;
+}
+} // namespace
 
 bool WriteWav(const QString &path, const Wave &w)
 {
@@ -211,8 +223,8 @@ bool WriteWav(const QString &path, const Wave &w)
     Put32(out, uint32_t(36 + data.size()));
     out.append("WAVEfmt ");
     Put32(out, 16);
-    Put16(out, 1);  // PCM
-    Put16(out, 1);  // mono
+    Put16(out, 1); // PCM
+    Put16(out, 1); // mono
     Put32(out, Rate);
     Put32(out, Rate * 2);
     Put16(out, 2);
@@ -235,7 +247,7 @@ bool ReadWav(const QString &path, Wave &w)
     while (at + 8 <= b.size()) {
         const QByteArray id = b.mid(at, 4);
         uint32_t len = Get32(b, at + 4);
-        if (id == "data" && len > uint32_t(b.size() - at - 8)) len = uint32_t(b.size() - at - 8);  // streamed
+        if (id == "data" && len > uint32_t(b.size() - at - 8)) len = uint32_t(b.size() - at - 8); // streamed
         if (id == "fmt ") {
             channels = Get16(b, at + 10);
             rate = Get32(b, at + 12);
@@ -281,4 +293,4 @@ bool Run(const QString &program, const QStringList &args)
     return true;
 }
 
-}  // namespace Audio
+} // namespace Audio

@@ -32,7 +32,7 @@ struct Wave {
 class Noise {
 public:
     explicit Noise(uint32_t seed) : state_(seed ? seed : 1u) {}
-    double Next();  // -1 .. 1
+    double Next(); // -1 .. 1
 private:
     uint32_t state_;
 };
@@ -42,9 +42,9 @@ class Biquad {
 public:
     static Biquad LowPass(double freq, double q = 0.7071);
     static Biquad HighPass(double freq, double q = 0.7071);
-    static Biquad BandPass(double freq, double q);  // 0 dB peak gain
+    static Biquad BandPass(double freq, double q); // 0 dB peak gain
     static Biquad Peak(double freq, double q, double gainDb);
-    void Set(const Biquad &coefficients);  // keeps the state, for swept filters
+    void Set(const Biquad &coefficients); // keeps the state, for swept filters
     double Process(double x);
     void Apply(Wave &w);
 
@@ -67,9 +67,9 @@ void Trim(Wave &w, double threshold = 0.003);
 void PadTail(Wave &w, double seconds);
 
 bool WriteWav(const QString &path, const Wave &w);
-bool ReadWav(const QString &path, Wave &w);  // 16-bit PCM; resampled to Rate if needed
+bool ReadWav(const QString &path, Wave &w); // 16-bit PCM; resampled to Rate if needed
 
 // Runs an external program; returns true when it exits with status 0.
 bool Run(const QString &program, const QStringList &args);
 
-}  // namespace Audio
+} // namespace Audio

@@ -59,9 +59,12 @@ void MakeApplePictures(const QDir &dir)
     Write(dir, "AppleInside.png", inside);
     Write(dir, "AppleOutside.png", outside);
 
-    const struct { const char *name; unsigned colour; } grounds[] = {
-        {"WhiteBackground", Palette::White}, {"LightBrownBackground", Palette::LightBrown},
-        {"DarkBrownBackground", Palette::DarkBrown}};
+    const struct {
+        const char *name;
+        unsigned colour;
+    } grounds[] = {{"WhiteBackground", Palette::White},
+                   {"LightBrownBackground", Palette::LightBrown},
+                   {"DarkBrownBackground", Palette::DarkBrown}};
     for (int frame : {1, 2})
         for (const auto &g : grounds) {
             const QImage gnat = DrawGnatPicture(frame, g.colour);
@@ -120,7 +123,8 @@ void MakePictures(const QDir &dir)
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         const QImage icon = DrawIcon(size);
         Check(icon.size() == QSize(size, size) && icon.hasAlphaChannel(), "icon size");
-        Check(qAlpha(icon.pixel(0, 0)) == 0 && qAlpha(icon.pixel(size / 2, size / 2)) == 255, "icon transparent corner");
+        Check(qAlpha(icon.pixel(0, 0)) == 0 && qAlpha(icon.pixel(size / 2, size / 2)) == 255,
+              "icon transparent corner");
         const QString name = QStringLiteral("icon-%1.png").arg(size);
         Check(icon.save(dir.filePath(name), "PNG"), qPrintable("write " + name));
         std::printf("%-30s %3d x %3d\n", qPrintable(name), size, size);
@@ -131,7 +135,7 @@ void MakePictures(const QDir &dir)
     failures += MakeIcePictures(dir);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {

@@ -41,8 +41,9 @@ int main(int argc, char **argv)
         const int n = seen[topic.name]++;
         const QString file = topic.name + (n ? QStringLiteral("-%1").arg(n + 1) : QString()) + QStringLiteral(".png");
         surface.Image().save(out.filePath(file));
-        std::printf("%-40s widest %3d of frame %3d, last line at %3d of %3d, %zu marks  \"%s\"\n", qPrintable(file), widest,
-                    topic.corner.x(), p.lastLineTop, topic.corner.y(), p.marks.size(), qPrintable(widestText.trimmed()));
+        std::printf("%-40s widest %3d of frame %3d, last line at %3d of %3d, %zu marks  \"%s\"\n", qPrintable(file),
+                    widest, topic.corner.x(), p.lastLineTop, topic.corner.y(), p.marks.size(),
+                    qPrintable(widestText.trimmed()));
     }
     return 0;
 }

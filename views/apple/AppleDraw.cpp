@@ -18,25 +18,20 @@ HoneyPlace AppleHoneyPlace(int mazeLeft, int mazeTop, int treasureColumn, int tr
     return {mazeLeft + AppleCellPitch * treasureColumn - 10, mazeTop + AppleCellPitch * treasureLevel + 4};
 }
 
-void DrawHoneyCross(PictureBox& canvas, int tx, int ty)
+void DrawHoneyCross(PictureBox &canvas, int tx, int ty)
 {
     canvas.Box(tx + 1, ty, tx + 2, ty + 3, AppleHoneyColor, true);
     canvas.Box(tx, ty + 1, tx + 3, ty + 2, AppleHoneyColor, true);
 }
 
-void PaintLightHole(PictureBox& canvas, const QImage& lightHole, int x, int y)
-{
-    canvas.PaintPicture(lightHole, x, y);
-}
+void PaintLightHole(PictureBox &canvas, const QImage &lightHole, int x, int y) { canvas.PaintPicture(lightHole, x, y); }
 
-void DrawAppleTunnels(PictureBox& canvas, const FlagArray& flags, int x, int y, const TunnelEnds& ends,
-                      AppleState& apple)
+void DrawAppleTunnels(PictureBox &canvas, const FlagArray &flags, int x, int y, const TunnelEnds &ends,
+                      AppleState &apple)
 {
     const GameColor light = ends.LightHoleColor;
-    if (flags[OpenEast] == 1)
-        canvas.Box(x + 8, y, x + 20, y + 11, light, true);
-    if (flags[OpenDown] == 1)
-        canvas.Box(x, y + 8, x + 11, y + 17, light, true);
+    if (flags[OpenEast] == 1) canvas.Box(x + 8, y, x + 20, y + 11, light, true);
+    if (flags[OpenDown] == 1) canvas.Box(x, y + 8, x + 11, y + 17, light, true);
     if (ends.Entrance) {
         // The tunnel out through the skin on the west, and the hole it makes there.
         apple.EntranceHoleY = static_cast<std::int16_t>(y);
@@ -54,8 +49,8 @@ void DrawAppleTunnels(PictureBox& canvas, const FlagArray& flags, int x, int y, 
     }
 }
 
-void PaintDarkHole(PictureBox& canvas, int x, int y, bool paletteDisplay, GameColor darkHoleColor,
-                   const QImage& darkHole)
+void PaintDarkHole(PictureBox &canvas, int x, int y, bool paletteDisplay, GameColor darkHoleColor,
+                   const QImage &darkHole)
 {
     if (paletteDisplay) {
         // Three outlined boxes and a filled one: together exactly the disc of DarkHole.
@@ -69,23 +64,21 @@ void PaintDarkHole(PictureBox& canvas, int x, int y, bool paletteDisplay, GameCo
     }
 }
 
-void DrawAppleTrail(PictureBox& canvas, const FlagArray& flags, int x, int y)
+void DrawAppleTrail(PictureBox &canvas, const FlagArray &flags, int x, int y)
 {
-    canvas.Box(x + 4, y + 4, x + 7, y + 7, static_cast<GameColor>(flags[OnPath] == 1 ? TrailCyan : TrailYellow),
-               true);
+    canvas.Box(x + 4, y + 4, x + 7, y + 7, static_cast<GameColor>(flags[OnPath] == 1 ? TrailCyan : TrailYellow), true);
 }
 
-void SetAppleDrawingState(PictureBox& canvas)
+void SetAppleDrawingState(PictureBox &canvas)
 {
     canvas.SetDrawWidth(1);
     canvas.SetFillStyle(FillStyle::Solid);
     canvas.SetFillColor(AppleOpeningColor);
 }
 
-void DrawCrossSection(PictureBox& canvas, MazeModel& m, CellGeometry& v, HazardState& hazard, AppleState& apple,
-                      int drawRow,
-                      const CrossSectionPictures& pictures, const CrossSectionStyle& style,
-                      const std::function<void()>& perCell, bool onCutFace)
+void DrawCrossSection(PictureBox &canvas, MazeModel &m, CellGeometry &v, HazardState &hazard, AppleState &apple,
+                      int drawRow, const CrossSectionPictures &pictures, const CrossSectionStyle &style,
+                      const std::function<void()> &perCell, bool onCutFace)
 {
     const int L = m.MazeLength, W = m.MazeWidth, D = m.MazeDepth;
     SetAppleDrawingState(canvas);
@@ -100,17 +93,16 @@ void DrawCrossSection(PictureBox& canvas, MazeModel& m, CellGeometry& v, HazardS
     apple.DrawRow = static_cast<std::int16_t>(drawRow);
 
     // One pass: every cell of the row, top level first, west to east.
-    const auto pass = [&](const std::function<void(int x, int y)>& draw) {
+    const auto pass = [&](const std::function<void(int x, int y)> &draw) {
         for (int level = D; level >= 1; --level) {
             v.LoopIndex = static_cast<std::int16_t>(level);
             for (int c = 1; c <= L; ++c) {
                 m.WorkCell = static_cast<std::int16_t>(drawRow * L + L * W * (level - 1) + c);
                 DecodeCell(m);
-                const CellPixel p = CellToPixel(m.WorkCell, v.MazeLeft, v.MazeTop, v.CellPixelWidth,
-                                                v.CellPixelHeight, L, W, D, v.DrawLevel, true, level);
+                const CellPixel p = CellToPixel(m.WorkCell, v.MazeLeft, v.MazeTop, v.CellPixelWidth, v.CellPixelHeight,
+                                                L, W, D, v.DrawLevel, true, level);
                 draw(p.x, p.y);
-                if (perCell)
-                    perCell();
+                if (perCell) perCell();
             }
         }
     };
@@ -134,19 +126,19 @@ void DrawCrossSection(PictureBox& canvas, MazeModel& m, CellGeometry& v, HazardS
         m.ExitMarkX = static_cast<std::int16_t>(exitX + 13);
         if (m.MazeState != LoadedSuspended) {
             hazard.HazardLeft = static_cast<std::int16_t>(exitX + 3);
-            hazard.HazardTop = static_cast<std::int16_t>(v.MazeTop + AppleCellPitch * std::abs(m.ExitLevel - D + 1) + 3);
+            hazard.HazardTop =
+                static_cast<std::int16_t>(v.MazeTop + AppleCellPitch * std::abs(m.ExitLevel - D + 1) + 3);
         }
     }
 
     if (style.TrailMarking) {
         pass([&](int x, int y) {
-            if (m.CellFlags[Visited] == 1)
-                DrawAppleTrail(canvas, m.CellFlags, x, y);
+            if (m.CellFlags[Visited] == 1) DrawAppleTrail(canvas, m.CellFlags, x, y);
         });
     }
 }
 
-void DrawOutsideOpenings(PictureBox& canvas, int entranceHoleY, int exitHoleY, bool exitShown)
+void DrawOutsideOpenings(PictureBox &canvas, int entranceHoleY, int exitHoleY, bool exitShown)
 {
     SetAppleDrawingState(canvas);
     canvas.Box(54, entranceHoleY, 69, entranceHoleY + 11, AppleOpeningColor, true);
@@ -160,21 +152,18 @@ void DrawOutsideOpenings(PictureBox& canvas, int entranceHoleY, int exitHoleY, b
 
 SpriteGround GnatGroundFor(GameColor sampled, GameColor lightHoleColor, GameColor darkHoleColor)
 {
-    if (sampled == AppleOpeningColor)
-        return SpriteGround::White;
+    if (sampled == AppleOpeningColor) return SpriteGround::White;
     return WormGroundFor(sampled, lightHoleColor, darkHoleColor);
 }
 
 SpriteGround WormGroundFor(GameColor sampled, GameColor lightHoleColor, GameColor darkHoleColor)
 {
-    if (sampled == lightHoleColor)
-        return SpriteGround::LightBrown;
-    if (sampled == darkHoleColor)
-        return SpriteGround::DarkBrown;
+    if (sampled == lightHoleColor) return SpriteGround::LightBrown;
+    if (sampled == darkHoleColor) return SpriteGround::DarkBrown;
     return SpriteGround::Unmatched;
 }
 
-void DrawHoneyDrop(PictureBox& fly, int gnatFrameToggle)
+void DrawHoneyDrop(PictureBox &fly, int gnatFrameToggle)
 {
     const int up = gnatFrameToggle == 0 ? 0 : 1;
     fly.Box(3, 6 - up, 4, 9 - up, AppleHoneyDropColor, true);
@@ -200,12 +189,9 @@ ExitFlightTick NextExitFlightTick(int left)
 {
     ExitFlightTick t;
     t.Left = left + 7;
-    if (t.Left == 552)
-        t.Left = 555;
-    if (t.Left == 562)
-        t.Left = 566;
-    if (t.Left == 573)
-        t.WhiteGround = true;
+    if (t.Left == 552) t.Left = 555;
+    if (t.Left == 562) t.Left = 566;
+    if (t.Left == 573) t.WhiteGround = true;
     t.Out = t.Left > 599;
     return t;
 }

@@ -28,11 +28,11 @@ struct HoneyPlace {
 };
 HoneyPlace AppleHoneyPlace(int mazeLeft, int mazeTop, int treasureColumn, int treasureLevel);
 // The 4 x 4 cross of honey with its corner at (treasureX, treasureY).
-void DrawHoneyCross(PictureBox& canvas, int treasureX, int treasureY);
+void DrawHoneyCross(PictureBox &canvas, int treasureX, int treasureY);
 
 // --- One cell, its corner at (x, y) ---
 // The hollow of the cell: LightHole copied there.
-void PaintLightHole(PictureBox& canvas, const QImage& lightHole, int x, int y);
+void PaintLightHole(PictureBox &canvas, const QImage &lightHole, int x, int y);
 // The tunnels east and down from the decoded flags, and the tunnel out to the skin on the
 // entrance cell (setting EntranceHoleY) or on the exit cell (setting ExitHoleY).
 struct TunnelEnds {
@@ -42,19 +42,19 @@ struct TunnelEnds {
     int MazePixelWidth = 0;
     GameColor LightHoleColor = 0;
 };
-void DrawAppleTunnels(PictureBox& canvas, const FlagArray& flags, int x, int y, const TunnelEnds& ends,
-                      AppleState& apple);
+void DrawAppleTunnels(PictureBox &canvas, const FlagArray &flags, int x, int y, const TunnelEnds &ends,
+                      AppleState &apple);
 // The dark disc of a cell that opens toward the cross-section behind it.
-void PaintDarkHole(PictureBox& canvas, int x, int y, bool paletteDisplay, GameColor darkHoleColor,
-                   const QImage& darkHole);
+void PaintDarkHole(PictureBox &canvas, int x, int y, bool paletteDisplay, GameColor darkHoleColor,
+                   const QImage &darkHole);
 // The trail dot of a visited cell: cyan on the current path, yellow off it.
-void DrawAppleTrail(PictureBox& canvas, const FlagArray& flags, int x, int y);
+void DrawAppleTrail(PictureBox &canvas, const FlagArray &flags, int x, int y);
 
 // --- A whole cross-section ---
 struct CrossSectionPictures {
-    const QImage& AppleInside;
-    const QImage& LightHole;
-    const QImage& DarkHole;
+    const QImage &AppleInside;
+    const QImage &LightHole;
+    const QImage &DarkHole;
 };
 struct CrossSectionStyle {
     bool TrailMarking = false;
@@ -64,7 +64,7 @@ struct CrossSectionStyle {
 };
 // The canvas's drawing state for the apple: pen width 1, fill style solid, fill colour white
 // (so the circles are white discs).
-void SetAppleDrawingState(PictureBox& canvas);
+void SetAppleDrawingState(PictureBox &canvas);
 // Clears the canvas, gives it the cut face and draws cross-section drawRow (0 the northmost) in
 // its passes: light holes, tunnels, dark holes, and with Trail Marking the trail dots; each
 // pass runs from the top level down and from west to east. On the exit's row it sets ExitMarkX
@@ -73,13 +73,13 @@ void SetAppleDrawingState(PictureBox& canvas);
 // drawn left them. onCutFace: the canvas already shows the cut face, with no more than an
 // earlier cross-section drawn on it; then only the level image's rectangle is cleared (the
 // start draws all of them in a row, and that is where a cross-section lies).
-void DrawCrossSection(PictureBox& canvas, MazeModel& m, CellGeometry& g, HazardState& hazard, AppleState& apple,
-                      int drawRow, const CrossSectionPictures& pictures, const CrossSectionStyle& style,
-                      const std::function<void()>& perCell = {}, bool onCutFace = false);
+void DrawCrossSection(PictureBox &canvas, MazeModel &m, CellGeometry &g, HazardState &hazard, AppleState &apple,
+                      int drawRow, const CrossSectionPictures &pictures, const CrossSectionStyle &style,
+                      const std::function<void()> &perCell = {}, bool onCutFace = false);
 
 // The holes in the skin of the whole apple (the outside picture): the entrance always, the exit
 // when it lies in the cross-section shown.
-void DrawOutsideOpenings(PictureBox& canvas, int entranceHoleY, int exitHoleY, bool exitShown);
+void DrawOutsideOpenings(PictureBox &canvas, int entranceHoleY, int exitHoleY, bool exitShown);
 
 // --- The sprites ---
 enum class SpriteGround { Unmatched, White, LightBrown, DarkBrown };
@@ -89,15 +89,15 @@ SpriteGround GnatGroundFor(GameColor sampled, GameColor lightHoleColor, GameColo
 SpriteGround WormGroundFor(GameColor sampled, GameColor lightHoleColor, GameColor darkHoleColor);
 // The drop of honey drawn into the fly's own picture, one row higher while its wings are
 // lowered (toggle -1) than while they are raised (toggle 0).
-void DrawHoneyDrop(PictureBox& fly, int gnatFrameToggle);
+void DrawHoneyDrop(PictureBox &fly, int gnatFrameToggle);
 
 // --- The fly's flights (Marker.Left, 7 pixels a tick) ---
 // Into the apple: from x 12 to 61, where the inside of the apple is shown and the fly jumps into
 // the entrance tunnel at 75, then on to the entrance cell, where it stops at MazeLeft - 10.
 struct ApproachTick {
     int Left = 0;
-    bool IntoApple = false;  // this tick reached 61: show the inside
-    bool Arrived = false;    // this tick stopped at MazeLeft - 10
+    bool IntoApple = false; // this tick reached 61: show the inside
+    bool Arrived = false;   // this tick stopped at MazeLeft - 10
 };
 ApproachTick NextApproachTick(int left, int mazeLeft);
 // Out of the apple: 552 becomes 555 and 562 becomes 566 (the fly keeps clear of the skin), at

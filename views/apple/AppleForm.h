@@ -12,12 +12,12 @@ class AppleForm : public QWidget {
 public:
     AppleForm();
 
-    PictureBox *LightHole = nullptr;  // the light-brown tunnel; pixel (5, 5) is LightHoleColor
-    PictureBox *DarkHole = nullptr;   // the dark-brown tunnel; pixel (5, 5) is DarkHoleColor
+    PictureBox *LightHole = nullptr; // the light-brown tunnel; pixel (5, 5) is LightHoleColor
+    PictureBox *DarkHole = nullptr;  // the dark-brown tunnel; pixel (5, 5) is DarkHoleColor
 
     // --- The apple view's pictures ---
-    PictureBox *AppleInside = nullptr;   // 630 x 436: the cut face, ground of every cross-section
-    PictureBox *AppleOutside = nullptr;  // 630 x 432: the whole apple, while the fly is outside
+    PictureBox *AppleInside = nullptr;  // 630 x 436: the cut face, ground of every cross-section
+    PictureBox *AppleOutside = nullptr; // 630 x 432: the whole apple, while the fly is outside
     // The fly (8 x 10) with its wings raised (Gnat1) and lowered (Gnat2), on the three grounds
     // it meets: outside and in the holes of the skin, in the tunnels, in the back openings.
     PictureBox *Gnat1WhiteBackground = nullptr;

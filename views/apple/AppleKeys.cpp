@@ -13,13 +13,10 @@ using namespace tanglery;
 void AppleMazeView::KeyUp(int keyCode, int shift)
 {
     auto &m = ctx.State.Maze;
-    if (m.InputEnabled == 0)
-        return;
-    if (TwoDKeyHandled(keyCode, shift))
-        Move(keyCode, shift == ShiftMask);
+    if (m.InputEnabled == 0) return;
+    if (TwoDKeyHandled(keyCode, shift)) Move(keyCode, shift == ShiftMask);
     // The keys come back, unless the run is ending or the fly is flying in or out.
-    if (!ctx.MazeExit.Enabled() && !Timer5.Enabled() && !Timer7.Enabled())
-        m.InputEnabled = -1;
+    if (!ctx.MazeExit.Enabled() && !Timer5.Enabled() && !Timer7.Enabled()) m.InputEnabled = -1;
 }
 
 void AppleMazeView::Move(int keyCode, bool shifted)
@@ -43,8 +40,7 @@ void AppleMazeView::Move(int keyCode, bool shifted)
     if (shifted) {
         // To the cross-section behind (north) or in front (south).
         const bool north = keyCode == ArrowUp;
-        if (!MoveOrRefuse(ctx, north ? MoveDirection::North : MoveDirection::South, beforeEntry))
-            return;
+        if (!MoveOrRefuse(ctx, north ? MoveDirection::North : MoveDirection::South, beforeEntry)) return;
         MarkSliceChange();
         m.PlayerRow = static_cast<std::int16_t>(m.PlayerRow + (north ? -1 : 1));
         ShowLevelImage(m.PlayerRow);
@@ -55,8 +51,7 @@ void AppleMazeView::Move(int keyCode, bool shifted)
 
     switch (keyCode) {
     case ArrowLeft:
-        if (!MoveOrRefuse(ctx, MoveDirection::West, m.WorkCell == m.EntranceCell))
-            return;
+        if (!MoveOrRefuse(ctx, MoveDirection::West, m.WorkCell == m.EntranceCell)) return;
         PlaceMarker(ctx, s.MarkerLeft - AppleCellPitch, s.MarkerTop);
         mark(15, 1);
         afterMove();
@@ -73,8 +68,7 @@ void AppleMazeView::Move(int keyCode, bool shifted)
             PlaceMarker(ctx, s.MarkerLeft + 13, s.MarkerTop);
             return;
         }
-        if (!StepEastOrOut(ctx))
-            return;
+        if (!StepEastOrOut(ctx)) return;
         PlaceMarker(ctx, s.MarkerLeft + AppleCellPitch, s.MarkerTop);
         mark(-13, 1);
         if (FlyLeftThroughExit()) {
@@ -90,15 +84,13 @@ void AppleMazeView::Move(int keyCode, bool shifted)
     case ArrowUp: {
         // A level down is a row lower on the cut face.
         const bool down = keyCode == ArrowDown;
-        if (!MoveOrRefuse(ctx, down ? MoveDirection::Down : MoveDirection::Up, beforeEntry))
-            return;
+        if (!MoveOrRefuse(ctx, down ? MoveDirection::Down : MoveDirection::Up, beforeEntry)) return;
         PlaceMarker(ctx, s.MarkerLeft, s.MarkerTop + (down ? AppleCellPitch : -AppleCellPitch));
         mark(1, down ? -13 : 15);
         afterMove();
         return;
     }
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -128,8 +120,7 @@ void AppleMazeView::CheckTreasureFound()
     auto &s = ctx.State;
     const auto &m = s.Maze;
     const auto &g = s.Geometry;
-    if (s.Choices.HiddenTreasure != 1 || m.TreasureTime != 0)
-        return;
+    if (s.Choices.HiddenTreasure != 1 || m.TreasureTime != 0) return;
     if (m.TreasureRow == m.PlayerRow + 1 && s.MarkerLeft == g.TreasureX - 1 && s.MarkerTop == g.TreasureY - 1)
         TakeTreasure(ctx, g.TreasureX, g.TreasureY);
 }
@@ -148,8 +139,7 @@ bool AppleMazeView::WormMeetsFly()
 
 bool AppleMazeView::HazardEncounter()
 {
-    if (!WormMeetsFly())
-        return false;
+    if (!WormMeetsFly()) return false;
     SwallowFly();
     return true;
 }
@@ -180,8 +170,7 @@ bool AppleMazeView::HazardStep()
     default: break;
     }
     h.HazardMove = 0;
-    if (!WormMeetsFly())
-        return false;
+    if (!WormMeetsFly()) return false;
     SwallowFly();
     CatchPlayer(ctx, CatchKind::HazardStepped);
     return true;

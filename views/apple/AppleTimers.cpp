@@ -45,16 +45,14 @@ void AppleMazeView::Timer7_Timer()
     s.Maze.InputEnabled = 0;
     const ExitFlightTick t = NextExitFlightTick(s.MarkerLeft);
     PlaceMarker(ctx, t.Left, s.MarkerTop);
-    if (t.WhiteGround)
-        ctx.Marker.SetPicture(pictures_->Gnat1WhiteBackground->Picture());
+    if (t.WhiteGround) ctx.Marker.SetPicture(pictures_->Gnat1WhiteBackground->Picture());
     if (t.Out) {
         // Out of the apple: the end of the run follows, with the interval MazeExit holds. The
         // Convert menu opens with the others at the end of the run, so that no conversion can
         // stop it half-way.
         ctx.MazeExit.SetEnabled(true);
         Timer7.SetEnabled(false);
-        if (s.RunEnding == 0)
-            ctx.Menus.SetConvertEnabled(true);
+        if (s.RunEnding == 0) ctx.Menus.SetConvertEnabled(true);
     }
 }
 
@@ -73,10 +71,8 @@ void AppleMazeView::GnatTimer_Timer()
     case SpriteGround::DarkBrown: picture = raised ? p.Gnat1DarkBrownBackground : p.Gnat2DarkBrownBackground; break;
     case SpriteGround::Unmatched: break;
     }
-    if (picture)
-        ctx.Marker.SetPicture(picture->Picture());
-    if (s.Maze.TreasureTime > 0)
-        DrawHoneyDrop(ctx.Marker, a.GnatFrameToggle);
+    if (picture) ctx.Marker.SetPicture(picture->Picture());
+    if (s.Maze.TreasureTime > 0) DrawHoneyDrop(ctx.Marker, a.GnatFrameToggle);
 }
 
 void AppleMazeView::WormTimer_Timer()
@@ -96,14 +92,12 @@ void AppleMazeView::WormTimer_Timer()
     a.SampledColor = ctx.Canvas.Point(ctx.Predator.Left() - 1, ctx.Predator.Top() + 3);
     SetWormPicture(a.WormFrameToggle == 0 ? 1 : 2, a.SampledColor);
     a.WormFrameToggle = static_cast<std::int16_t>(~a.WormFrameToggle);
-    if (h.HazardRow == s.Maze.PlayerRow)
-        ctx.Predator.SetVisible(true);
+    if (h.HazardRow == s.Maze.PlayerRow) ctx.Predator.SetVisible(true);
 }
 
 void AppleMazeView::Buzz_Timer()
 {
-    if (ctx.State.Maze.Caught != 0)
-        return;
+    if (ctx.State.Maze.Caught != 0) return;
     ctx.State.SoundName = QStringLiteral("buzz");
     Buzz.SetInterval(8500);
     ctx.Sound.PlaySoundFile();

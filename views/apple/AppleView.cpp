@@ -15,10 +15,7 @@ int LevelFromOne(const MazeModel &m, int cell) { return CellLevel(cell, m.MazeLe
 
 } // namespace
 
-std::unique_ptr<MazeView> MakeAppleView(ViewContext &context)
-{
-    return std::make_unique<AppleMazeView>(context);
-}
+std::unique_ptr<MazeView> MakeAppleView(ViewContext &context) { return std::make_unique<AppleMazeView>(context); }
 
 AppleMazeView::AppleMazeView(ViewContext &context) : MazeView(context), pictures_(std::make_unique<AppleForm>())
 {
@@ -43,8 +40,7 @@ void AppleMazeView::DrawTreasure()
 {
     const auto &s = ctx.State;
     const auto &m = s.Maze;
-    if (s.Choices.HiddenTreasure != 1 || m.TreasureTime != 0)
-        return;
+    if (s.Choices.HiddenTreasure != 1 || m.TreasureTime != 0) return;
     if (m.TreasureRow == m.PlayerRow + 1 && s.MarkerLeft > 53)
         DrawHoneyCross(ctx.Canvas, s.Geometry.TreasureX, s.Geometry.TreasureY);
 }
@@ -53,8 +49,7 @@ bool AppleMazeView::SetWormPicture(int frame, GameColor ground)
 {
     const AppleForm &p = *pictures_;
     const SpriteGround where = WormGroundFor(ground, ctx.State.LightHoleColor, ctx.State.DarkHoleColor);
-    if (where == SpriteGround::Unmatched)
-        return false;
+    if (where == SpriteGround::Unmatched) return false;
     const bool light = where == SpriteGround::LightBrown;
     const PictureBox *picture = frame == 0   ? (light ? p.WormFullLightBrownBackground : p.WormFullDarkBrownBackground)
                                 : frame == 1 ? (light ? p.Worm1LightBrownBackground : p.Worm1DarkBrownBackground)
@@ -96,8 +91,7 @@ void AppleMazeView::Start()
     ctx.HazardTimer.SetEnabled(false);
     Timer5.SetEnabled(false);
     Timer7.SetEnabled(false);
-    if (ctx.Host.MainWindowVisible())
-        ctx.Host.SetWaitCursor();
+    if (ctx.Host.MainWindowVisible()) ctx.Host.SetWaitCursor();
 
     // 2. The geometry: 14-pixel cells, levels as rows, the level image around the apple's middle.
     SetCellGeometry(g, ComputeAppleGeometry(m.MazeLength, m.MazeDepth));
@@ -115,8 +109,7 @@ void AppleMazeView::Start()
     style.DarkHoleColor = s.DarkHoleColor;
     const CrossSectionPictures pictures{p.AppleInside->Picture(), p.LightHole->Picture(), p.DarkHole->Picture()};
     const auto progress = [this] {
-        if (!ctx.Host.MainWindowVisible())
-            ctx.Host.AdvanceDrawingProgress();
+        if (!ctx.Host.MainWindowVisible()) ctx.Host.AdvanceDrawingProgress();
     };
     for (int row = 0; row < m.MazeWidth; ++row) {
         DrawCrossSection(canvas, m, g, h, a, row, pictures, style, progress, row > 0);
@@ -124,15 +117,14 @@ void AppleMazeView::Start()
     }
 
     // 4.
-    if (m.CellCount > 1000)
-        ctx.Host.CloseDrawingProgress();
+    if (m.CellCount > 1000) ctx.Host.CloseDrawingProgress();
     canvas.Cls();
 
     // 5. The fly, by the start mode: a new or refreshed run starts outside the apple; a loaded or
     // converted one stands on its cell, outside before the entry, right of the apple after the exit.
     bool inside = false;
     if (!restored) {
-        m.PlayerRow = static_cast<std::int16_t>(m.PlayerRow - 1);  // the entrance row, now from 0
+        m.PlayerRow = static_cast<std::int16_t>(m.PlayerRow - 1); // the entrance row, now from 0
     } else {
         if (hazard && m.MazeState == ConvertedCurrent) {
             h.HazardRow = static_cast<std::int16_t>(RowFromZero(m, m.HazardCell));
@@ -157,8 +149,8 @@ void AppleMazeView::Start()
             // ended; one still flying out comes back at x 599 and ends its flight at the next
             // tick, and a run that left the maze in another view stands there too.
             const MazeFileRecord &file = s.LoadedFile;
-            const bool flown = m.MazeState == LoadedSuspended && !file.LoadedTimer7Enabled
-                               && file.LoadedMarkerLeft > m.ExitMarkX;
+            const bool flown =
+                m.MazeState == LoadedSuspended && !file.LoadedTimer7Enabled && file.LoadedMarkerLeft > m.ExitMarkX;
             PlaceMarker(ctx, flown ? file.LoadedMarkerLeft : 599, s.MarkerTop);
         }
         if (s.MarkerLeft > 12) {
@@ -181,8 +173,7 @@ void AppleMazeView::Start()
     g.TreasureY = static_cast<std::int16_t>(honey.Y);
     DrawTreasure();
     ctx.Marker.SetPicture(p.Gnat1WhiteBackground->Picture());
-    if (s.MarkerLeft == 0)
-        PlaceMarker(ctx, 12, a.EntranceHoleY + 3);
+    if (s.MarkerLeft == 0) PlaceMarker(ctx, 12, a.EntranceHoleY + 3);
 
     // 8.
     if (!restored) {
@@ -210,13 +201,11 @@ void AppleMazeView::Start()
     if (hazard) {
         ctx.Predator.SetEnabled(true);
         PlacePredator(ctx, h.HazardLeft, h.HazardTop);
-        if (!restored)
-            h.HazardRow = static_cast<std::int16_t>(m.ExitRow - 1);
+        if (!restored) h.HazardRow = static_cast<std::int16_t>(m.ExitRow - 1);
         // Shown only on the fly's cross-section, and only once the fly is inside the apple.
         const bool shown = h.HazardRow == m.PlayerRow && s.MarkerLeft >= 61;
         ctx.Predator.SetVisible(shown);
-        if (shown)
-            ctx.Predator.raise();
+        if (shown) ctx.Predator.raise();
         const GameColor under = canvas.Point(ctx.Predator.Left() - 1, ctx.Predator.Top() + 3);
         a.SampledColor = under;
         if (restored && m.Caught == -1) {
@@ -229,8 +218,7 @@ void AppleMazeView::Start()
             finish();
             return;
         }
-        if (!SetWormPicture(1, under))
-            ctx.Predator.SetPicture(p.Worm1LightBrownBackground->Picture());
+        if (!SetWormPicture(1, under)) ctx.Predator.SetPicture(p.Worm1LightBrownBackground->Picture());
         if (s.MarkerLeft >= 61) {
             WormTimer.SetInterval(1);
             WormTimer.SetEnabled(true);
@@ -248,10 +236,8 @@ void AppleMazeView::Start()
     if (loaded) {
         Timer5.SetEnabled(file.LoadedTimer5Enabled);
         Timer7.SetEnabled(file.LoadedTimer7Enabled);
-        if (endUnderWay)
-            s.RunEnding = -1;
-        if (file.LoadedTimer7Enabled)
-            ctx.Menus.SetConvertEnabled(false);
+        if (endUnderWay) s.RunEnding = -1;
+        if (file.LoadedTimer7Enabled) ctx.Menus.SetConvertEnabled(false);
         ctx.MazeExit.SetEnabled(file.LoadedMazeExitEnabled);
     }
 
@@ -259,11 +245,9 @@ void AppleMazeView::Start()
     // shows the fly right of the apple, with its honey when it brought it out.
     bool finished = false;
     if (restored) {
-        if (m.Entered == -1 && m.Exited == 0 && m.Caught == 0 && s.RunEnding == 0)
-            StartClock(s.Run);
+        if (m.Entered == -1 && m.Exited == 0 && m.Caught == 0 && s.RunEnding == 0) StartClock(s.Run);
         if (m.Exited == -1) {
-            if (s.Choices.HiddenTreasure == 1 && m.TreasureTime > 0)
-                DrawHoneyDrop(ctx.Marker, 0);
+            if (s.Choices.HiddenTreasure == 1 && m.TreasureTime > 0) DrawHoneyDrop(ctx.Marker, 0);
             WormTimer.SetEnabled(false);
             ctx.HazardTimer.SetEnabled(false);
             finished = true;

@@ -6,9 +6,9 @@
 // its keys and its part of the hazard's walk (AppleKeys.cpp), and its five animation timers
 // (AppleTimers.cpp). It owns those timers and its picture store (AppleForm).
 
+#include "views/MazeView.h"
 #include "views/apple/AppleDraw.h"
 #include "views/apple/AppleForm.h"
-#include "views/MazeView.h"
 
 class AppleMazeView : public MazeView {
 public:
@@ -38,7 +38,7 @@ public:
     const AppleForm &Pictures() const { return *pictures_; }
 
     // The view's timers (design intervals) and their ticks.
-    GameTimer Buzz{QStringLiteral("Buzz"), 3850};         // the buzzing, every 8500 ms
+    GameTimer Buzz{QStringLiteral("Buzz"), 3850};          // the buzzing, every 8500 ms
     GameTimer GnatTimer{QStringLiteral("GnatTimer"), 50};  // the fly's wings and its honey drop
     GameTimer WormTimer{QStringLiteral("WormTimer"), 250}; // the worm follows its place and wriggles
     GameTimer Timer5{QStringLiteral("Timer5"), 100};       // the fly's flight into the apple

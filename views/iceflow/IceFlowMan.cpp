@@ -126,9 +126,8 @@ void IceFlowMazeView::ManLeavesThroughExit()
     auto &v = ice_;
     StopClock(run_, ctx.State.Choices.Viewpoint);
     m.Exited = -1;
-    for (GameTimer *t : {&ctx.HazardTimer, &ManLooking, &MoveManLeft, &MoveManRear, &MoveManFront,
-                         &MoveManRight, &Wolf1Running, &Wolf2Running, &Wolf1InPlace, &Wolf2InPlace,
-                         &FlowingWater})
+    for (GameTimer *t : {&ctx.HazardTimer, &ManLooking, &MoveManLeft, &MoveManRear, &MoveManFront, &MoveManRight,
+                         &Wolf1Running, &Wolf2Running, &Wolf1InPlace, &Wolf2InPlace, &FlowingWater})
         t->SetEnabled(false);
     canvas_.Box(v.ManX, ManTop, v.ManX + 16, ManTop + 30, IceSkyBlue, true);
     Draw(pictures_.Picture2, v.ManX, ManTop);
@@ -174,8 +173,7 @@ void IceFlowMazeView::ManLooking_Timer()
     auto &m = m_;
     auto &v = ice_;
     if (m.Caught != 0) return;
-    if (Hazard() && hazard_.HazardRow == m.PlayerRow &&
-        (v.ManX == v.HazardMeltX || v.ManX == hazard_.HazardX)) {
+    if (Hazard() && hazard_.HazardRow == m.PlayerRow && (v.ManX == v.HazardMeltX || v.ManX == hazard_.HazardX)) {
         ManLooking.SetEnabled(false);
         ManSinking.SetEnabled(true);
         ManSinking.SetInterval(1);

@@ -2,8 +2,8 @@
 // bank, the river flowing under the ice, and the melting of the ice under the hazard.
 #include "views/iceflow/IceFlowView.h"
 
-#include "platform/System.h"
 #include "engine/IceFlowGeometry.h"
+#include "platform/System.h"
 
 using namespace tanglery;
 using namespace tanglery::iceflow;
@@ -105,14 +105,18 @@ void IceFlowMazeView::IceMeltTimer_Timer()
     v.MeltTick += 1;
     const int n = v.MeltTick;
     const int x = v.HazardMeltX;
-    if (n == 1) DrawIceCracks(x);
-    else if (n == 2) DrawIceCracks(x + 1);
+    if (n == 1)
+        DrawIceCracks(x);
+    else if (n == 2)
+        DrawIceCracks(x + 1);
     else if (n == 3) {
         DrawIceCracks(x + 2);
         StripColumn(canvas_, x + 15, StripBottom, IceSkyBlue);
         if (v.HazardOpenEast == 1) StripColumn(canvas_, x + 31, StripBottom, IceSkyBlue);
-    } else if (n == 10) HealIceCracks(x);
-    else if (n == 11) HealIceCracks(x + 1);
+    } else if (n == 10)
+        HealIceCracks(x);
+    else if (n == 11)
+        HealIceCracks(x + 1);
     else if (n >= 12) {
         // The ice has frozen again.
         DrawIceFlowStrip();

@@ -20,10 +20,7 @@ void Enable(GameTimer &t, bool on, int interval)
 }
 } // namespace
 
-std::unique_ptr<MazeView> MakeIceFlowView(ViewContext &context)
-{
-    return std::make_unique<IceFlowMazeView>(context);
-}
+std::unique_ptr<MazeView> MakeIceFlowView(ViewContext &context) { return std::make_unique<IceFlowMazeView>(context); }
 
 IceFlowMazeView::IceFlowMazeView(ViewContext &context)
     : MazeView(context), store_(std::make_unique<IceForm>()), pictures_(store_->Pictures()), canvas_(context.Canvas),
@@ -56,8 +53,7 @@ void IceFlowMazeView::UnloadPictures()
 
 bool IceFlowMazeView::ManWalking() const
 {
-    return MoveManLeft.Running() || MoveManRight.Running() || MoveManFront.Running() ||
-           MoveManRear.Running();
+    return MoveManLeft.Running() || MoveManRight.Running() || MoveManFront.Running() || MoveManRear.Running();
 }
 
 void IceFlowMazeView::GiveInputBack()
@@ -96,7 +92,7 @@ void IceFlowMazeView::StopTimers(TimerGroup group)
         for (GameTimer *t : Timers()) t->SetEnabled(false);
         break;
     case TimerGroup::IceFlowTimers:
-    case TimerGroup::OtherViewStart:  // the sinking, once due, runs its course
+    case TimerGroup::OtherViewStart: // the sinking, once due, runs its course
         for (GameTimer *t : {&IceMeltTimer, &MoveManLeft, &MoveManRight, &MoveManFront, &MoveManRear, &FlowingWater,
                              &ManLooking, &Wolf1InPlace, &Wolf2InPlace, &Wolf1Running, &Wolf2Running})
             t->SetEnabled(false);
@@ -108,7 +104,7 @@ void IceFlowMazeView::StopTimers(TimerGroup group)
 
 std::vector<GameTimer *> IceFlowMazeView::Timers()
 {
-    return {&ManSinking, &ManLooking, &MoveManLeft, &MoveManRight, &MoveManRear, &MoveManFront,
+    return {&ManSinking,   &ManLooking,   &MoveManLeft,  &MoveManRight, &MoveManRear,  &MoveManFront,
             &IceMeltTimer, &FlowingWater, &Wolf1Running, &Wolf2Running, &Wolf1InPlace, &Wolf2InPlace};
 }
 
@@ -264,8 +260,7 @@ void IceFlowMazeView::Start()
         if (m.Entered == -1 && hazard) Enable(ctx.HazardTimer, true, 1);
     }
     // 8. The thin bridge over the water before cell 1, until the dogs have come.
-    if (!Wolf1InPlace.Enabled())
-        canvas_.Box(v.MazeLeft, StripTop, v.MazeLeft + 15, StripTop, IceWhite, true);
+    if (!Wolf1InPlace.Enabled()) canvas_.Box(v.MazeLeft, StripTop, v.MazeLeft + 15, StripTop, IceWhite, true);
 }
 
 // --- The keys ---
@@ -343,8 +338,7 @@ void IceFlowMazeView::KeyUp(int keyCode, int shift)
         m.PlayerRow -= 1;
         start(MoveManRear);
         break;
-    default:
-        return;
+    default: return;
     }
     // The walk has started: the man's timer gives the keys back when it ends.
     ManLooking.SetEnabled(false);

@@ -10,9 +10,9 @@
 // six timers (IceFlowMan.cpp), the strip, the dogs, the river and the melting
 // (IceFlowScenery.cpp).
 
+#include "views/MazeView.h"
 #include "views/iceflow/IceFlowPictures.h"
 #include "views/iceflow/IceForm.h"
-#include "views/MazeView.h"
 
 class IceFlowMazeView : public MazeView {
 public:
@@ -85,7 +85,7 @@ private:
     void GiveInputBack();
     void DrawWolvesInPlace();
     void Draw(const QImage &picture, int x, int y, bool mirrored = false, RasterOp op = RasterOp::SrcCopy);
-    void Rest() {}  // a silent frame of a bark cycle (Wolf1Rest, Wolf2Rest)
+    void Rest() {} // a silent frame of a bark cycle (Wolf1Rest, Wolf2Rest)
     bool TrailMarking() const { return ctx.State.Choices.TrailMarking == 1; }
     bool Hazard() const { return ctx.State.Choices.Hazard == 1; }
     std::int32_t CellValue(int cell) const;

@@ -14,12 +14,11 @@ public:
     IceForm();
 
     // --- The ice-flow view's pictures ---
-    PictureBox *Picture1 = nullptr, *Picture2 = nullptr, *Picture3 = nullptr, *Picture4 = nullptr,
-               *Picture5 = nullptr, *Picture6 = nullptr, *Picture7 = nullptr, *Picture8 = nullptr,
-               *Picture9 = nullptr, *Picture10 = nullptr, *Picture11 = nullptr, *Picture13 = nullptr,
-               *Picture16 = nullptr, *Picture17 = nullptr, *Picture18 = nullptr, *Picture19 = nullptr,
-               *Picture20 = nullptr, *Picture21 = nullptr, *Picture22 = nullptr, *Picture23 = nullptr,
-               *Picture24 = nullptr, *Picture25 = nullptr;
+    PictureBox *Picture1 = nullptr, *Picture2 = nullptr, *Picture3 = nullptr, *Picture4 = nullptr, *Picture5 = nullptr,
+               *Picture6 = nullptr, *Picture7 = nullptr, *Picture8 = nullptr, *Picture9 = nullptr, *Picture10 = nullptr,
+               *Picture11 = nullptr, *Picture13 = nullptr, *Picture16 = nullptr, *Picture17 = nullptr,
+               *Picture18 = nullptr, *Picture19 = nullptr, *Picture20 = nullptr, *Picture21 = nullptr,
+               *Picture22 = nullptr, *Picture23 = nullptr, *Picture24 = nullptr, *Picture25 = nullptr;
 
     // The pictures as the view draws them.
     IceFlowPictures Pictures() const;

@@ -8,7 +8,7 @@
 
 namespace tanglery {
 
-void WideLine(PictureBox& canvas, int x1, int y1, int x2, int y2, GameColor color)
+void WideLine(PictureBox &canvas, int x1, int y1, int x2, int y2, GameColor color)
 {
     // Every pixel of the line, both ends included, stamps a 3 x 3 square: for a horizontal or
     // vertical line that is one filled box, one pixel wider on every side.
@@ -23,50 +23,35 @@ void WideLine(PictureBox& canvas, int x1, int y1, int x2, int y2, GameColor colo
     canvas.SetCurrentY(y2);
 }
 
-void DrawCellOpenings(PictureBox& canvas, const FlagArray& flags, int x, int y, GameColor upDownColor)
+void DrawCellOpenings(PictureBox &canvas, const FlagArray &flags, int x, int y, GameColor upDownColor)
 {
-    if (flags[OpenWest] == 1)
-        WideLine(canvas, x, y + 3, x, y + 9, OverheadOpeningColor);
-    if (flags[OpenSouth] == 1)
-        WideLine(canvas, x + 9, y + 12, x + 3, y + 12, OverheadOpeningColor);
-    if (flags[OpenNorth] == 1)
-        WideLine(canvas, x + 3, y, x + 9, y, OverheadOpeningColor);
-    if (flags[OpenEast] == 1)
-        WideLine(canvas, x + 12, y + 9, x + 12, y + 3, OverheadOpeningColor);
-    if (flags[OpenDown] == 1)
-        canvas.Box(x + 4, y + 4, x + 8, y + 8, StairDownColor, true);
-    if (flags[OpenUp] == 1)
-        canvas.Box(x + 4, y + 4, x + 8, y + 8, StairUpColor, true);
-    if (flags[OpenDown] == 1 && flags[OpenUp] == 1)
-        canvas.Box(x + 4, y + 4, x + 8, y + 8, upDownColor, true);
+    if (flags[OpenWest] == 1) WideLine(canvas, x, y + 3, x, y + 9, OverheadOpeningColor);
+    if (flags[OpenSouth] == 1) WideLine(canvas, x + 9, y + 12, x + 3, y + 12, OverheadOpeningColor);
+    if (flags[OpenNorth] == 1) WideLine(canvas, x + 3, y, x + 9, y, OverheadOpeningColor);
+    if (flags[OpenEast] == 1) WideLine(canvas, x + 12, y + 9, x + 12, y + 3, OverheadOpeningColor);
+    if (flags[OpenDown] == 1) canvas.Box(x + 4, y + 4, x + 8, y + 8, StairDownColor, true);
+    if (flags[OpenUp] == 1) canvas.Box(x + 4, y + 4, x + 8, y + 8, StairUpColor, true);
+    if (flags[OpenDown] == 1 && flags[OpenUp] == 1) canvas.Box(x + 4, y + 4, x + 8, y + 8, upDownColor, true);
 }
 
 namespace {
 
-bool CellVisited(const MazeModel& m, int cell)
-{
-    return IsMazeCell(m, cell) && HasFlag(m.Cells[cell], Visited);
-}
-bool CellOnPath(const MazeModel& m, int cell)
-{
-    return IsMazeCell(m, cell) && HasFlag(m.Cells[cell], OnPath);
-}
+bool CellVisited(const MazeModel &m, int cell) { return IsMazeCell(m, cell) && HasFlag(m.Cells[cell], Visited); }
+bool CellOnPath(const MazeModel &m, int cell) { return IsMazeCell(m, cell) && HasFlag(m.Cells[cell], OnPath); }
 
-GameColor JoinColor(const MazeModel& m, bool thisOnPath, int neighbour)
+GameColor JoinColor(const MazeModel &m, bool thisOnPath, int neighbour)
 {
     const bool neighbourOnPath = CellOnPath(m, neighbour);
-    if (neighbourOnPath && (thisOnPath || m.WorkCell == m.PlayerCell))
-        return OverheadTrailCyan;
-    if (!neighbourOnPath && neighbour == m.PlayerCell)
-        return OverheadTrailCyan;
+    if (neighbourOnPath && (thisOnPath || m.WorkCell == m.PlayerCell)) return OverheadTrailCyan;
+    if (!neighbourOnPath && neighbour == m.PlayerCell) return OverheadTrailCyan;
     return OverheadTrailYellow;
 }
 
 } // namespace
 
-void DrawOverheadTrail(PictureBox& canvas, MazeModel& m, int x, int y)
+void DrawOverheadTrail(PictureBox &canvas, MazeModel &m, int x, int y)
 {
-    const FlagArray& f = m.CellFlags;
+    const FlagArray &f = m.CellFlags;
     const bool onPath = f[OnPath] == 1;
     m.PreviousCell = m.WorkCell;
     m.PreviousOnPath = f[OnPath];
@@ -101,7 +86,7 @@ void DrawOverheadTrail(PictureBox& canvas, MazeModel& m, int x, int y)
     }
 }
 
-void DrawOverheadGrid(PictureBox& canvas, const CellGeometry& s, int mazeLength, int mazeWidth)
+void DrawOverheadGrid(PictureBox &canvas, const CellGeometry &s, int mazeLength, int mazeWidth)
 {
     for (int i = 0; i <= mazeLength; ++i) {
         const int x = s.MazeLeft + 12 * i;
@@ -113,7 +98,7 @@ void DrawOverheadGrid(PictureBox& canvas, const CellGeometry& s, int mazeLength,
     }
 }
 
-GameColor DrawTreasureDot(PictureBox& canvas, int tx, int ty)
+GameColor DrawTreasureDot(PictureBox &canvas, int tx, int ty)
 {
     const GameColor under = canvas.Point(tx, ty);
     const int width = canvas.DrawWidth();

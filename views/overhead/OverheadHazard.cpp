@@ -18,8 +18,7 @@ void OverheadMazeView::BlendHazardCorners()
     ctx.Predator.SetDrawWidth(1);
     for (const auto &c : CornerPixels) {
         const GameColor under = ctx.Canvas.Point(left + c[0] - 1, top + c[1] - 2);
-        if (under != 0xFFFFFFFFu)
-            ctx.Predator.PSet(c[0], c[1], under);
+        if (under != 0xFFFFFFFFu) ctx.Predator.PSet(c[0], c[1], under);
     }
 }
 

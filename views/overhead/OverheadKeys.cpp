@@ -10,12 +10,9 @@ using namespace tanglery;
 void OverheadMazeView::KeyUp(int keyCode, int shift)
 {
     auto &m = ctx.State.Maze;
-    if (m.InputEnabled == 0)
-        return;
-    if (TwoDKeyHandled(keyCode, shift))
-        Move(keyCode, shift == ShiftMask);
-    if (!ctx.MazeExit.Enabled())
-        m.InputEnabled = -1;
+    if (m.InputEnabled == 0) return;
+    if (TwoDKeyHandled(keyCode, shift)) Move(keyCode, shift == ShiftMask);
+    if (!ctx.MazeExit.Enabled()) m.InputEnabled = -1;
 }
 
 void OverheadMazeView::Move(int keyCode, bool shifted)
@@ -35,8 +32,7 @@ void OverheadMazeView::Move(int keyCode, bool shifted)
 
     if (shifted) {
         const bool down = keyCode == ArrowDown;
-        if (!MoveOrRefuse(ctx, down ? MoveDirection::Down : MoveDirection::Up, m.MazeDepth == 1 || beforeEntry))
-            return;
+        if (!MoveOrRefuse(ctx, down ? MoveDirection::Down : MoveDirection::Up, m.MazeDepth == 1 || beforeEntry)) return;
         MarkLevelChange();
         m.PlayerLevel = static_cast<std::int16_t>(m.PlayerLevel + (down ? -1 : 1));
         ShowLevelImage(m.PlayerLevel);
@@ -47,8 +43,7 @@ void OverheadMazeView::Move(int keyCode, bool shifted)
 
     switch (keyCode) {
     case ArrowLeft: {
-        if (!MoveOrRefuse(ctx, MoveDirection::West, m.WorkCell == m.EntranceCell))
-            return;
+        if (!MoveOrRefuse(ctx, MoveDirection::West, m.WorkCell == m.EntranceCell)) return;
         PlaceMarker(ctx, s.MarkerLeft - 12, s.MarkerTop);
         const int L = s.MarkerLeft, T = s.MarkerTop;
         if (trail) {
@@ -63,13 +58,11 @@ void OverheadMazeView::Move(int keyCode, bool shifted)
             EnterMaze(ctx);
             PlaceMarker(ctx, s.MarkerLeft + 14, s.MarkerTop);
             const int L = s.MarkerLeft, T = s.MarkerTop;
-            if (trail)
-                canvas.Box(L - 15, T - 2, L - 2, T + 6, OverheadTrailCyan, true);
+            if (trail) canvas.Box(L - 15, T - 2, L - 2, T + 6, OverheadTrailCyan, true);
             PrintLevelNumber(ctx, m.PlayerLevel);
             return;
         }
-        if (!StepEastOrOut(ctx))
-            return;
+        if (!StepEastOrOut(ctx)) return;
         PlaceMarker(ctx, s.MarkerLeft + 12, s.MarkerTop);
         const int L = s.MarkerLeft, T = s.MarkerTop;
         if (trail) {
@@ -87,8 +80,7 @@ void OverheadMazeView::Move(int keyCode, bool shifted)
     case ArrowUp:
     case ArrowDown: {
         const bool up = keyCode == ArrowUp;
-        if (!MoveOrRefuse(ctx, up ? MoveDirection::North : MoveDirection::South, beforeEntry))
-            return;
+        if (!MoveOrRefuse(ctx, up ? MoveDirection::North : MoveDirection::South, beforeEntry)) return;
         PlaceMarker(ctx, s.MarkerLeft, s.MarkerTop + (up ? -12 : 12));
         const int L = s.MarkerLeft, T = s.MarkerTop;
         if (trail) {
@@ -103,8 +95,7 @@ void OverheadMazeView::Move(int keyCode, bool shifted)
         afterMove();
         return;
     }
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -116,8 +107,7 @@ void OverheadMazeView::MarkLevelChange()
         ctx.Canvas.SetDrawWidth(1);
         ctx.Canvas.Box(L - 1, T - 2, L + 7, T + 6, static_cast<GameColor>(s.Maze.TrailColor), false);
     }
-    if (s.Maze.MazeDepth > 1)
-        ctx.Host.SaveLevelImage(s.Maze.PlayerLevel);
+    if (s.Maze.MazeDepth > 1) ctx.Host.SaveLevelImage(s.Maze.PlayerLevel);
 }
 
 void OverheadMazeView::CheckTreasureFound()
@@ -125,10 +115,8 @@ void OverheadMazeView::CheckTreasureFound()
     auto &s = ctx.State;
     auto &m = s.Maze;
     const auto &g = s.Geometry;
-    if (s.Choices.HiddenTreasure != 1 || m.TreasureTime != 0)
-        return;
-    if (!(m.PlayerLevel == m.TreasureLevel && s.MarkerLeft == g.TreasureX - 1 && s.MarkerTop == g.TreasureY))
-        return;
+    if (s.Choices.HiddenTreasure != 1 || m.TreasureTime != 0) return;
+    if (!(m.PlayerLevel == m.TreasureLevel && s.MarkerLeft == g.TreasureX - 1 && s.MarkerTop == g.TreasureY)) return;
     TakeTreasure(ctx, g.TreasureX, g.TreasureY);
     ctx.Marker.SetPicture(ctx.Pictures.TreasureMarker->Picture());
 }
@@ -142,8 +130,7 @@ bool OverheadMazeView::HazardEncounter()
     }
     ctx.Predator.SetVisible(true);
     ctx.Predator.raise();
-    if (!(m.HazardCell == m.PlayerCell && m.Entered == -1))
-        return false;
+    if (!(m.HazardCell == m.PlayerCell && m.Entered == -1)) return false;
     ctx.Predator.SetPicture(FullCircletaurPicture());
     return true;
 }

@@ -4,8 +4,8 @@
 #include "engine/Generate.h"
 #include "platform/LevelImages.h"
 #include "platform/System.h"
-#include "views/overhead/OverheadDraw.h"
 #include "views/RunEvents.h"
+#include "views/overhead/OverheadDraw.h"
 
 #include <QImage>
 
@@ -23,10 +23,7 @@ constexpr GameColor EntranceMarkColor = 0x00FFFF00; // cyan
 
 } // namespace
 
-std::unique_ptr<MazeView> MakeOverheadView(ViewContext &context)
-{
-    return std::make_unique<OverheadMazeView>(context);
-}
+std::unique_ptr<MazeView> MakeOverheadView(ViewContext &context) { return std::make_unique<OverheadMazeView>(context); }
 
 OverheadMazeView::OverheadMazeView(ViewContext &context) : MazeView(context) {}
 
@@ -69,10 +66,8 @@ void OverheadMazeView::DrawTreasure()
 {
     auto &m = ctx.State.Maze;
     auto &g = ctx.State.Geometry;
-    if (ctx.State.Choices.HiddenTreasure != 1 || m.TreasureTime != 0)
-        return;
-    if (m.PlayerLevel == m.TreasureLevel)
-        g.TreasureUnderColor = DrawTreasureDot(ctx.Canvas, g.TreasureX, g.TreasureY);
+    if (ctx.State.Choices.HiddenTreasure != 1 || m.TreasureTime != 0) return;
+    if (m.PlayerLevel == m.TreasureLevel) g.TreasureUnderColor = DrawTreasureDot(ctx.Canvas, g.TreasureX, g.TreasureY);
 }
 
 CellPixel OverheadMazeView::CellCornerOnItsLevel(int cell)
@@ -117,8 +112,7 @@ void OverheadMazeView::Start()
 
     // 1.
     ctx.HazardTimer.SetEnabled(false);
-    if (ctx.Host.MainWindowVisible())
-        ctx.Host.SetWaitCursor();
+    if (ctx.Host.MainWindowVisible()) ctx.Host.SetWaitCursor();
     // 2.
     ctx.Marker.SetPicture(m.TreasureTime != 0 ? ctx.Pictures.TreasureMarker->Picture()
                                               : ctx.Pictures.Picture2->Picture());
@@ -144,8 +138,7 @@ void OverheadMazeView::Start()
             m.WorkCell = static_cast<std::int16_t>(cell);
             DecodeCell(m);
             DrawCellOpenings();
-            if (!ctx.Host.MainWindowVisible())
-                ctx.Host.AdvanceDrawingProgress();
+            if (!ctx.Host.MainWindowVisible()) ctx.Host.AdvanceDrawingProgress();
         }
         if (level == m.EntranceLevel) {
             PickEastEdgeCell(m, ctx.Random);
@@ -174,27 +167,22 @@ void OverheadMazeView::Start()
             for (int cell = first; cell <= last; ++cell) {
                 m.WorkCell = static_cast<std::int16_t>(cell);
                 DecodeCell(m);
-                if (m.CellFlags[Visited] == 1)
-                    DrawOverheadTrail();
-                if (!ctx.Host.MainWindowVisible())
-                    ctx.Host.AdvanceDrawingProgress();
+                if (m.CellFlags[Visited] == 1) DrawOverheadTrail();
+                if (!ctx.Host.MainWindowVisible()) ctx.Host.AdvanceDrawingProgress();
             }
         }
-        if (m.MazeDepth > 1)
-            ctx.Host.SaveLevelImage(static_cast<std::int16_t>(level));
+        if (m.MazeDepth > 1) ctx.Host.SaveLevelImage(static_cast<std::int16_t>(level));
         canvas.SetDrawWidth(3);
     }
     // 5.
     canvas.SetDrawWidth(1);
-    if (m.CellCount > 1000)
-        ctx.Host.CloseDrawingProgress();
+    if (m.CellCount > 1000) ctx.Host.CloseDrawingProgress();
 
     // 6.
     m.WorkCell = m.PlayerCell;
     if (m.MazeState == LoadedSuspended || m.MazeState == ConvertedCurrent)
         m.PlayerLevel = static_cast<std::int16_t>(LevelOf(m, m.PlayerCell));
-    if (m.MazeState < LoadedSuspended)
-        m.PlayerLevel = m.EntranceLevel;
+    if (m.MazeState < LoadedSuspended) m.PlayerLevel = m.EntranceLevel;
     // 7.
     if (m.MazeDepth > 1) {
         canvas.Cls();
@@ -205,8 +193,7 @@ void OverheadMazeView::Start()
     g.TreasureY = static_cast<std::int16_t>(g.MazeTop + 12 * m.TreasureRow - 8);
     DrawTreasure();
     // 9.
-    if (s.MarkerLeft == 0)
-        PlaceMarker(ctx, g.EntranceMarkX, g.EntranceMarkY);
+    if (s.MarkerLeft == 0) PlaceMarker(ctx, g.EntranceMarkX, g.EntranceMarkY);
     // 10. The run, by its start mode.
     m.InputEnabled = -1;
     if (m.MazeState < LoadedSuspended) {
@@ -251,8 +238,7 @@ void OverheadMazeView::Start()
             ctx.Predator.SetPicture(ctx.Pictures.Picture4->Picture());
         }
         if (m.HazardLevel == m.PlayerLevel) {
-            if (!lost)
-                BlendHazardCorners();
+            if (!lost) BlendHazardCorners();
             ctx.Predator.SetVisible(true);
             ctx.Predator.raise();
         } else {
@@ -260,8 +246,7 @@ void OverheadMazeView::Start()
         }
         if (!lost) {
             ctx.HazardTimer.SetInterval(1000);
-            if (m.Entered == -1 && m.Exited == 0 && s.RunEnding == 0)
-                ctx.HazardTimer.SetEnabled(true);
+            if (m.Entered == -1 && m.Exited == 0 && s.RunEnding == 0) ctx.HazardTimer.SetEnabled(true);
             s.IceColumnBase = 0;
             m.ExitPassed = 0;
         }
@@ -278,10 +263,8 @@ void OverheadMazeView::Start()
     // entry; a loaded or converted run whose player is already inside goes on timing at once
     // (no entry will come to start its clock). Only while the run is still under way: one
     // that has left the maze or been caught keeps its time.
-    const bool restartedInside = (m.MazeState == LoadedSuspended || m.MazeState == ConvertedCurrent)
-                                 && m.Entered == -1;
-    if ((m.MazeDepth == 1 || restartedInside) && m.Exited != -1 && m.Caught != -1 && s.RunEnding == 0)
-        StartClock(run);
+    const bool restartedInside = (m.MazeState == LoadedSuspended || m.MazeState == ConvertedCurrent) && m.Entered == -1;
+    if ((m.MazeDepth == 1 || restartedInside) && m.Exited != -1 && m.Caught != -1 && s.RunEnding == 0) StartClock(run);
     // 15.
     ctx.Host.SetArrowCursor();
     ctx.Menus.EnableMainMenus();

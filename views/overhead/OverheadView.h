@@ -4,8 +4,8 @@
 // Circletaur on it. Its start and drawing (OverheadView.cpp), its keys (OverheadKeys.cpp) and
 // its part of the hazard's walk (OverheadHazard.cpp).
 
-#include "views/MazeView.h"
 #include "views/CellGeometry.h"
+#include "views/MazeView.h"
 
 class OverheadMazeView : public MazeView {
 public:

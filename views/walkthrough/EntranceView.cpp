@@ -14,24 +14,24 @@ struct Placement {
 };
 
 struct ApproachView {
-    Placement Porch;         // on the canvas
-    Placement PorchSource;   // of the staging image
-    int Panels;              // 0 or 2
+    Placement Porch;       // on the canvas
+    Placement PorchSource; // of the staging image
+    int Panels;            // 0 or 2
     Placement LeftPanel, RightPanel;
-    Placement RightPanelSource;  // W 0: the whole of the panel picture
-    int Depth;               // at which the entrance cell is seen
+    Placement RightPanelSource; // W 0: the whole of the panel picture
+    int Depth;                  // at which the entrance cell is seen
 };
 
 constexpr Placement Whole{0, 0, 0, 0};
 
 // Three cells out the porch is 186 wide, as wide as the hall view draws a cell two cells away:
 // one pixel wider, its far opening would leave a column of sky beside the entrance cell.
-constexpr ApproachView FarOut{{224, 154, 186, 131}, {0, 0, 634, 440}, 2, {0, 173, 224, 97}, {409, 173, 224, 97},
-                              Whole, 3};
-constexpr ApproachView TwoOutMidStep{{186, 127, 264, 182}, {0, 0, 633, 438}, 2, {0, 154, 186, 135},
-                                     {448, 154, 185, 135}, Whole, 3};
-constexpr ApproachView TwoOut{{129, 89, 377, 260}, {0, 0, 634, 438}, 2, {0, 127, 130, 194}, {504, 127, 130, 194},
-                              Whole, 2};
+constexpr ApproachView FarOut{
+    {224, 154, 186, 131}, {0, 0, 634, 440}, 2, {0, 173, 224, 97}, {409, 173, 224, 97}, Whole, 3};
+constexpr ApproachView TwoOutMidStep{
+    {186, 127, 264, 182}, {0, 0, 633, 438}, 2, {0, 154, 186, 135}, {448, 154, 185, 135}, Whole, 3};
+constexpr ApproachView TwoOut{
+    {129, 89, 377, 260}, {0, 0, 634, 438}, 2, {0, 127, 130, 194}, {504, 127, 130, 194}, Whole, 2};
 constexpr ApproachView OneOutMidStep{{53, 35, 530, 366}, {0, 0, 633, 438}, 2, {0, 89, 53, 273},
                                      {581, 89, 52, 273}, {1, 0, 626, 463}, 2};
 constexpr ApproachView OneOut{{0, 0, 634, 437}, {52, 36, 531, 367}, 0, {}, {}, Whole, 1};

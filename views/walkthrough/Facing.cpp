@@ -75,7 +75,7 @@ std::int32_t StepOfFacing(int facing, std::int32_t mazeLength)
 bool AtRowEnd(std::int32_t cell, std::int32_t facingStep, std::int32_t mazeLength)
 {
     if (mazeLength <= 0) return true;
-    const std::int32_t column = ((cell % mazeLength) + mazeLength) % mazeLength;  // 1 first, 0 last
+    const std::int32_t column = ((cell % mazeLength) + mazeLength) % mazeLength; // 1 first, 0 last
     return (facingStep == -1 && column == 1) || (facingStep == 1 && column == 0);
 }
 

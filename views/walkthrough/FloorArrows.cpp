@@ -6,9 +6,9 @@
 #include "views/walkthrough/WalkThru.h"
 
 #include "platform/PictureBox.h"
+#include "state/WalkThruState.h"
 #include "views/walkthrough/CarriedPot.h"
 #include "views/walkthrough/HallColours.h"
-#include "state/WalkThruState.h"
 
 using namespace walkthru;
 
@@ -17,7 +17,7 @@ namespace {
 // The four arrows drawn run by run in staging pixels: the upper two point left, the lower two
 // point right.
 constexpr PixelRun UpperLeftArrow[] = {
-    {383, 124, 130}, {384, 111, 129}, {385, 97, 128}, {386, 83, 188}, {387, 73, 187}, {388, 73, 186},
+    {383, 124, 130}, {384, 111, 129}, {385, 97, 128}, {386, 83, 188},  {387, 73, 187},  {388, 73, 186},
     {389, 79, 186},  {390, 86, 185},  {391, 93, 123}, {392, 100, 122}, {393, 107, 121}, {394, 114, 120},
 };
 constexpr PixelRun UpperRightArrow[] = {
@@ -47,10 +47,10 @@ enum Side { Ahead, Right, Left, Behind };
 // pairs east 7/8, south 9/10, north 11/12, west 13/14.
 constexpr int SideFlags[5][4] = {
     {},
-    {EnteredFromEast, EnteredFromSouth, EnteredFromNorth, EnteredFromWest},  // facing east
-    {EnteredFromSouth, EnteredFromWest, EnteredFromEast, EnteredFromNorth},  // south
-    {EnteredFromWest, EnteredFromNorth, EnteredFromSouth, EnteredFromEast},  // west
-    {EnteredFromNorth, EnteredFromEast, EnteredFromWest, EnteredFromSouth},  // north
+    {EnteredFromEast, EnteredFromSouth, EnteredFromNorth, EnteredFromWest}, // facing east
+    {EnteredFromSouth, EnteredFromWest, EnteredFromEast, EnteredFromNorth}, // south
+    {EnteredFromWest, EnteredFromNorth, EnteredFromSouth, EnteredFromEast}, // west
+    {EnteredFromNorth, EnteredFromEast, EnteredFromWest, EnteredFromSouth}, // north
 };
 
 } // namespace

@@ -37,11 +37,17 @@ HallPictures HallPictures::Load()
 
 bool HallPictures::Complete() const
 {
-    const struct { const QImage &image; int w, h; } sizes[] = {
-        {MazeFloor, 630, 432}, {Mist, 630, 432},    {StagingArea, 634, 536}, {Picture2, 155, 439},
-        {Picture3, 96, 539},   {Picture4, 28, 442}, {Picture5, 626, 439},    {Picture6, 626, 463},
-        {Picture7, 705, 475},  {Shadow1, 54, 54},   {Shadow2, 135, 37},      {Shadow3, 40, 49},
-        {TreasurePot, 96, 73}, {TreasurePotShadow, 96, 73}, {UpArrow, 71, 13}, {DownArrow, 71, 13}};
+    const struct {
+        const QImage &image;
+        int w, h;
+    } sizes[] = {{MazeFloor, 630, 432},   {Mist, 630, 432},
+                 {StagingArea, 634, 536}, {Picture2, 155, 439},
+                 {Picture3, 96, 539},     {Picture4, 28, 442},
+                 {Picture5, 626, 439},    {Picture6, 626, 463},
+                 {Picture7, 705, 475},    {Shadow1, 54, 54},
+                 {Shadow2, 135, 37},      {Shadow3, 40, 49},
+                 {TreasurePot, 96, 73},   {TreasurePotShadow, 96, 73},
+                 {UpArrow, 71, 13},       {DownArrow, 71, 13}};
     for (const auto &s : sizes)
         if (s.image.size() != QSize(s.w, s.h)) return false;
     return true;

@@ -105,14 +105,14 @@ void WalkThru::DrawWalkThruView()
     // a redraw there shows the view it had). A resumed run's first view has no view before it
     // on the canvas: it is drawn, and it is no bump.
     const bool resumedFirstView = m.MazeState != Generated && m.Entered == -1;
-    const bool drawn = resumedFirstView
-                       || !(m.PlayerCell == m.EntranceCell && w.LastFacingStep == -1 && w.FacingStep == -1);
+    const bool drawn =
+        resumedFirstView || !(m.PlayerCell == m.EntranceCell && w.LastFacingStep == -1 && w.FacingStep == -1);
     if (!drawn) {
         w.MoveBlocked = 1;
     } else {
         if (m.MazeState == Generated) {
-            if (w.WalkFrame == Standing && m.ApproachStep > 0 && w.LastFacingStep == w.FacingStep
-                && w.MoveBlocked == 0 && w.WalkMove > 0) {
+            if (w.WalkFrame == Standing && m.ApproachStep > 0 && w.LastFacingStep == w.FacingStep &&
+                w.MoveBlocked == 0 && w.WalkMove > 0) {
                 m.WorkCell = m.PlayerCell;
                 BeginMove(m);
                 m.PlayerCell = static_cast<std::int16_t>(m.PlayerCell + w.FacingStep);
@@ -209,7 +209,7 @@ void WalkThru::DrawLeftSide(int facing, bool aheadOpen)
         }
         return;
     }
-    if (!aheadOpen) return;  // the far wall covers this side
+    if (!aheadOpen) return; // the far wall covers this side
     switch (facing) {
     case FacingEast:
         s.PaintPicture(p.Picture6, 0, 65, 94, 326, 0, 0, 99, 463);
@@ -384,16 +384,16 @@ void WalkThru::DrawCarriedPot(int facing)
                 for (const PixelRun &r : CarriedPotEastSouthRuns) run(r);
             } else {
                 const int rows = CarriedPotWholeLastRow - CarriedPotWholeFirstRow + 1;
-                canvas.PaintPicture(pot, CarriedPotLeft, CarriedPotTop + CarriedPotWholeFirstRow, TreasurePotWidth, rows,
-                                    0, CarriedPotWholeFirstRow, TreasurePotWidth, rows);
+                canvas.PaintPicture(pot, CarriedPotLeft, CarriedPotTop + CarriedPotWholeFirstRow, TreasurePotWidth,
+                                    rows, 0, CarriedPotWholeFirstRow, TreasurePotWidth, rows);
             }
         } else {
             canvas.PaintPicture(pot, CarriedPotLeft, CarriedPotTop, TreasurePotWidth, 36, 0, 0, TreasurePotWidth, 36);
         }
     }
     if (m.Caught == -1)
-        canvas.PaintPicture(c_.Pictures.Mist, 0, 0, FullMistWidth, FullMistHeight, 0, 0, FullMistWidth,
-                            FullMistHeight, RasterOp::MergePaint);
+        canvas.PaintPicture(c_.Pictures.Mist, 0, 0, FullMistWidth, FullMistHeight, 0, 0, FullMistWidth, FullMistHeight,
+                            RasterOp::MergePaint);
 }
 
 // --- The copy to the canvas, the mist and the capture ------------------------------------------
@@ -402,8 +402,8 @@ bool WalkThru::IsExitStep() const
 {
     const MazeModel &m = c_.Maze;
     const WalkThruState &w = c_.Walk;
-    return w.WalkMove == ForwardStep && w.MoveBlocked == 0 && w.FacingRing[1] == FacingEast
-           && m.PreviousCell == m.ExitCell && m.Caught == 0;
+    return w.WalkMove == ForwardStep && w.MoveBlocked == 0 && w.FacingRing[1] == FacingEast &&
+           m.PreviousCell == m.ExitCell && m.Caught == 0;
 }
 
 void WalkThru::CopyCellToCanvas(int facing)
@@ -427,8 +427,8 @@ void WalkThru::CopyCellToCanvas(int facing)
         }
     } else if (standing && c_.Host.Hazard() && m.PlayerCell == m.HazardCell && !IsExitStep()) {
         // The walker stands in the mist: caught.
-        canvas.PaintPicture(c_.Pictures.Mist, 0, 0, FullMistWidth, FullMistHeight, 0, 0, FullMistWidth,
-                            FullMistHeight, RasterOp::MergePaint);
+        canvas.PaintPicture(c_.Pictures.Mist, 0, 0, FullMistWidth, FullMistHeight, 0, 0, FullMistWidth, FullMistHeight,
+                            RasterOp::MergePaint);
         m.Caught = -1;
         c_.Host.SetHazardTimer(false);
     }

@@ -15,5 +15,5 @@ public:
     MazeHall3DForm1();
 
     HallPictures Pictures;
-    PictureBox *StagingArea = nullptr;  // 634 x 536
+    PictureBox *StagingArea = nullptr; // 634 x 536
 };

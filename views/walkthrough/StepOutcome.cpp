@@ -92,7 +92,7 @@ void WalkThru::StepOutcome()
             c_.Canvas.SetPicture(c_.Pictures.MazeFloor);
             if (host.HiddenTreasure() && m.TreasureTime > 0)
                 c_.Canvas.PaintPicture(c_.Pictures.TreasurePot, CarriedPotLeft, CarriedPotTop);
-            return;  // keys stay off, the hazard stays still
+            return; // keys stay off, the hazard stays still
         }
         if (w.MoveBlocked == 0) {
             SetCellFlag(m, m.PlayerCell, EnteredBehind(facing));

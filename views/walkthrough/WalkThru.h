@@ -8,8 +8,8 @@
 // menus).
 #include "engine/Maze.h"
 #include "engine/RunClock.h"
-#include "views/walkthrough/HallPictures.h"
 #include "state/WalkThruState.h"
+#include "views/walkthrough/HallPictures.h"
 
 #include <QString>
 #include <cstdint>
@@ -48,16 +48,16 @@ struct WalkThruContext {
     MazeModel &Maze;
     RunCounters &Run;
     WalkThruState &Walk;
-    QString &SoundName;             // kept after a sound has played; the outcome reads it back
-    std::int16_t &IceColumnBase;    // 99 once the player has stepped out through the exit
-    std::int16_t &HazardRow;        // the hazard's row, counted from 1 in this view
-    std::int16_t &ManColumn;        // the player's column at the mist's sight test (State.ManColumn)
-    std::int16_t &HazardX;          // and the mist's (a maze file keeps both)
+    QString &SoundName;          // kept after a sound has played; the outcome reads it back
+    std::int16_t &IceColumnBase; // 99 once the player has stepped out through the exit
+    std::int16_t &HazardRow;     // the hazard's row, counted from 1 in this view
+    std::int16_t &ManColumn;     // the player's column at the mist's sight test (State.ManColumn)
+    std::int16_t &HazardX;       // and the mist's (a maze file keeps both)
     const std::int16_t &PaletteDisplay;
-    PictureBox &Canvas;             // Picture1
-    PictureBox &Staging;            // the store's StagingArea
+    PictureBox &Canvas;  // Picture1
+    PictureBox &Staging; // the store's StagingArea
     const HallPictures &Pictures;
-    GameTimer &WalkTimer;           // Walk
+    GameTimer &WalkTimer; // Walk
     WalkThruHost &Host;
 };
 

@@ -5,19 +5,15 @@
 #include "platform/System.h"
 #include "views/RunEvents.h"
 
-std::unique_ptr<MazeView> MakeWalkThruView(ViewContext &context)
-{
-    return std::make_unique<WalkThruMazeView>(context);
-}
+std::unique_ptr<MazeView> MakeWalkThruView(ViewContext &context) { return std::make_unique<WalkThruMazeView>(context); }
 
 WalkThruMazeView::WalkThruMazeView(ViewContext &context)
     : MazeView(context), pictures_(std::make_unique<MazeHall3DForm1>())
 {
     GameState &s = ctx.State;
-    walk_ = std::make_unique<WalkThru>(WalkThruContext{s.Maze, s.Run, s.WalkThru, s.SoundName, s.IceColumnBase,
-                                                       s.Hazard.HazardRow, s.ManColumn, s.Hazard.HazardX,
-                                                       s.PaletteDisplay, ctx.Canvas, *pictures_->StagingArea,
-                                                       pictures_->Pictures, Walk, *this});
+    walk_ = std::make_unique<WalkThru>(WalkThruContext{
+        s.Maze, s.Run, s.WalkThru, s.SoundName, s.IceColumnBase, s.Hazard.HazardRow, s.ManColumn, s.Hazard.HazardX,
+        s.PaletteDisplay, ctx.Canvas, *pictures_->StagingArea, pictures_->Pictures, Walk, *this});
     Walk.SetHandler([this] { Walk_Timer(); });
 }
 
@@ -56,8 +52,8 @@ void WalkThruMazeView::DropPendingWork() { walk_->DropStep(); }
 
 void WalkThruMazeView::StopTimers(TimerGroup group)
 {
-    if (group == TimerGroup::AllTimers || group == TimerGroup::CurrentStateConversion
-        || group == TimerGroup::OtherViewStart)
+    if (group == TimerGroup::AllTimers || group == TimerGroup::CurrentStateConversion ||
+        group == TimerGroup::OtherViewStart)
         Walk.SetEnabled(false);
 }
 

@@ -135,8 +135,8 @@ void WalkThru::StepForward()
     WalkThruState &w = c_.Walk;
     AdvanceWalkEntry();
     // Before the walker is inside, the steps lead toward and into the entrance cell untested.
-    const bool blocked = m.Caught == -1 || (m.ApproachStep == 1 && m.CellFlags[OpenAhead] == 0)
-                         || (m.WorkCell == m.EntranceCell && w.FacingRing[1] == FacingWest);
+    const bool blocked = m.Caught == -1 || (m.ApproachStep == 1 && m.CellFlags[OpenAhead] == 0) ||
+                         (m.WorkCell == m.EntranceCell && w.FacingRing[1] == FacingWest);
     if (blocked) w.MoveBlocked = 1;
     if (!blocked && m.ApproachStep > 0) {
         // The cell being left is marked on the side it is left by.
