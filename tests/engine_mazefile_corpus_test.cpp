@@ -16,14 +16,15 @@ private slots:
         const QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::Name);
         QVERIFY(files.size() >= 10);
         int good = 0, bad = 0;
-        for (const QFileInfo& info : files) {
+        for (const QFileInfo &info : files) {
             QFile f(info.filePath());
             QVERIFY(f.open(QIODevice::ReadOnly));
             // The game reads at most one byte more than a maze file may hold.
             const QByteArray bytes = f.read(qint64(MaxMazeFileBytes) + 1);
             MazeFileRecord record;
             MazeFileError err;
-            const bool ok = ReadMazeFileText(std::string_view(bytes.constData(), std::size_t(bytes.size())), record, err);
+            const bool ok =
+                ReadMazeFileText(std::string_view(bytes.constData(), std::size_t(bytes.size())), record, err);
             const QByteArray what = info.fileName().toUtf8() + ": " + QByteArray::fromStdString(err.Description);
             if (info.fileName().startsWith(QLatin1String("good-"))) {
                 QVERIFY2(ok, what.constData());
@@ -49,7 +50,7 @@ private slots:
         const QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::Name);
         QTemporaryDir work;
         QVERIFY(work.isValid());
-        for (const QFileInfo& info : files) {
+        for (const QFileInfo &info : files) {
             QFile f(info.filePath());
             QVERIFY(f.open(QIODevice::ReadOnly));
             const QByteArray bytes = f.readAll();

@@ -19,7 +19,7 @@ private slots:
         QTemporaryDir fileFolder, gameFolder;
         QVERIFY(fileFolder.isValid() && gameFolder.isValid());
         mazefilefuzz::FuzzGame game;
-        for (const QFileInfo& info : files) {
+        for (const QFileInfo &info : files) {
             QFile f(info.filePath());
             QVERIFY(f.open(QIODevice::ReadOnly));
             const QByteArray bytes = f.readAll();

@@ -8,7 +8,7 @@ set -e
 cd "$(dirname "$0")/.."
 GAME_PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev libsdl2-dev libgl-dev \
   fonts-wine fonts-liberation fonts-dejavu-core"
-TEST_PACKAGES="libbenchmark-dev appstream desktop-file-utils espeak-ng sox fonts-urw-base35"
+TEST_PACKAGES="libbenchmark-dev appstream desktop-file-utils espeak-ng sox fonts-urw-base35 clang-format"
 case "${1-}" in
   "") PACKAGES=$GAME_PACKAGES; TARGET="--target tanglery"; WERROR=OFF;;
   --tests) PACKAGES="$GAME_PACKAGES $TEST_PACKAGES"; TARGET=""; WERROR=ON;;

@@ -1,0 +1,43 @@
+# Run by CTest (house_style): every C++ file of the tree is as clang-format lays it out by the
+# tree's .clang-format; names each file that is not (`clang-format -i FILE` mends it).
+# Arguments: CLANG_FORMAT, SOURCE.
+cmake_minimum_required(VERSION 3.25)
+if(NOT CLANG_FORMAT)
+  message(FATAL_ERROR "clang-format is missing (tools/setup.sh --tests installs it)")
+endif()
+# The tree's own files: those git knows, or in a tree without git every file outside build/.
+find_program(GIT git)
+set(files "")
+if(GIT)
+  execute_process(COMMAND "${GIT}" -C "${SOURCE}" ls-files -- "*.cpp" "*.h" RESULT_VARIABLE gitcode
+                  OUTPUT_VARIABLE listed ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(gitcode EQUAL 0)
+    string(REPLACE "\n" ";" files "${listed}")
+  endif()
+endif()
+if(NOT files)
+  file(GLOB_RECURSE files RELATIVE "${SOURCE}" "${SOURCE}/*.cpp" "${SOURCE}/*.h")
+endif()
+set(paths "")
+foreach(name ${files})
+  if(NOT name MATCHES "(^|/)build/")
+    list(APPEND paths "${SOURCE}/${name}")
+  endif()
+endforeach()
+list(LENGTH paths count)
+execute_process(COMMAND "${CLANG_FORMAT}" --dry-run -Werror "--style=file:${SOURCE}/.clang-format" ${paths}
+                RESULT_VARIABLE differs OUTPUT_QUIET ERROR_VARIABLE err)
+if(differs)
+  # One warning per place; the file names are enough.
+  string(REGEX MATCHALL "[^\n:]+:[0-9]+:[0-9]+: (warning|error)" places "${err}")
+  set(faults "")
+  foreach(place ${places})
+    string(REGEX REPLACE ":[0-9]+:[0-9]+: (warning|error)$" "" name "${place}")
+    string(REPLACE "${SOURCE}/" "" name "${name}")
+    list(APPEND faults "${name}")
+  endforeach()
+  list(REMOVE_DUPLICATES faults)
+  list(JOIN faults "\n  " text)
+  message(FATAL_ERROR "not in the house style (clang-format -i mends each):\n  ${text}")
+endif()
+message(STATUS "${count} files in the house style")
