@@ -174,6 +174,8 @@ void IceFlowViewTest::runIn()
 
 void IceFlowViewTest::stripPixels_data()
 {
+    // The runs of each case packed four to a line, as the strip reads.
+    // clang-format off
     // The row of the comb L = 3: cells 4 (entrance), 5, 6 (exit); MazeLeft 271, so the cells'
     // east joints start at 303, 335 and 367.
     QTest::addColumn<int>("cell5");
@@ -185,62 +187,28 @@ void IceFlowViewTest::stripPixels_data()
                        XE = FlagValue(ExitedEast);
     // Cell 4 on the path and left east; cell 5 visited, off the path, closed east (a gap).
     QTest::newRow("gap and marks") << int(W | V | EW) << int(E) << false
-                                   << Runs({{0, WhiteRgb},
-                                            {271, SkyRgb},
-                                            {287, WhiteRgb},
-                                            {293, RedRgb},
-                                            {298, WhiteRgb},
-                                            {309, RedRgb},
-                                            {314, WhiteRgb},
-                                            {325, DarkRedRgb},
-                                            {330, WhiteRgb},
-                                            {335, SkyRgb},
-                                            {351, WhiteRgb}})
-                                   << Runs({{0, WhiteRgb},
-                                            {271, SkyRgb},
-                                            {287, WhiteRgb},
-                                            {335, SkyRgb},
-                                            {351, WhiteRgb},
-                                            {367, SkyRgb},
-                                            {383, WhiteRgb}});
+                                   << Runs({{0, WhiteRgb}, {271, SkyRgb}, {287, WhiteRgb}, {293, RedRgb}, {298, WhiteRgb},
+                                            {309, RedRgb}, {314, WhiteRgb}, {325, DarkRedRgb}, {330, WhiteRgb},
+                                            {335, SkyRgb}, {351, WhiteRgb}})
+                                   << Runs({{0, WhiteRgb}, {271, SkyRgb}, {287, WhiteRgb}, {335, SkyRgb}, {351, WhiteRgb},
+                                            {367, SkyRgb}, {383, WhiteRgb}});
     // The man out through the exit: the exit's joint keeps the path's red.
-    QTest::newRow("out through the exit")
-        << int(E | W | V | P | EW | XE) << int(E | W | V | P | EW | XE) << true
-        << Runs({{0, WhiteRgb},
-                 {271, SkyRgb},
-                 {287, WhiteRgb},
-                 {293, RedRgb},
-                 {298, WhiteRgb},
-                 {309, RedRgb},
-                 {314, WhiteRgb},
-                 {325, RedRgb},
-                 {330, WhiteRgb},
-                 {341, RedRgb},
-                 {346, WhiteRgb},
-                 {357, RedRgb},
-                 {362, WhiteRgb},
-                 {373, RedRgb},
-                 {378, WhiteRgb}})
-        << Runs({{0, WhiteRgb}, {271, SkyRgb}, {287, WhiteRgb}, {367, SkyRgb}, {383, WhiteRgb}});
+    QTest::newRow("out through the exit") << int(E | W | V | P | EW | XE) << int(E | W | V | P | EW | XE) << true
+                                          << Runs({{0, WhiteRgb}, {271, SkyRgb}, {287, WhiteRgb}, {293, RedRgb},
+                                                   {298, WhiteRgb}, {309, RedRgb}, {314, WhiteRgb}, {325, RedRgb},
+                                                   {330, WhiteRgb}, {341, RedRgb}, {346, WhiteRgb}, {357, RedRgb},
+                                                   {362, WhiteRgb}, {373, RedRgb}, {378, WhiteRgb}})
+                                          << Runs({{0, WhiteRgb}, {271, SkyRgb}, {287, WhiteRgb}, {367, SkyRgb},
+                                                   {383, WhiteRgb}});
     // Not yet out: the exit's joint toward the next row's first cell is dark red.
-    QTest::newRow("exit crossed, not out")
-        << int(E | W | V | P | EW | XE) << int(E | W | V | P | EW | XE) << false
-        << Runs({{0, WhiteRgb},
-                 {271, SkyRgb},
-                 {287, WhiteRgb},
-                 {293, RedRgb},
-                 {298, WhiteRgb},
-                 {309, RedRgb},
-                 {314, WhiteRgb},
-                 {325, RedRgb},
-                 {330, WhiteRgb},
-                 {341, RedRgb},
-                 {346, WhiteRgb},
-                 {357, RedRgb},
-                 {362, WhiteRgb},
-                 {373, DarkRedRgb},
-                 {378, WhiteRgb}})
-        << Runs({{0, WhiteRgb}, {271, SkyRgb}, {287, WhiteRgb}, {367, SkyRgb}, {383, WhiteRgb}});
+    QTest::newRow("exit crossed, not out") << int(E | W | V | P | EW | XE) << int(E | W | V | P | EW | XE) << false
+                                           << Runs({{0, WhiteRgb}, {271, SkyRgb}, {287, WhiteRgb}, {293, RedRgb},
+                                                    {298, WhiteRgb}, {309, RedRgb}, {314, WhiteRgb}, {325, RedRgb},
+                                                    {330, WhiteRgb}, {341, RedRgb}, {346, WhiteRgb}, {357, RedRgb},
+                                                    {362, WhiteRgb}, {373, DarkRedRgb}, {378, WhiteRgb}})
+                                           << Runs({{0, WhiteRgb}, {271, SkyRgb}, {287, WhiteRgb}, {367, SkyRgb},
+                                                    {383, WhiteRgb}});
+    // clang-format on
 }
 
 void IceFlowViewTest::stripPixels()
