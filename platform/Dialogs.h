@@ -82,7 +82,7 @@ QStringList QtNameFilters(const QString &oldFilter);
 // The descriptions of the old filter exactly as written, blanks and brackets kept: what the
 // dialog's "Files of type" box shows.
 QStringList OldFilterDescriptions(const QString &oldFilter);
-// Sets a Qt dialog up from the spec (title, mode, flags, filters, default suffix, folder, file
+// Sets a Qt dialog up from a FileDialogSpec (title, mode, flags, filters, default suffix, folder, file
 // name) without showing it; ShowFileDialog() shows the dialog it prepared.
 void PrepareFileDialog(QFileDialog &dialog, const FileDialogSpec &spec);
 // Test seam: while set, ShowFileDialog() calls the responder instead of showing a dialog.
