@@ -75,11 +75,11 @@ void ResumeEndOfRun(MazeForm &form)
     GameState &s = form.State;
     if (!s.LoadedFile.LoadedMazeExitEnabled || s.Mode != NavigationMode) return;
     s.RunEnding = -1;
-    form.RunContext().HazardTimer.SetEnabled(false);
+    form.Context().HazardTimer.SetEnabled(false);
     SetTimer2Enabled(s.Run, false);
     if (s.Maze.Exited == 0 && s.Maze.Caught == 0) s.Maze.InputEnabled = 0;
     form.Menus.SetConvertEnabled(false);
-    form.RunContext().MazeExit.SetEnabled(true);
+    form.Context().MazeExit.SetEnabled(true);
 }
 
 // A save takes the run as its trail shows it: a move under way (the walkthrough's step) ends
@@ -150,6 +150,7 @@ void ForEachStateItem(Record &r, State &s, F &&f)
     f(r.PlayerCell, m.PlayerCell);
     // Line 18.
     f(r.PlayerRow, m.PlayerRow);
+    f(r.ManColumn, s.ManColumn);
     f(r.StandardizedRating, s.Result.StandardizedRating);
     f(r.MoveCount, c.MoveCount);
     f(r.InputEnabled, m.InputEnabled);
@@ -209,9 +210,9 @@ MazeFileRecord CaptureMazeFile(const MazeForm &f)
     });
     r.LoadedMarkerLeft = s.MarkerLeft;
     r.LoadedMarkerTop = s.MarkerTop;
-    r.LoadedMarkerEnabled = f.RunContext().Marker.Enabled();
-    r.LoadedMarkerVisible = f.RunContext().Marker.Visible();
-    r.LoadedMazeExitEnabled = f.RunContext().MazeExit.Enabled();
+    r.LoadedMarkerEnabled = f.Context().Marker.Enabled();
+    r.LoadedMarkerVisible = f.Context().Marker.Visible();
+    r.LoadedMazeExitEnabled = f.Context().MazeExit.Enabled();
     r.Cells = s.Maze.Cells;
     // Each view's own items: its state and its timers.
     f.Views.ForEach([&r](MazeView &v) { v.SaveTo(r); });
@@ -254,11 +255,11 @@ void ApplyMazeFile(MazeForm &f, const MazeFileRecord &r)
     s.Run.ExcessMoves = r.OverheadExcessMoves + r.AppleExcessMoves + r.WalkThruExcessMoves + r.IceFlowExcessMoves;
     // "Save" is offered only for a maze that came from a file.
     f.Menus.Save->setEnabled(true);
-    f.RunContext().Marker.Move(r.LoadedMarkerLeft, r.LoadedMarkerTop);
+    f.Context().Marker.Move(r.LoadedMarkerLeft, r.LoadedMarkerTop);
     s.MarkerLeft = r.LoadedMarkerLeft;
     s.MarkerTop = r.LoadedMarkerTop;
-    f.RunContext().Marker.SetEnabled(r.LoadedMarkerEnabled);
-    f.RunContext().Marker.SetVisible(r.LoadedMarkerVisible);
+    f.Context().Marker.SetEnabled(r.LoadedMarkerEnabled);
+    f.Context().Marker.SetVisible(r.LoadedMarkerVisible);
 }
 
 bool WriteMazeFile(MazeForm &f, MazeFileError &err)

@@ -129,11 +129,12 @@ public:
     void Generate_Click();
     void Convert_Click();
 
-    // What the maze files reach of a run beyond the game state (control/MazeFiles.cpp): the
-    // views' context, with the marker and the shared timers HazardTimer and MazeExit, and the
-    // level images of the maze shown until now, deleted before another is loaded.
-    ViewContext &RunContext() { return *context_; }
-    const ViewContext &RunContext() const { return *context_; }
+    // What Navigation and the maze files (control/MazeFiles.cpp) reach of a run beyond the game
+    // state: the views' context, with the canvas, the marker and the shared timers HazardTimer
+    // and MazeExit, and the level images of the maze shown until now, deleted before another
+    // is loaded.
+    ViewContext &Context() override { return *context_; }
+    const ViewContext &Context() const { return *context_; }
     void DeleteLevelImages();
 
 private:
@@ -208,8 +209,7 @@ private:
     // brings it to the front and the exit closes it.
     QPointer<QWidget> HelpTextBox;
 
-    // NavigationWindow.
-    ViewContext &Context() override { return *context_; }
+    // NavigationWindow (its Context() is public, above).
     void ShowNavigationFrame() override;
     void PlaceInMain(QWidget *widget, int left, int top) override;
     void InstallCanvasKeys() override;

@@ -2,7 +2,7 @@
 
 // The tests' seam into the main window: what a test reads or drives of MazeForm beyond the
 // operations the game itself uses (its sounds, its services to the views, the specification
-// form's start check, the timers by name, the help box, the context the views were built with
+// form's start check, the timers by name, the canvas, sprites and shared timers, the help box
 // and the few checks only a test makes).
 
 #include "control/MazeForm.h"
@@ -11,7 +11,6 @@ class MazeFormProbe {
 public:
     static GameSounds &Sounds(MazeForm &f) { return f.Sounds; }
     static MainWindowHost &Host(MazeForm &f) { return *f.host_; }
-    static ViewContext &Context(MazeForm &f) { return *f.context_; }
     // The canvas, the two sprites and the window's shared timers of a run.
     static PictureBox *&Picture1(MazeForm &f) { return f.Picture1; }
     static Sprite *&Marker(MazeForm &f) { return f.Marker; }

@@ -221,7 +221,7 @@ private slots:
         MazeForm f;
         QStringList log;
         for (int v = OverheadView; v <= IceFlowView; ++v)
-            f.Views.ReplaceForTest(v, std::make_unique<RecordingView>(MazeFormProbe::Context(f), Viewpoint(v), log));
+            f.Views.ReplaceForTest(v, std::make_unique<RecordingView>(f.Context(), Viewpoint(v), log));
         f.Spec.OptionOf(viewpoint)->setChecked(true);
         QCOMPARE(int(f.State.Choices.Viewpoint), viewpoint);
         f.State.Mode = NavigationMode;

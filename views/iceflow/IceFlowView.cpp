@@ -385,7 +385,6 @@ void IceFlowMazeView::SaveTo(MazeFileRecord &r) const
     r.LoadedWolf2RunningEnabled = Wolf2Running.Enabled();
     r.LoadedWolf2RunningInterval = Wolf2Running.Interval();
     r.IceGridLeft = v.IceGridLeft;
-    r.ManColumn = manColumn_;
     r.ManX = v.ManX;
     r.LeftHalfSteps = v.LeftHalfSteps;
     r.LeftHalfStepsDone = v.LeftHalfStepsDone;
@@ -414,7 +413,6 @@ void IceFlowMazeView::LoadFrom(const MazeFileRecord &r)
 {
     auto &v = ice_;
     v.IceGridLeft = r.IceGridLeft;
-    manColumn_ = r.ManColumn;
     v.ManX = r.ManX;
     v.LeftHalfSteps = r.LeftHalfSteps;
     v.LeftHalfStepsDone = r.LeftHalfStepsDone;
