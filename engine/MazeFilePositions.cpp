@@ -29,6 +29,12 @@ namespace {
 
 std::string N(long long v) { return std::to_string(v); }
 
+// A figure of the file with the words that name it in a refusal.
+struct NamedFigure {
+    const char *name;
+    float v;
+};
+
 // The maze of the file, with its cell arithmetic.
 struct MazeShape {
     int L, W, D, count;
@@ -287,13 +293,11 @@ bool CheckIceFlowStrip(const MazeFileRecord &r, MazeFileChecker &c)
         if (!c.Range(25, w.what, w.v, -64, 634)) return false;
     if (!c.Range(25, "the step count of wolf 1", r.Wolf1Steps, 0, MostWolfSteps)) return false;
     if (!c.Range(25, "the step count of wolf 2", r.Wolf2Steps, 0, MostWolfSteps)) return false;
-    const struct {
-        const char *what;
-        float v;
-    } run[] = {{"the steps run by wolf 1", r.Wolf1StepsRun}, {"the steps run by wolf 2", r.Wolf2StepsRun}};
+    const NamedFigure run[] = {{"the steps run by wolf 1", r.Wolf1StepsRun},
+                               {"the steps run by wolf 2", r.Wolf2StepsRun}};
     for (const auto &w : run)
         if (w.v > MostWolfFrames || w.v != float(int(w.v)))
-            return c.Fail(25, std::string(w.what) + " " + FormatMazeFileSingle(w.v) +
+            return c.Fail(25, std::string(w.name) + " " + FormatMazeFileSingle(w.v) +
                                   " is not a whole number from 0 to " + N(MostWolfFrames) + ".");
     return true;
 }
@@ -413,22 +417,16 @@ bool CheckResults(const MazeFileRecord &r, MazeFileChecker &c, Phase phase)
     if (scored && r.MoveCount > 100.0f)
         return c.Fail(18, "the move count " + FormatMazeFileSingle(r.MoveCount) +
                               " of a scored run is its efficiency, which is at most 100 percent.");
-    const struct {
-        const char *name;
-        float v;
-    } weighted[] = {{"the overhead moves", r.OverheadMoves},
-                    {"the apple moves", r.AppleMoves},
-                    {"the walkthrough moves", r.WalkThruMoves},
-                    {"the ice-flow moves", r.IceFlowMoves}};
+    const NamedFigure weighted[] = {{"the overhead moves", r.OverheadMoves},
+                                    {"the apple moves", r.AppleMoves},
+                                    {"the walkthrough moves", r.WalkThruMoves},
+                                    {"the ice-flow moves", r.IceFlowMoves}};
     for (const auto &w : weighted)
         if (!c.Time(21, w.name, w.v)) return false;
-    const struct {
-        const char *name;
-        float v;
-    } seconds[] = {{"the overhead time", r.OverheadTime},
-                   {"the apple time", r.AppleTime},
-                   {"the walkthrough time", r.WalkThruTime},
-                   {"the ice-flow time", r.IceFlowTime}};
+    const NamedFigure seconds[] = {{"the overhead time", r.OverheadTime},
+                                   {"the apple time", r.AppleTime},
+                                   {"the walkthrough time", r.WalkThruTime},
+                                   {"the ice-flow time", r.IceFlowTime}};
     for (const auto &s : seconds)
         if (!(scored ? c.Finite(23, s.name, s.v) : c.Time(23, s.name, s.v))) return false;
     return true;
@@ -478,13 +476,10 @@ bool CheckRunPhase(const MazeFileRecord &r, MazeFileChecker &c)
         if (r.ClosedCell != 0)
             return c.Fail(7, "the closed cell " + N(r.ClosedCell) + " belongs to a capture, but " + PhaseText(phase) +
                                  ".");
-        const struct {
-            const char *name;
-            float v;
-        } excess[] = {{"the overhead excess moves", r.OverheadExcessMoves},
-                      {"the apple excess moves", r.AppleExcessMoves},
-                      {"the walkthrough excess moves", r.WalkThruExcessMoves},
-                      {"the ice-flow excess moves", r.IceFlowExcessMoves}};
+        const NamedFigure excess[] = {{"the overhead excess moves", r.OverheadExcessMoves},
+                                      {"the apple excess moves", r.AppleExcessMoves},
+                                      {"the walkthrough excess moves", r.WalkThruExcessMoves},
+                                      {"the ice-flow excess moves", r.IceFlowExcessMoves}};
         for (const auto &e : excess)
             if (e.v != 0.0f)
                 return c.Fail(20, std::string(e.name) + " " + FormatMazeFileSingle(e.v) + " are not 0, but " +

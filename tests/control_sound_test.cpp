@@ -2,13 +2,13 @@
 // the buzz restart of the treasure sound, and silence while the main window is hidden.
 
 #include "MazeFormProbe.h"
+#include "WaveBytes.h"
 #include "platform/Sound.h"
 #include "platform/System.h"
 
 #include <QFile>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
 
 namespace {
@@ -16,32 +16,7 @@ namespace {
 // A short, valid PCM wave file.
 void WriteWave(const QString &path)
 {
-    const int samples = 800;
-    QByteArray data(samples, char(128));
-    QByteArray file;
-    auto u32 = [&file](quint32 v) {
-        char b[4];
-        qToLittleEndian(v, b);
-        file.append(b, 4);
-    };
-    auto u16 = [&file](quint16 v) {
-        char b[2];
-        qToLittleEndian(v, b);
-        file.append(b, 2);
-    };
-    file.append("RIFF");
-    u32(36 + samples);
-    file.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(8000);
-    u32(8000);
-    u16(1);
-    u16(8);
-    file.append("data");
-    u32(samples);
-    file.append(data);
+    const QByteArray file = WaveBytes(8000, 8, 1, QByteArray(800, char(128)));
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(file);
